@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/graphics/Texture.h"
+
+#include <span>
+
+namespace Tumbo {
+
+struct DrawPass;
+class PictureStore;
+
+// How a shape is coloured. A plain colour converts to it.
+struct Paint {
+    Paint() = default;
+    Paint(Color color) : color(color) {}
+
+    Color color{1, 1, 1, 1};
+    bool additive = false;
+    bool greyscale = false;
+};
+
+struct Vertex {
+    Vec2 position{0, 0};
+    Vec2 uv{0, 0}; // (0, 0) is the picture's bottom left corner
+    Color color{1, 1, 1, 1};
+};
+
+// Turns shapes into the batched triangles of one camera's picture, dropping what cannot be seen. Coordinates are local
+// to the current transform, y upwards. A texture that holds no picture draws as plain colour. The frame owns it and
+// lends it to each Renderer::Draw.
+class Painter {
+public:
+    // Restores the transform, clip, tint and greyscale at the end of a block.
+    class Scope;
+
+    Painter(DrawPass& pass, PictureStore& pictures, const Affine& worldToPixels);
+
+    void SetTransform(const Affine& localToWorld);
+
+    // These three hold for all that is drawn until the scope ends. A rotated clip rectangle clips to its bounding box.
+    void Clip(const Rect& rect);
+    void Tint(Color color);
+    void Greyscale();
+
+    // Whether any of the rectangle could show: a chance to skip costly preparation.
+    bool IsVisible(const Rect& rect) const;
+    // Whether the clip or the tint leaves nothing to see.
+    bool IsBlind() const;
+    // Device pixels to one local unit.
+    float PixelsPerUnit() const;
+
+    void Fill(const Rect& rect, const Paint& paint);
+    void Draw(const Texture& texture, const Rect& rect, const Paint& paint = {});
+    // Shows the part `uv` of the picture, which repeats outside 0..1.
+    void DrawPart(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint = {});
+    // Keeps the picture's borders at `borderScale` times their size, or less where the rectangle is too small for them.
+    void DrawSliced(const Texture& texture, const Rect& rect, const Paint& paint = {}, float borderScale = 1);
+    // Three indices make a triangle.
+    void DrawMesh(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                  const Paint& paint = {});
+
+private:
+    struct Box {
+        Vec2 min, max;
+    };
+    struct State {
+        Affine toPixels;
+        Box clip;
+        Color tint{1, 1, 1, 1};
+        bool greyscale = false;
+    };
+
+    DrawPass& pass;
+    PictureStore& pictures;
+    Affine worldToPixels;
+    State state;
+};
+
+class Painter::Scope {
+public:
+    explicit Scope(Painter& painter) : painter(painter), saved(painter.state) {}
+    ~Scope() { painter.state = saved; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    Painter& painter;
+    State saved;
+};
+
+} // namespace Tumbo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace Tumbo {
+
+class Camera;
+class Painter;
+
+// The base of every component that shows something. Each camera whose mask holds the object's layer draws the enabled
+// renderers by sorting layer, then sorting order, then from the greatest z to the least, then in hierarchy order.
+// Below a SortingGroup, such as a canvas, hierarchy order alone counts: so sprites, lines and particles work in the
+// interface as they do in the world.
+class Renderer : public Component {
+public:
+    // The painter comes set to the object's own coordinates. Inside a group, a clip or tint that is left on it holds
+    // for the object's later renderers and for its children, which is all that a mask or a fading group need do.
+    virtual void Draw(Painter& painter) = 0;
+
+    // "Background", "Default", "Foreground" or "UI", from back to front. Another name counts as "Default".
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+};
+
+// Draws its object and all below it as one item, parents before children and children in order. Only the group's own
+// layer and sorting count.
+class SortingGroup : public Renderer {
+public:
+    void Draw(Painter&) override {}
+
+    // Drawn after every camera, with world coordinates taken as screen coordinates.
+    bool overlay = false;
+    // When set, this camera alone draws the group, whatever its mask.
+    Ref<Camera> camera;
+    // A group inside another is part of it, unless this takes it out to be sorted by itself.
+    bool overrideSorting = false;
+};
+
+} // namespace Tumbo

@@ -9,7 +9,7 @@
 namespace Tumbo {
 
 // clang-format off
-enum class Key {
+enum class KeyCode {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Space, Return, Escape, Backspace, Delete, Tab,
     Left, Right, Up, Down, Home, End,
@@ -31,10 +31,10 @@ struct WheelTurned {
     Vec2 notches; // positive: to the right, and away from the player
 };
 struct KeyPressed { // sent again for each auto-repeat
-    Key key;
+    KeyCode key;
 };
 struct KeyReleased {
-    Key key;
+    KeyCode key;
 };
 struct TextTyped { // also pasted text
     std::string utf8;
@@ -58,8 +58,8 @@ public:
     static bool PointerWentUp();
     static Vec2 Wheel();
 
-    static bool KeyWentDown(Key key);
-    static bool KeyIsDown(Key key);
+    static bool KeyWentDown(KeyCode key);
+    static bool KeyIsDown(KeyCode key);
 
     // This frame's events in order, for whoever needs more than the state: text fields, embedded pages.
     static const std::vector<InputEvent>& FrameEvents();

@@ -12,13 +12,13 @@ namespace Tumbo {
 
 // A value at a time in seconds, and the pacing of the way to it from the key before.
 template <class T>
-struct Key {
+struct Keyframe {
     float time;
     T value;
     Ease ease = Ease::InOut;
 };
 template <class T>
-using Keys = std::vector<Key<T>>;
+using Keys = std::vector<Keyframe<T>>;
 
 // What a track moves: an object, or a path such as "Body/Head" below the animator's own object ("" is that object).
 struct ClipTarget {

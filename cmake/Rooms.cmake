@@ -1,0 +1,21 @@
+# tumbo_room(NAME [USES room...] [EXCLUDE regex] [NO_PCH])
+#
+# Makes the library tumbo_NAME of every source under the current folder. USES names the rooms that it
+# may include, with theirs; scripts/check-layers reads the same calls and holds the includes to them.
+function(tumbo_room name)
+  cmake_parse_arguments(room NO_PCH EXCLUDE USES ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  if(room_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${room_EXCLUDE})
+  endif()
+  if(NOT sources)
+    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(tumbo_${name} STATIC ${sources})
+  list(TRANSFORM room_USES PREPEND tumbo_)
+  target_link_libraries(tumbo_${name} PUBLIC tumbo_common ${room_USES})
+  if(NOT room_NO_PCH)
+    target_precompile_headers(tumbo_${name} REUSE_FROM tumbo_pch)
+  endif()
+endfunction()

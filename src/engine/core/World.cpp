@@ -1,0 +1,129 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Names.h"
+#include "engine/core/PerRun.h"
+
+namespace Tumbo {
+
+World& World::Current() {
+    static PerRun<World> world;
+    return *world;
+}
+
+Object& World::Adopt(std::unique_ptr<Object> object) {
+    const Object* key = object.get();
+    return *objects.emplace(key, std::move(object)).first->second;
+}
+
+void World::Mark(Object& object, std::vector<Object*>& marked) {
+    if (std::exchange(object.beingDestroyed, true))
+        return;
+    marked.push_back(&object);
+    for (Object* child : object.children)
+        Mark(*child, marked);
+}
+
+void World::DestroyTrees(const std::vector<Object*>& trees) {
+    std::vector<Object*> marked;
+    for (Object* tree : trees)
+        Mark(*tree, marked);
+
+    std::vector<Component*> components;
+    for (const Object* object : marked)
+        components.insert(components.end(), object->components.begin(), object->components.end());
+    for (Component* component : components)
+        component->BeginDestruction();
+    for (Component* component : components)
+        component->FinishDestruction();
+
+    // Those hooks may have given a dying object new children.
+    for (const Object* object : marked)
+        if (!std::ranges::all_of(object->children, &Object::beingDestroyed))
+            DestroyTrees(std::vector(object->children));
+    for (Object* object : marked)
+        Bury(*object);
+}
+
+void World::Bury(Object& object) {
+    for (Component* component : object.components)
+        component->MarkDead();
+    object.MarkDead();
+    object.activeInHierarchy = false;
+    if (!object.parent || object.parent->IsAlive())
+        std::erase(object.Siblings(), &object);
+    deadObjects.push_back(std::move(objects.extract(&object).mapped()));
+}
+
+void World::RemoveNow(Component& component) {
+    component.BeginDestruction();
+    component.FinishDestruction();
+    component.MarkDead();
+    Object& host = *component.host;
+    std::erase(host.components, &component);
+    const auto owned = std::ranges::find(host.ownedComponents, &component, &std::unique_ptr<Component>::get);
+    deadComponents.push_back(std::move(*owned));
+    host.ownedComponents.erase(owned);
+}
+
+void World::DestroySceneObjects() {
+    std::vector<Object*> doomed = roots;
+    std::erase_if(doomed, std::mem_fn(&Object::survivesLoads));
+    DestroyTrees(doomed);
+}
+
+void World::DestroyEverything() {
+    // The scene goes first, so that what it saves on the way out still finds the managers alive.
+    DestroySceneObjects();
+    // A destroy hook that reads a manager may make a new one; a few rounds see the last of them.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds && !roots.empty(); ++round)
+        DestroyTrees(std::vector(roots));
+    FinishFrame();
+}
+
+void World::RunStartHooks() {
+    while (!toStart.empty())
+        for (const Ref<Component>& component : std::exchange(toStart, {}))
+            if (component && component->live && !std::exchange(component->startHookRan, true))
+                component->RunHook(&Component::OnStart);
+}
+
+void World::RunOnLive(void (Component::*hook)()) {
+    // By index: hooks create further components, whose turn comes after their start hook.
+    for (std::size_t i = 0, count = created.size(); i < count; ++i)
+        if (Component* component = created[i]; component->live && component->startHookRan)
+            component->RunHook(hook);
+}
+
+void World::Broadcast(const std::function<void(Component&)>& call) {
+    for (Component* component : std::vector(created))
+        if (component->IsAlive() && component->host->activeInHierarchy)
+            CatchFaults(component->host->name, [&] { call(*component); });
+}
+
+void World::FinishFrame() {
+    while (!doomedObjects.empty() || !doomedComponents.empty()) {
+        for (const Ref<Component>& component : std::exchange(doomedComponents, {}))
+            if (component)
+                RemoveNow(*component);
+        for (const Ref<Object>& object : std::exchange(doomedObjects, {}))
+            if (object)
+                DestroyTrees({object.Get()});
+    }
+    FreeTheDead();
+}
+
+void World::FreeTheDead() {
+    scheduler.Sweep();
+    if (deadObjects.empty() && deadComponents.empty())
+        return;
+    std::erase_if(created, [](const Component* component) { return !component->IsAlive(); });
+    // Moved out first, in case a destructor destroys something more.
+    const auto freedObjects = std::exchange(deadObjects, {});
+    const auto freedComponents = std::exchange(deadComponents, {});
+}
+
+} // namespace Tumbo

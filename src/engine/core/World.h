@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
+
+namespace Tumbo {
+
+/// Owns every object and routine, and runs the components' hooks. The application drives it; game code has no need
+/// of it. Nothing is freed before the end of the frame, so a hook may destroy anything, its own object included,
+/// while the engine or the caller is still walking over it.
+class World {
+public:
+    static World& Current();
+
+    std::vector<Object*>& Roots() { return roots; }
+    Scheduler& Routines() { return scheduler; }
+
+    Object& Adopt(std::unique_ptr<Object> object);
+    void Enlist(Component& component) { created.push_back(&component); }
+    void QueueStart(Component& component) { toStart.emplace_back(component); }
+    void DestroyAtFrameEnd(Object& object) { doomedObjects.emplace_back(object); }
+    void RemoveAtFrameEnd(Component& component) { doomedComponents.emplace_back(component); }
+
+    /// Disables every component of the trees, then runs every destroy hook, and only then turns references false.
+    void DestroyTrees(const std::vector<Object*>& trees);
+    void DestroySceneObjects();
+    void DestroyEverything();
+
+    void RunStartHooks();
+    void RunUpdateHooks() { RunOnLive(&Component::Update); }
+    void RunLateUpdateHooks() { RunOnLive(&Component::LateUpdate); }
+    /// Calls every created component of an active object, enabled or not.
+    void Broadcast(const std::function<void(Component&)>& call);
+    void FinishFrame();
+
+private:
+    void RunOnLive(void (Component::*hook)());
+    void RemoveNow(Component& component);
+    void Mark(Object& object, std::vector<Object*>& marked);
+    void Bury(Object& object);
+    void FreeTheDead();
+
+    std::unordered_map<const Object*, std::unique_ptr<Object>> objects;
+    std::vector<Object*> roots;
+    /// In the order of their create hooks, which is the order of updates.
+    std::vector<Component*> created;
+    std::vector<Ref<Component>> toStart;
+    std::vector<Ref<Object>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
+    std::vector<std::unique_ptr<Object>> deadObjects;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    // Last, so that routines' frames go before the objects that they point into.
+    Scheduler scheduler;
+};
+
+} // namespace Tumbo

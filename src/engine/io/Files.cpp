@@ -1,0 +1,168 @@
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace Tumbo::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::function<bool(Operation, const Path&)> injectedFaults;
+
+class Descriptor {
+public:
+    Descriptor(const Path& file, int flags) : number(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen())
+            close(number);
+    }
+
+    bool IsOpen() const { return number >= 0; }
+
+    bool WriteAll(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t written = write(number, content.data(), content.size());
+            if (written < 0 && errno != EINTR)
+                return false;
+            content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+        }
+        return true;
+    }
+
+    const int number;
+};
+
+bool Allowed(Operation operation, const Path& path) {
+    if (!injectedFaults || !injectedFaults(operation, path))
+        return true;
+    errno = ENOSPC;
+    return false;
+}
+
+/// Logs the cause in `errno` when the action did not succeed.
+bool Checked(bool succeeded, std::string_view action, const Path& path) {
+    if (!succeeded) {
+        const std::string cause = std::generic_category().message(errno);
+        Log::Error("Could not {} {}: {}", action, path.string(), cause);
+    }
+    return succeeded;
+}
+
+bool Rename(const Path& from, const Path& to) {
+    return Allowed(Operation::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
+
+bool Exists(const Path& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+bool IsWritable(const Path& path) {
+    return access(path.c_str(), W_OK) == 0;
+}
+
+std::optional<std::uintmax_t> Size(const Path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+std::optional<std::string> Read(const Path& file) {
+    const Descriptor input(file, O_RDONLY);
+    if (!input.IsOpen() || !Allowed(Operation::Read, file))
+        return std::nullopt;
+    std::string content;
+    std::array<char, 1 << 16> buffer;
+    while (const ssize_t count = read(input.number, buffer.data(), buffer.size())) {
+        if (count > 0)
+            content.append(buffer.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return content;
+}
+
+std::vector<Path> List(const Path& folder) {
+    std::vector<Path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (std::error_code ignored; entry->is_regular_file(ignored))
+            files.push_back(entry->path());
+    std::ranges::sort(files);
+    return files;
+}
+
+bool Write(const Path& file, std::string_view content) {
+    if (!CreateFolder(file.parent_path()))
+        return false;
+    const Path temporary = file.parent_path() / ("." + file.filename().string() + ".new");
+    const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const bool replaced =
+        output.IsOpen() && Allowed(Operation::Write, file) && output.WriteAll(content) && Rename(temporary, file);
+    if (!Checked(replaced, "write", file))
+        unlink(temporary.c_str());
+    return replaced;
+}
+
+bool Append(const Path& file, std::string_view content) {
+    if (!CreateFolder(file.parent_path()))
+        return false;
+    const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
+    if (!Checked(output.IsOpen(), "append to", file))
+        return false;
+    const off_t before = lseek(output.number, 0, SEEK_END);
+    if (Checked(Allowed(Operation::Append, file) && output.WriteAll(content), "append to", file))
+        return true;
+    Checked(ftruncate(output.number, before) == 0, "restore", file);
+    return false;
+}
+
+bool Truncate(const Path& file, std::uintmax_t size) {
+    return Checked(Allowed(Operation::Truncate, file) && truncate(file.c_str(), static_cast<off_t>(size)) == 0,
+                   "truncate", file);
+}
+
+bool Remove(const Path& file) {
+    return Checked(Allowed(Operation::Remove, file) && (unlink(file.c_str()) == 0 || errno == ENOENT), "remove", file);
+}
+
+bool CreateFolder(const Path& folder) {
+    if (std::error_code error; folder.empty() || fs::is_directory(folder, error))
+        return true;
+    if (!folder.has_filename())
+        return CreateFolder(folder.parent_path());
+    return CreateFolder(folder.parent_path()) &&
+           Checked(Allowed(Operation::CreateFolder, folder) && mkdir(folder.c_str(), S_IRWXU) == 0, "create", folder);
+}
+
+bool SetAside(const Path& file) {
+    Path aside = file.string() + ".unreadable";
+    for (int number = 2; Exists(aside); ++number)
+        aside = fmt::format("{}.unreadable.{}", file.string(), number);
+    if (!Checked(Rename(file, aside), "set aside", file))
+        return false;
+    Log::Error("Could not read {}. It is kept as {}.", file.string(), aside.filename().string());
+    return true;
+}
+
+bool IsPlainName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+void InjectFaults(std::function<bool(Operation, const Path&)> shouldFail) {
+    injectedFaults = std::move(shouldFail);
+}
+
+} // namespace Tumbo::Files

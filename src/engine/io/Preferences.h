@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Integers, floats and texts under any key, in one file of the data folder. A key holds one value; reading it as
+/// another type gives the fallback. Changes are saved at the end of the frame.
+namespace Tumbo::Preferences {
+
+/// An unreadable file is set aside and the store starts empty.
+void Open(std::filesystem::path file);
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.f);
+std::string GetString(std::string_view key, std::string fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes the file now if anything has changed.
+void Save();
+
+} // namespace Tumbo::Preferences

@@ -1,0 +1,1 @@
+"""Turns the synth recipes and ABC tunes of assets/audio into sound files."""

@@ -1,0 +1,261 @@
+#include "platform/OpenAlDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+#include <sndfile.h>
+
+#include "engine/core/Log.h"
+
+namespace Tumbo::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Longer sounds are streamed: decoding a whole tune would stall a frame and hold megabytes.
+constexpr float kLongestBufferedSeconds = 6.f;
+constexpr float kStreamChunkSeconds = .25f;
+/// Enough to play on through the slowest frame of a scene load.
+constexpr std::size_t kStreamChunks = 6;
+
+class SoundFile {
+public:
+    explicit SoundFile(const fs::path& path) : file(sf_open(path.c_str(), SFM_READ, &info), sf_close) {}
+
+    bool IsPlayable() const { return file && info.frames > 0 && info.samplerate > 0 && info.channels <= 2; }
+    float Seconds() const { return static_cast<float>(info.frames) / static_cast<float>(info.samplerate); }
+    void Seek(float seconds) { sf_seek(file.get(), Frames(seconds), SEEK_SET); }
+
+    AudioSamples Read(float seconds) {
+        // Read as floats: libsndfile's own conversion of Vorbis to integers wraps round where it should clip.
+        std::vector<float> decoded(static_cast<std::size_t>(Frames(seconds) * info.channels));
+        decoded.resize(static_cast<std::size_t>(sf_readf_float(file.get(), decoded.data(), Frames(seconds))) *
+                       static_cast<std::size_t>(info.channels));
+        AudioSamples samples{info.samplerate, info.channels, std::vector<std::int16_t>(decoded.size())};
+        std::ranges::transform(decoded, samples.data.begin(), [](float sample) {
+            return static_cast<std::int16_t>(std::clamp(sample, -1.f, 1.f) * INT16_MAX);
+        });
+        return samples;
+    }
+
+private:
+    sf_count_t Frames(float seconds) const { return static_cast<sf_count_t>(double{seconds} * info.samplerate); }
+
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file;
+};
+
+struct Buffer {
+    Buffer() { alGenBuffers(1, &name); }
+    explicit Buffer(const AudioSamples& samples) : Buffer() { Fill(name, samples); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    ~Buffer() { alDeleteBuffers(1, &name); }
+
+    static void Fill(ALuint buffer, const AudioSamples& samples) {
+        alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data.data(),
+                     static_cast<ALsizei>(samples.data.size() * sizeof(std::int16_t)), samples.rateHz);
+    }
+
+    ALuint name = 0;
+};
+
+class SourceVoice : public Voice {
+public:
+    SourceVoice() { alGenSources(1, &source); }
+    SourceVoice(const SourceVoice&) = delete;
+    SourceVoice& operator=(const SourceVoice&) = delete;
+    ~SourceVoice() override { alDeleteSources(1, &source); }
+
+    void SetGain(float gain) override { alSourcef(source, AL_GAIN, gain); }
+    void SetPitch(float pitch) override { alSourcef(source, AL_PITCH, pitch); }
+
+protected:
+    ALint Read(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(source, property, &value);
+        return value;
+    }
+
+    /// A buffer cannot be deleted while a source holds it.
+    void DetachBuffers() const {
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+    }
+
+    ALuint source = 0;
+};
+
+class BufferedVoice final : public SourceVoice {
+public:
+    explicit BufferedVoice(std::shared_ptr<const Buffer> sound) : buffer(std::move(sound)) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->name));
+    }
+    ~BufferedVoice() override { DetachBuffers(); }
+
+    void Play(float fromSeconds) override {
+        Stop();
+        alSourcef(source, AL_SEC_OFFSET, fromSeconds);
+        alSourcePlay(source);
+    }
+    void Stop() override { alSourceStop(source); }
+    void SetLooping(bool looping) override { alSourcei(source, AL_LOOPING, looping); }
+
+private:
+    std::shared_ptr<const Buffer> buffer;
+};
+
+class StreamedVoice final : public SourceVoice {
+public:
+    StreamedVoice(const fs::path& path, std::set<StreamedVoice*>& streams) : file(path), streams(streams) {}
+    ~StreamedVoice() override { Stop(); }
+
+    void Play(float fromSeconds) override {
+        DetachBuffers();
+        spare.clear();
+        for (const Buffer& chunk : chunks)
+            spare.push_back(chunk.name);
+        file.Seek(fromSeconds);
+        streams.insert(this);
+        Feed();
+    }
+
+    void Stop() override {
+        DetachBuffers();
+        streams.erase(this);
+    }
+
+    void SetLooping(bool loop) override { looping = loop; }
+
+    /// Decodes one chunk at most, which spreads the work over frames.
+    void Feed() {
+        for (ALint played = Read(AL_BUFFERS_PROCESSED); played > 0; --played)
+            alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
+        if (spare.empty())
+            return;
+        AudioSamples samples = file.Read(kStreamChunkSeconds);
+        if (samples.data.empty() && looping) {
+            file.Seek(0.f);
+            samples = file.Read(kStreamChunkSeconds);
+        }
+        if (samples.data.empty())
+            return;
+        Buffer::Fill(spare.back(), samples);
+        alSourceQueueBuffers(source, 1, &spare.back());
+        spare.pop_back();
+        if (Read(AL_SOURCE_STATE) != AL_PLAYING)
+            alSourcePlay(source);
+    }
+
+private:
+    SoundFile file;
+    std::set<StreamedVoice*>& streams;
+    std::array<Buffer, kStreamChunks> chunks;
+    std::vector<ALuint> spare;
+    bool looping = false;
+};
+
+class OpenAlDevice : public virtual AudioDevice {
+public:
+    /// Takes over the device, which may be null.
+    explicit OpenAlDevice(ALCdevice* opened, const ALCint* attributes = nullptr)
+        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr) {
+        if (context)
+            alcMakeContextCurrent(context);
+    }
+    OpenAlDevice(const OpenAlDevice&) = delete;
+    OpenAlDevice& operator=(const OpenAlDevice&) = delete;
+
+    ~OpenAlDevice() override {
+        buffers.clear();
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device)
+            alcCloseDevice(device);
+    }
+
+    std::optional<float> LengthSeconds(const fs::path& path) override {
+        const auto [entry, isNew] = lengths.try_emplace(path);
+        if (isNew)
+            if (const SoundFile file(path); file.IsPlayable())
+                entry->second = file.Seconds();
+        return entry->second;
+    }
+
+    std::unique_ptr<Voice> NewVoice(const fs::path& path) override {
+        const auto seconds = LengthSeconds(path);
+        if (!context || !seconds)
+            return nullptr;
+        if (*seconds > kLongestBufferedSeconds)
+            return std::make_unique<StreamedVoice>(path, streams);
+        auto& buffer = buffers[path];
+        if (!buffer)
+            buffer = std::make_shared<Buffer>(SoundFile(path).Read(*seconds + kStreamChunkSeconds));
+        return std::make_unique<BufferedVoice>(buffer);
+    }
+
+    std::unique_ptr<Voice> NewVoice(const AudioSamples& samples) override {
+        return context ? std::make_unique<BufferedVoice>(std::make_shared<Buffer>(samples)) : nullptr;
+    }
+
+    void SetMasterGain(float gain) override {
+        if (context)
+            alListenerf(AL_GAIN, gain);
+    }
+
+    void SetPaused(bool paused) override {
+        if (context)
+            (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
+    }
+
+    void Poll() override {
+        for (StreamedVoice* stream : streams)
+            stream->Feed();
+    }
+
+protected:
+    ALCdevice* device;
+
+private:
+    ALCcontext* context;
+    std::map<fs::path, std::optional<float>> lengths;
+    std::map<fs::path, std::shared_ptr<const Buffer>> buffers;
+    std::set<StreamedVoice*> streams;
+};
+
+class OpenAlLoopback final : public OpenAlDevice, public LoopbackAudioDevice {
+public:
+    OpenAlLoopback() : OpenAlDevice(alcLoopbackOpenDeviceSOFT(nullptr), kFormat.data()) {}
+
+    std::vector<float> Render(float seconds) override {
+        std::vector<float> mix(static_cast<std::size_t>(seconds * kRateHz));
+        alcRenderSamplesSOFT(device, mix.data(), static_cast<ALCsizei>(mix.size()));
+        return mix;
+    }
+
+private:
+    static constexpr std::array<ALCint, 7> kFormat{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRateHz, 0};
+};
+
+} // namespace
+
+std::shared_ptr<AudioDevice> MakeOpenAlDevice(AudioOutput output) {
+    ALCdevice* device = output == AudioOutput::Speakers ? alcOpenDevice(nullptr) : nullptr;
+    if (!device && output == AudioOutput::Speakers)
+        Log::Warning("No sound card was found. The game carries on in silence.");
+    return std::make_shared<OpenAlDevice>(device);
+}
+
+std::shared_ptr<LoopbackAudioDevice> MakeLoopbackAudioDevice() {
+    return std::make_shared<OpenAlLoopback>();
+}
+
+} // namespace Tumbo::Platform

@@ -1,0 +1,180 @@
+#include "engine/core/Scenes.h"
+#include "engine/core/Templates.h"
+#include "support/EngineFixture.h"
+
+namespace Tumbo::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Calls = std::vector<std::string>;
+
+/// Records its hooks as "object.hook", and runs whatever a test hangs on them.
+struct Probe : Component {
+    explicit Probe(Calls& calls) : calls(calls) {}
+
+    void Note(const std::string& hook) {
+        calls.push_back(GetObject().name + "." + hook);
+        if (on.contains(hook))
+            on[hook]();
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnApplicationQuit() override { Note("quit"); }
+
+    Calls& calls;
+    std::map<std::string, Action> on;
+};
+
+struct ObjectTest : EngineFixture {
+    Probe& NewProbe(const char* name, Object* parent = nullptr) {
+        return Object::Create(name, parent).Add<Probe>(calls);
+    }
+    Calls Take() { return std::exchange(calls, {}); }
+
+    Calls calls;
+};
+
+TEST_F(ObjectTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    const Ref probe = NewProbe("a");
+    EXPECT_THAT(Take(), ElementsAre("a.create", "a.enable"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a.start", "a.update"));
+
+    probe->GetObject().Destroy();
+    EXPECT_TRUE(probe);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a.update", "a.disable", "a.destroy"));
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->SetEnabled(true), std::logic_error);
+}
+
+TEST_F(ObjectTest, ATemplateIsWiredBeforeAnyHookAndAnInactiveCopyWaits) {
+    Templates::Register("Things/Box", [&](Object& box) {
+        box.Add<Probe>(calls);
+        box.AddChild("lid").SetActive(false).Add<Probe>(calls);
+        calls.emplace_back("wired");
+    });
+    const Object* box = Templates::Instantiate("Things/Box");
+    EXPECT_THAT(Take(), ElementsAre("wired", "Box.create", "Box.enable"));
+    box->Find("lid")->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("lid.create", "lid.enable"));
+
+    EXPECT_EQ(Templates::Instantiate("Things/None"), nullptr);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Things/None")));
+}
+
+TEST_F(ObjectTest, AComponentMayDestroyItselfAndItsParentInItsOwnHook) {
+    Object& parent = Object::Create("parent");
+    Probe& first = NewProbe("a", &parent);
+    NewProbe("b", &parent);
+    first.on["update"] = [&] {
+        first.GetObject().DestroyNow();
+        parent.DestroyNow();
+        first.Note("still here");
+    };
+    first.on["destroy"] = [&] { first.GetObject().DestroyNow(); };
+    Take();
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("a.start", "b.start", "a.update", "a.disable", "a.destroy", "b.disable",
+                                    "b.destroy", "a.still here"));
+    EXPECT_THAT(Object::Roots(), IsEmpty());
+}
+
+TEST_F(ObjectTest, AThrowingHookEndsOnlyThatCall) {
+    NewProbe("a").on["update"] = [] { throw std::runtime_error("boom"); };
+    NewProbe("b");
+    Step();
+    EXPECT_EQ(calls.back(), "b.update");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("boom")));
+}
+
+TEST_F(ObjectTest, ASceneLoadDisablesEverythingBeforeDestroyingAnythingAndSparesWhatIsKept) {
+    Scenes::Register(3, "Next", [&](Object& scene) { scene.Add<Probe>(calls); });
+    Scenes::Loaded().Add([&](int index) { calls.push_back("loaded " + std::to_string(index)); });
+    Object& old = NewProbe("a").GetObject();
+    NewProbe("b");
+    const Ref kept = old.AddChild("kept");
+    kept->KeepAcrossScenes();
+    int jobs = 1;
+    Scenes::WaitForBackgroundWork([&] { return jobs; });
+
+    const SceneLoad load = Scenes::LoadAsync(3);
+    Take();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a.disable", "b.disable", "a.destroy", "b.destroy", "Next.create", "Next.enable",
+                                    "loaded 3", "Next.start", "Next.update"));
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(load.IsDone());
+    jobs = 0;
+    Step();
+    EXPECT_TRUE(load.IsDone());
+}
+
+TEST_F(ObjectTest, AtQuitTheSceneGoesWhileTheManagersAreStillAlive) {
+    NewProbe("manager").GetObject().KeepAcrossScenes();
+    NewProbe("scene");
+    Take();
+    Shutdown();
+    EXPECT_THAT(Take(), ElementsAre("manager.quit", "scene.quit", "scene.disable", "scene.destroy", "manager.disable",
+                                    "manager.destroy"));
+}
+
+TEST_F(ObjectTest, AnchorsPlaceAndSizeAChildWithinItsParent) {
+    Object& screen = Object::Create("screen").Pivoted(Anchor::kBottomLeft).Sized(200, 100);
+    EXPECT_EQ(screen.AddChild("corner").Docked(Anchor::kTopRight).At(-10, -5).Sized(20, 10).WorldBounds(),
+              (Rect{170, 85, 20, 10}));
+    EXPECT_EQ(screen.AddChild("inset").Stretched(10, 20, 30, 40).WorldBounds(), (Rect{10, 40, 160, 40}));
+}
+
+TEST_F(ObjectTest, ReparentingKeepsEitherPlacement) {
+    Object& holder = Object::Create("holder").At(100, 0).Rotated(90).Scaled(2);
+    Object& local = Object::Create("local").At(10, 0);
+    local.SetParent(&holder);
+    EXPECT_NEAR(glm::distance(local.WorldPosition(), Vec2(100, 20)), 0, 1e-3);
+
+    Object& world = Object::Create("world").At(10, 0);
+    world.SetParent(&holder, Keep::WorldPlacement);
+    EXPECT_NEAR(glm::distance(world.ToWorld({5, 0}), Vec2(15, 0)), 0, 1e-3);
+    EXPECT_THROW(holder.SetParent(&world), std::logic_error);
+}
+
+struct Listener : Component {
+    void Hear(int value) { heard.push_back(value); }
+    std::vector<int> heard;
+};
+
+TEST_F(ObjectTest, EventsAllowDuplicatesRemoveByIdentityAndDropDeadOwners) {
+    Event<int> event;
+    auto &listener = Spawn<Listener>(), &other = Spawn<Listener>();
+    event.Add(&listener, &Listener::Hear);
+    event.Add(&listener, &Listener::Hear);
+    event.Add(&other, &Listener::Hear);
+    event(1);
+    event.Remove(&listener, &Listener::Hear);
+    other.GetObject().DestroyNow();
+    event(2);
+    EXPECT_THAT(listener.heard, ElementsAre(1, 1, 2));
+    EXPECT_THAT(other.heard, ElementsAre(1));
+}
+
+TEST_F(ObjectTest, AHandlerMayUnsubscribeAndEvenDestroyTheEventDuringDispatch) {
+    auto event = std::make_unique<Event<>>();
+    HandlerId first{};
+    first = event->Add([&, name = std::string(40, 'a')] {
+        event->Remove(first);
+        event.reset();
+        calls.push_back(name.substr(0, 1));
+    });
+    event->Add([&] { calls.emplace_back("b"); });
+    (*event)();
+    EXPECT_THAT(calls, ElementsAre("a", "b"));
+}
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -1,0 +1,89 @@
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/CurlHttpClient.h"
+#include "support/EngineFixture.h"
+
+namespace Tumbo::Testing {
+namespace {
+
+/// A socket that the test answers by hand, and so at exactly the moment it chooses.
+struct HttpTest : EngineFixture {
+    HttpTest() {
+        config.devices.Set<HttpClient>(Platform::MakeCurlHttpClient());
+        Restart();
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(listener, generic, size) | listen(listener, 1) | getsockname(listener, generic, &size), 0);
+        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    }
+    ~HttpTest() override {
+        close(connection);
+        close(listener);
+    }
+
+    /// Runs frames until the request has arrived up to the given ending.
+    std::string Receive(std::string_view ending) {
+        std::string request;
+        RunUntil([&] {
+            if (connection < 0)
+                connection = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
+            for (char c = 0; read(connection, &c, 1) == 1;)
+                request += c;
+            return request.ends_with(ending);
+        });
+        return request;
+    }
+
+    void Reply(std::string_view head, std::string_view body = "") const {
+        const auto reply = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n{}", head, body.size(), body);
+        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+
+    HttpResponse Finish(const HttpCall& call) {
+        RunUntil([&] { return call.IsDone(); });
+        return call.Response();
+    }
+
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int connection = -1;
+    std::string url;
+};
+
+TEST_F(HttpTest, SendsMethodHeadersAndBodyAndReportsAnyStatus) {
+    const HttpCall call =
+        Http::Send({.method = "PUT", .url = url, .headers = {{"X-Id", "7\r\nEvil: 1"}}, .body = "hi"});
+    EXPECT_THAT(Receive("\r\n\r\nhi"), testing::AllOf(testing::StartsWith("PUT /"), testing::HasSubstr("X-Id: 7Evil")));
+    Reply("409 Conflict", "taken");
+    const HttpResponse response = Finish(call);
+    EXPECT_EQ(std::tie(response.status, response.body, response.error), std::tuple(409, "taken", ""));
+}
+
+TEST_F(HttpTest, AReplyThatArrivesAfterItsOwnerDiedIsDropped) {
+    auto& owner = Spawn<Component>();
+    Http::Send(owner, {.url = url}, [](const HttpResponse&) { FAIL() << "Called back"; });
+    Receive("\r\n\r\n");
+    owner.GetObject().DestroyNow();
+    Reply("200 OK");
+    Step(5);
+    EXPECT_EQ(Http::PendingCount(), 0);
+}
+
+TEST_F(HttpTest, SilenceTimesOut) {
+    EXPECT_TRUE(Finish(Http::Send({.url = url, .timeoutSeconds = .1f})).IsNetworkError());
+}
+
+TEST_F(HttpTest, FetchesNothingButTheWebEvenWhenRedirected) {
+    EXPECT_TRUE(Http::Send({.url = "file:///etc/passwd"}).Response().IsNetworkError());
+    const HttpCall call = Http::Send({.url = url});
+    Receive("\r\n\r\n");
+    Reply("302 Found\r\nLocation: file:///etc/passwd");
+    EXPECT_TRUE(Finish(call).IsNetworkError());
+}
+
+} // namespace
+} // namespace Tumbo::Testing

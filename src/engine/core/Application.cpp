@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
@@ -70,6 +71,7 @@ bool Application::IsQuitting() {
 void Application::Step(float realSeconds) {
     World& world = World::Current();
     Time::Advance(realSeconds);
+    Input::BeginFrame();
     Log::DeliverQueuedMessages();
     Scenes::RunPendingLoad();
     Http::Poll();

@@ -17,7 +17,7 @@ enum class KeyCode {
 };
 // clang-format on
 
-// Positions are in logical screen units: (0, 0) is the bottom left corner, (720, 1280) the top right.
+/// Positions are in logical screen units: (0, 0) is the bottom left corner, (720, 1280) the top right.
 struct PointerPressed {
     Vec2 position;
 };
@@ -43,9 +43,9 @@ struct TextTyped { // also pasted text
 using InputEvent =
     std::variant<PointerPressed, PointerMoved, PointerReleased, WheelTurned, KeyPressed, KeyReleased, TextTyped>;
 
-// The one pointer (the primary mouse button, or the first finger) and the keyboard. The window or a test
-// queues raw events at any time; the start of each frame turns them into state that holds for that frame.
-// A press and its release never share a frame, so code that polls sees every tap, however short.
+/// The one pointer (the primary mouse button, or the first finger) and the keyboard. The window or a test
+/// queues raw events at any time; the start of each frame turns them into state that holds for that frame.
+/// A press and its release never share a frame, so code that polls sees every tap, however short.
 class Input {
 public:
     static void Queue(InputEvent event);
@@ -61,10 +61,10 @@ public:
     static bool KeyWentDown(KeyCode key);
     static bool KeyIsDown(KeyCode key);
 
-    // This frame's events in order, for whoever needs more than the state: text fields, embedded pages.
+    /// This frame's events in order, for whoever needs more than the state: text fields, embedded pages.
     static const std::vector<InputEvent>& FrameEvents();
 
-    // Called by the application before any component runs.
+    /// Called by the application before any component runs.
     static void BeginFrame();
 };
 

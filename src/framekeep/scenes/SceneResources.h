@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framekeep/scenes/SceneName.h"
+#include "framekeep/singletons/Singletons.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tumbo::inline Framekeep {
+
+struct AudioCategory;
+
+struct ScenePanelData {
+    /// The path of the panel's template, whose last part is the panel's name.
+    std::string panelTemplate;
+};
+
+/// The sound banks and panels that go with a scene.
+struct SceneResourceList {
+    using Banks = std::vector<std::shared_ptr<const AudioCategory>>;
+
+    Banks audio, music, ambience;
+    std::vector<ScenePanelData> uiPanels;
+};
+
+/// The loaded scene's own list, on an object of that scene. The sound manager loads its banks and the canvas makes its
+/// panels. The list that every scene gets besides is plain data, because a second of these would be destroyed.
+class SceneResources : public SingletonScene<SceneResources>, public SceneResourceList {
+public:
+    SceneResources() = default;
+    explicit SceneResources(SceneName scene) : SceneResourceList(ListFor(scene)) {}
+
+    /// The lists as they are put together before the first scene loads.
+    static SceneResourceList& ListFor(SceneName scene);
+    static SceneResourceList& ListForAllScenes();
+};
+
+} // namespace Tumbo::inline Framekeep

@@ -1,15 +1,16 @@
 """Measures the rendered media for the faults that an ear or an eye would catch."""
 
 import argparse
+import json
 import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import numpy as np
 
-from render import ASSETS
+from render import ASSETS, clips
 from sound import dsp, library
-from tools import MediaError, ffmpeg
+from tools import MediaError, ffmpeg, run
 
 SHORTEST_TUNE_SECONDS = 45
 # A click of a few milliseconds meets the peak limit long before it reaches the standard loudness.
@@ -48,12 +49,28 @@ def sound_faults(path, kind):
             yield "falls silent before it loops"
 
 
+def clip_faults(path, clip):
+    listing = run("ffprobe", "-v", "error", "-select_streams", "v", "-show_packets", "-of", "json", path)
+    frames = json.loads(listing)["packets"]
+    key_times = [float(frame["pts_time"]) for frame in frames if frame["flags"].startswith("K")]
+    if not 0 <= len(frames) - clip.seconds * clip.fps + 1e-6 < 1:
+        yield f"has {len(frames)} frames for {clip.seconds} s"
+    for start in clip.chapters:
+        if not any(0 <= start - time < 1 / clip.fps for time in key_times):
+            yield f"has no key frame for the chapter at {start} s"
+    # Only this decoder reads the transparency.
+    alpha = ffmpeg("-c:v", "libvpx-vp9", "-i", path, "-frames:v", 1, "-f", "rawvideo", "-pix_fmt", "rgba", "-")[3::4]
+    if (alpha[0] > 250) != clip.opaque or max(alpha) < 250:
+        yield "has the wrong transparency"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("output", type=Path, help="the folder that render.py filled")
     output = parser.parse_args().output
 
     checks = {name: sound_faults(output / name, kind) for name, kind in library.read_catalogue(ASSETS / "audio").items()}
+    checks |= {name: clip_faults(output / name, clip) for name, clip in clips().items()}
     with ThreadPoolExecutor(4) as pool:
         faults = [f"{name} {fault}" for name, found in zip(checks, pool.map(list, checks.values())) for fault in found]
     print("\n".join([*faults, f"{len(checks)} files measured, {len(faults)} faults"]))

@@ -14,9 +14,12 @@ from typing import Callable
 from cache import Cache, fingerprint
 from sound import library
 from tools import MediaError
+from video import encode
+from video.script import Clip
 
 SCRIPTS = Path(__file__).resolve().parent
 ASSETS = SCRIPTS.parent.parent / "assets"
+FONT = ASSETS / "fonts" / "Nunito-ExtraBold.ttf"
 
 
 @dataclass(frozen=True)
@@ -33,11 +36,23 @@ def sound_job(sounds, name, kind):
     return Job(repr(kind), sources, lambda path: library.write(sounds.render(name, kind), path))
 
 
+def clip_job(sounds, clip):
+    sources = [*clip.files, FONT, *SCRIPTS.glob("video/*.py")]
+    if clip.cues:
+        sources += [*{sounds.source(cue.sound).path for cue in clip.cues}, *SCRIPTS.glob("sound/*.py")]
+    return Job("", sources, lambda path: encode.write(clip, sounds, FONT, path))
+
+
+def clips():
+    """Every clip by its resource path."""
+    return {f"video/{clip.file_name}": clip for clip in map(Clip, sorted(ASSETS.glob("video/*.clip")))}
+
+
 @functools.cache
 def jobs():
     """Every job by its resource path, the slowest sorts first so that the cores finish together."""
     sounds = library.Library(ASSETS / "audio")
-    found = {}
+    found = {resource: clip_job(sounds, clip) for resource, clip in clips().items()}
     catalogue = library.read_catalogue(ASSETS / "audio")
     for resource in sorted(catalogue, key=lambda resource: resource.endswith(".wav")):
         found[resource] = sound_job(sounds, Path(resource).stem, catalogue[resource])

@@ -1,5 +1,6 @@
 """Runs the outside programs that do the rendering."""
 
+import os
 import subprocess
 
 
@@ -7,11 +8,12 @@ class MediaError(Exception):
     """A fault in a source or a failed tool, with a message fit to show as it is."""
 
 
-def run(*command, stdin=b""):
-    """Runs a program to its end and gives its output."""
+def run(*command, stdin=b"", environment=None):
+    """Runs a program to its end, with `environment` added to ours, and gives its output."""
     words = [str(word) for word in command]
     try:
-        result = subprocess.run(words, input=stdin, capture_output=True, check=False)
+        result = subprocess.run(words, input=stdin, capture_output=True, check=False,
+                                env=os.environ | (environment or {}))
     except FileNotFoundError:
         raise MediaError(f"{words[0]} is not installed; run scripts/install-packages") from None
     if result.returncode != 0:
@@ -19,5 +21,5 @@ def run(*command, stdin=b""):
     return result.stdout
 
 
-def ffmpeg(*arguments, stdin=b""):
-    return run("ffmpeg", "-v", "error", "-y", *arguments, stdin=stdin)
+def ffmpeg(*arguments, **options):
+    return run("ffmpeg", "-v", "error", "-y", *arguments, **options)

@@ -1,0 +1,1 @@
+"""Turns the SVG rigs and keyframe scripts of assets/video into video files."""

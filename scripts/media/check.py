@@ -13,6 +13,8 @@ from sound import dsp, library
 from tools import MediaError, ffmpeg, run
 
 SHORTEST_TUNE_SECONDS = 45
+# Vorbis encodes the two ends of a loop apart, so they never meet exactly.
+CODEC_ERROR = 0.015
 # A click of a few milliseconds meets the peak limit long before it reaches the standard loudness.
 QUIETEST_DECIBELS = {library.EFFECT: 10, library.LOOPING_EFFECT: 3, library.MUSIC: 3, library.AMBIENCE: 4}
 
@@ -23,11 +25,12 @@ def decoded(path, channels):
 
 
 def clicks_at_seam(signal):
-    """Whether the waveform bends more sharply where the loop closes than anywhere near by."""
-    near = dsp.samples(0.05)
+    """Whether the waveform bends far more sharply where the loop closes than it does around there."""
+    # Narrow, or the attack of a tune's first beat would hide any step.
+    near = dsp.samples(0.001)
     bends = np.abs(np.diff(np.hstack([signal[:, -near:], signal[:, :near]]), 2)).max(axis=0)
     seam = [near - 2, near - 1]
-    return bends[seam].max() > max(2 * np.delete(bends, seam).max(), 0.01)
+    return bends[seam].max() > max(2 * np.delete(bends, seam).max(), CODEC_ERROR)
 
 
 def sound_faults(path, kind):

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "backend/EventLog.h"
+#include "backend/EventsSendErrorID.h"
+#include "backend/IVTInterface.h"
+#include "backend/Notifications.h"
+#include "backend/VTResourceID.h"
+#include "engine/core/Component.h"
+#include "engine/core/PerRun.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Tumbo::Backend {
+
+/// The backend client. It holds the backend document (the player and the six data files), logs every game event and
+/// applies it at once, uploads the log, applies the grants that come back and tells the game what changed. The backend
+/// adapter owns the one that lives for the whole run.
+///
+/// Its promise is that play is never lost, with or without a network: an event is on the disk before it is applied, a
+/// log is deleted only when the game backend has accepted it, and the server's player replaces ours only when the
+/// server has seen all of our events.
+///
+/// Each section below has its own file in client/.
+class VTBackend : public Component, public IVTInterface {
+public:
+    enum class LoadType {
+        Normal,
+        DisregardCacheAge, ///< The player is fetched however fresh its cached copy is.
+        GetFromCache,      ///< A data file is not requested.
+    };
+    /// Whether the server's player may replace one that has events which the server has not seen.
+    enum class UnsentPlay { Protect, Overwrite };
+
+    /// `data` is null when there is none. `loadedFromCache` is true for a built-in copy too.
+    using ResourceLoadCallback = std::function<void(Json data, bool loadedFromCache)>;
+    /// `status` is 0 when none arrived; `text` is the body, or after a failure an error text.
+    using HttpCallback = std::function<void(bool failed, long status, const std::string& text)>;
+    using SendCallback = std::function<void(EventsSendErrorID)>;
+
+    VTBackend();
+
+    // Start-up.
+
+    /// Adds the player of full-screen video advertisements to the client's object. That component belongs to a higher
+    /// room, so the application sets this before the start-up.
+    static inline PerRun<std::function<Component&(Object&)>> addAdPlayer;
+
+    /// Loads the document and starts the uploader. Calls back on a later frame, with false only when a resource is not
+    /// to be had anywhere.
+    void StartBackend(std::function<void(bool ready)> backendIsReady);
+    bool isReady() const { return ready; }
+    /// Only the rules and the game backend's grants change it. Hold no reference into it across a call to the client.
+    Json& DOM() { return document; }
+    const Json& DOM() const { return document; }
+    static void DebugJSONNode(const Json& node);
+
+    // Transport.
+
+    void HttpGet(std::string url, HttpCallback callback);
+    void HttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback);
+    static Routine RoutineHttpGet(std::string url, HttpCallback callback);
+    static Routine RoutineHttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback);
+
+    // Resources.
+
+    Routine LoadAllResourcesAsync(Action callback);
+    Routine ResourceLoad(VTResourceID resID, ResourceLoadCallback callback, LoadType loadType,
+                         UnsentPlay unsentPlay = UnsentPlay::Protect);
+    Routine LoadResourceFromServer(VTResourceID resID, ResourceLoadCallback callback,
+                                   UnsentPlay unsentPlay = UnsentPlay::Protect);
+    /// The cached copy, else the built-in one, which is then cached.
+    static Json LoadResourceFromCache(VTResourceID resID);
+    static Json ReadResourceFromCacheFile(VTResourceID resID);
+    static Json LoadResourceFromResources(VTResourceID resID);
+    static void SaveResourceToCache(VTResourceID resID, const Json& data);
+    static int ResourceTimestamp(VTResourceID resID);
+    static void DeleteResourceFromCache(VTResourceID resID);
+
+    // Events and their upload.
+
+    bool SendEvent(const Json& event) override;
+    /// As SendEvent, but a rejection is thrown as a VTException.
+    void OnGameEvent(const Json& event);
+    /// Applies one element of the reply to an upload.
+    void OnExternalEvent(const Json& event);
+    void EventPush(const Json& event);
+    /// One attempt to upload all pending events. The callback hears its result exactly once.
+    void EventsTrySend(SendCallback callback);
+    Routine EventsTrySendRoutine();
+    void EventsDrop();
+    int vtEventsActiveLogFile() { return eventLog.ActiveNumber(); }
+
+    // The account.
+
+    void LoginSucceeded(AuthCallback callback, bool isSignup) override;
+    Routine LoginSucceededCo(AuthCallback callback, bool isSignup);
+    /// The login of a start with a stored token. Unlike a login by hand it keeps the pending events, which are this
+    /// account's own, and it reloads the player only once they have all been uploaded.
+    void LoginAtStartup(AuthCallback callback);
+    /// Uploads, wipes the preferences and resets the player. Reports false, having changed nothing, when the upload
+    /// could succeed later.
+    void Logout(AuthCallback callback);
+    /// Forgets the account and returns to the built-in player, without notifications.
+    void ResetPlayer();
+
+    // Notifications.
+
+    HandlerId RegisterCallback(std::string_view callbackId, NotificationCallback callback) override {
+        return Register(callbackId, std::move(callback));
+    }
+    /// `handler` is a member function of the owner, or a lambda. It is dropped when the owner is destroyed.
+    template <class Owner, class Handler>
+    HandlerId RegisterCallback(std::string_view callbackId, Owner* owner, Handler handler) {
+        return Register(callbackId, owner, std::move(handler));
+    }
+    void UnregisterCallback(std::string_view callbackId, HandlerId registration) override {
+        Unregister(callbackId, registration);
+    }
+    void UnregisterCallback(std::string_view callbackId, void (*function)(const Json&)) {
+        Unregister(callbackId, function);
+    }
+    template <class Owner, class Method>
+    void UnregisterCallback(std::string_view callbackId, Owner* owner, Method method) {
+        Unregister(callbackId, owner, method);
+    }
+
+    /// Announces the whole player again, so that every open screen redraws.
+    void UpdatePlayer();
+    void UpdateLifeFormulaOnStartup();
+    void ComparePlayers(const Json& player, const Json& oldPlayer, const Json& game, std::string_view eventTitle);
+    static Json convLifeFormula(int newLives, int oldLives, int newLivesUnlim, int oldLivesUnlim, int newFirstLifeLost,
+                                int oldFirstLifeLost, float lifePrSec, int maxLives, bool updateLives);
+    static Json convJson(Json newValue, Json oldValue);
+
+protected:
+    void OnApplicationPause(bool paused) override;
+
+private:
+    enum class LoginKind { SignUp, ExistingAccount, Startup };
+
+    Routine StartUp(std::function<void(bool)> backendIsReady);
+
+    void ApplyAndAnnounce(const Json& event, bool (*apply)(Json& document, const Json& event));
+    void UploadPeriodically();
+    void OnUploadAccepted(const std::string& reply, const SendCallback& callback);
+    void OnDeviceConflict();
+    void ApplyUploadReply(const std::string& reply);
+    void EndUpload(EventsSendErrorID result, const SendCallback& callback);
+
+    Routine Login(AuthCallback callback, LoginKind kind);
+
+    /// Logs an error when the client is not ready.
+    bool IsReadyFor(std::string_view operation) const;
+    bool MayUnregister() const;
+    NotificationEvent* FindNotification(std::string_view callbackId);
+    void RaiseLifeFormula(const Json& player, const Json& oldPlayer, const Json& game, bool updateLives);
+
+    template <class... Handler>
+    HandlerId Register(std::string_view callbackId, Handler... handler) {
+        if (!IsReadyFor("RegisterCallback"))
+            return HandlerId::None;
+        if (NotificationEvent* notification = FindNotification(callbackId))
+            return notification->Add(std::move(handler)...);
+        TellNoSuchCallback(std::move(handler)...);
+        return HandlerId::None;
+    }
+
+    template <class... Handler>
+    void Unregister(std::string_view callbackId, Handler... handler) {
+        if (!MayUnregister())
+            return;
+        if (NotificationEvent* notification = FindNotification(callbackId))
+            notification->Remove(handler...);
+        else if constexpr (!(std::is_same_v<Handler, HandlerId> || ...))
+            TellNoSuchCallback(handler...);
+    }
+
+    template <class... Handler>
+    static void TellNoSuchCallback(Handler... handler) {
+        NotificationEvent once;
+        once.Add(std::move(handler)...);
+        once(Json{{"message", "no such callback found."}});
+    }
+
+    Json document = Json::object();
+    bool ready = false;
+    Ref<Component> aph;
+
+    EventLog eventLog;
+    bool vtEventsSendInProgress = false;
+    /// Counts the events and grants applied, so that a player which was requested before one can be told to be stale.
+    std::int64_t playerRevision = 0;
+
+    NotificationEvent UpdateRecieved;
+    NotificationEvent lifeFormulaDelegate;
+    NotificationEvent diamondsDelegate;
+    NotificationEvent vpDelegate;
+    NotificationEvent boostersDelegate;
+    NotificationEvent powerupDelegate;
+    NotificationEvent progressionDelegate;
+};
+
+/// The form in which the backend adapter creates the client.
+class VTBackendHelper : public VTBackend {
+public:
+    /// Keeps the client across scene loads, and starts it.
+    void StartPlugin(std::function<void(bool ready)> isReadyCallBack);
+    /// Leaves the cache as it is: it holds a guest's only copy of their progress.
+    void ClearPluginData(const std::vector<VTResourceID>&) {}
+};
+
+} // namespace Tumbo::Backend

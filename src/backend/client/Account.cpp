@@ -1,0 +1,104 @@
+#include "backend/VTBackend.h"
+#include "backend/VTLog.h"
+#include "backend/VTSettings.h"
+#include "engine/core/Log.h"
+#include "engine/io/Preferences.h"
+
+namespace Tumbo::Backend {
+namespace {
+
+AuthCallback OrNothing(AuthCallback callback) {
+    return callback ? std::move(callback) : [](bool, const std::optional<std::string>&) {};
+}
+
+/// Whether the same events could still be delivered by a later attempt under this account.
+bool MaySucceedLater(EventsSendErrorID result) {
+    using enum EventsSendErrorID;
+    return result == NoNetwork || result == SendInProgress || result == ServerError;
+}
+
+} // namespace
+
+void VTBackend::LoginSucceeded(AuthCallback callback, bool isSignup) {
+    StartRoutine(LoginSucceededCo(std::move(callback), isSignup));
+}
+
+Routine VTBackend::LoginSucceededCo(AuthCallback callback, bool isSignup) {
+    return Login(OrNothing(std::move(callback)), isSignup ? LoginKind::SignUp : LoginKind::ExistingAccount);
+}
+
+void VTBackend::LoginAtStartup(AuthCallback callback) {
+    StartRoutine(Login(OrNothing(std::move(callback)), LoginKind::Startup));
+}
+
+Routine VTBackend::Login(AuthCallback callback, LoginKind kind) {
+    if (!VTSettings::vtDeviceRegistered()) {
+        bool refused = true;
+        const HttpCallback onReply = [&refused](bool failed, long, const std::string&) { refused = failed; };
+        auto request =
+            StartRoutine(RoutineHttpGet(VTSettings::vtGameBackendBaseURL() + "/api/device/register", onReply));
+        co_yield request;
+        if (refused) {
+            VTSettings::vtAuthToken(std::nullopt);
+            callback(false, std::nullopt);
+            co_return;
+        }
+        VTSettings::vtDeviceRegistered(true);
+    }
+
+    const ResourceLoadCallback adopt = [this, callback, kind](Json player, bool loadedFromCache) {
+        if (kind != LoginKind::SignUp)
+            Log::Info("Is player loaded from cache? {}", loadedFromCache ? "True" : "False");
+        if (player.is_null() || loadedFromCache)
+            return callback(false, std::nullopt);
+        document["player"] = std::move(player);
+        callback(true, VTSettings::vtAuthToken());
+    };
+
+    if (kind == LoginKind::SignUp) {
+        Log::Info("LoginSucceeded() - new Player SignUp - SEND EVENTS.");
+        EventsTrySend([this, adopt](EventsSendErrorID) {
+            StartRoutine(ResourceLoad(VTResourceID::player, adopt, LoadType::Normal));
+        });
+        co_return;
+    }
+
+    if (kind == LoginKind::ExistingAccount) {
+        Log::Info("LoginSucceeded() - existing Player LogIn - DROP EVENTS.");
+        EventsDrop();
+    } else {
+        Log::Info("LoginSucceeded() - existing Player LogIn - KEEP EVENTS.");
+        while (vtEventsSendInProgress)
+            co_yield NextFrame{};
+    }
+    const UnsentPlay unsentPlay = kind == LoginKind::ExistingAccount ? UnsentPlay::Overwrite : UnsentPlay::Protect;
+    auto load = StartRoutine(ResourceLoad(VTResourceID::player, adopt, LoadType::DisregardCacheAge, unsentPlay));
+    co_yield load;
+}
+
+void VTBackend::Logout(AuthCallback callback) {
+    VTLog::Log("VTPLugin Logout () called.");
+    callback = OrNothing(std::move(callback));
+    if (!Network::IsReachable())
+        return callback(false, std::nullopt);
+    EventsTrySend([this, callback](EventsSendErrorID result) {
+        if (MaySucceedLater(result))
+            return callback(false, std::nullopt);
+        // The answer to the age question goes with the rest.
+        Preferences::DeleteAll();
+        ResetPlayer();
+        callback(true, std::nullopt);
+    });
+}
+
+void VTBackend::ResetPlayer() {
+    VTLog::Log("RESET THE PLAYER!");
+    VTSettings::vtAuthToken(std::nullopt);
+    VTSettings::vtDeviceRegistered(false);
+    EventsDrop();
+    DeleteResourceFromCache(VTResourceID::player);
+    document["player"] = LoadResourceFromResources(VTResourceID::player);
+    SaveResourceToCache(VTResourceID::player, document["player"]);
+}
+
+} // namespace Tumbo::Backend

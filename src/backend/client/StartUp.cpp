@@ -1,0 +1,64 @@
+#include "backend/VTBackend.h"
+#include "backend/VTSettings.h"
+#include "backend/VTStorage.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+namespace Tumbo::Backend {
+namespace {
+
+void KeepRootAcrossScenes(Object& object) {
+    Object* root = &object;
+    while (root->Parent())
+        root = root->Parent();
+    root->KeepAcrossScenes();
+}
+
+} // namespace
+
+void VTBackendHelper::StartPlugin(std::function<void(bool)> isReadyCallBack) {
+    KeepRootAcrossScenes(GetObject());
+    StartBackend(std::move(isReadyCallBack));
+}
+
+void VTBackend::StartBackend(std::function<void(bool)> backendIsReady) {
+    try {
+        VTSettings::EnsureInstallID();
+        eventLog.Repair();
+    } catch (const StorageError& error) {
+        Log::Error("[VTBackend] Starting all the same: {}", error.what());
+    }
+    if (*addAdPlayer) {
+        aph = (*addAdPlayer)(GetObject());
+        KeepRootAcrossScenes(aph->GetObject());
+    }
+    StartRoutine(StartUp(std::move(backendIsReady)));
+}
+
+Routine VTBackend::StartUp(std::function<void(bool)> backendIsReady) {
+    // Also offline, where nothing has to be waited for: the caller is still being created.
+    co_yield NextFrame{};
+    auto loading = StartRoutine(LoadAllResourcesAsync(nullptr));
+    co_yield loading;
+
+    ready = document.size() == kDataFiles.size() + 1 && std::ranges::all_of(document, &Json::is_object);
+    if (ready)
+        UploadPeriodically();
+    if (backendIsReady)
+        backendIsReady(ready);
+}
+
+void VTBackend::DebugJSONNode(const Json& node) {
+    constexpr std::pair<const char*, bool (Json::*)() const> kKinds[] = {
+        {"Array", &Json::is_array},   {"Boolean", &Json::is_boolean}, {"Null", &Json::is_null},
+        {"Number", &Json::is_number}, {"Object", &Json::is_object},   {"String", &Json::is_string},
+    };
+    for (const auto& [name, isKind] : kKinds)
+        if ((node.*isKind)())
+            Log::Error("JSONNode: {}", name);
+    Log::Error("JSONNode content = {}", ToText(node));
+}
+
+} // namespace Tumbo::Backend

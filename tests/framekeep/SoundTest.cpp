@@ -1,0 +1,186 @@
+#include <complex>
+
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "framekeep/audio/PitchingSound.h"
+#include "framekeep/audio/SoundBanks.h"
+#include "framekeep/audio/SoundManager.h"
+#include "platform/OpenAlDevice.h"
+#include "support/EngineFixture.h"
+
+namespace Tumbo::Testing {
+namespace {
+
+constexpr int kRateHz = Platform::LoopbackAudioDevice::kRateHz;
+
+/// A Sun audio file: the simplest that the decoder reads.
+std::string Tone(int hertz, float seconds) {
+    std::string bytes = ".snd";
+    const auto append = [&](int value, int size) {
+        while (size-- > 0)
+            bytes += static_cast<char>(value >> 8 * size);
+    };
+    for (const int field : {24, -1, 3, kRateHz, 1})
+        append(field, 4);
+    for (int i = 0; i < seconds * kRateHz; ++i)
+        append(RoundToInt(8000 * std::sin(2 * std::numbers::pi * hertz * i / kRateHz)), 2);
+    return bytes;
+}
+
+/// Every sound is a tone of its own, so that the mix tells what is playing and how loud.
+struct SoundTest : EngineFixture {
+    static constexpr int kTheme = 300, kHub = 600, kWind = 900, kDing = 1200, kMumble = 3000;
+
+    SoundTest() {
+        const auto root = folder.Path() / "resources";
+        for (const auto& [hertz, seconds] :
+             {std::pair{kTheme, 7.f}, {kHub, 7.f}, {kWind, 1.f}, {kDing, .25f}, {kMumble, .1f}})
+            Files::Write(root / std::to_string(hertz), Tone(hertz, seconds));
+        Files::Write(root / "settings.json", "{}");
+        Files::Write(root / "audio/catalogue.json", R"({"banks": [
+            {"list": "music", "scenes": ["All"], "entries": [{"clipName": "Theme", "clip": "300"}]},
+            {"list": "music", "scenes": ["HubScene"], "entries": [{"clipName": "Hub", "clip": "600"}]},
+            {"list": "ambience", "path": "Audio/Ambience/Wind", "entries": [{"clipName": "Wind", "clip": "900"}]},
+            {"list": "audio", "scenes": ["All"], "entries": [
+                {"clipName": "ScoreCounting", "clip": "1200", "pitchMax": 2},
+                {"clipName": "Mumble", "clip": "3000", "audioType": "Looping"}]},
+            {"list": "audio", "scenes": ["HubScene"], "entries": [
+                {"clipName": "HubMumble", "clip": "3000", "audioType": "Looping"}]}]})");
+        config.resourceRoots = {root};
+        config.devices.Set<AudioDevice>(speakers);
+        StartGame();
+    }
+
+    void StartGame() {
+        Restart();
+        SoundBanks::Register();
+        SoundManager::Instance()->Initialize();
+        Enter(SceneName::HubScene);
+    }
+
+    static void Enter(SceneName scene) {
+        if (const auto old = SceneResources::Find())
+            old->GetObject().DestroyNow();
+        Spawn<SceneResources>(scene);
+        SoundManager::Instance()->OnLoadedScene(scene);
+    }
+
+    void Listen(float seconds) {
+        for (int frame = RoundToInt(seconds / kFrameSeconds); frame > 0; --frame) {
+            Step();
+            lastFrame = speakers->Render(kFrameSeconds);
+        }
+    }
+
+    /// The tone's share of the last frame's mix: 1 at full volume.
+    double Level(int hertz) const {
+        std::complex<double> sum;
+        for (double time = 0; const float sample : lastFrame)
+            sum += double{sample} * std::polar(1., 2 * std::numbers::pi * hertz * (time += 1. / kRateHz));
+        return 2 * std::abs(sum) / static_cast<double>(lastFrame.size()) / (8000. / 32768);
+    }
+
+    std::shared_ptr<Platform::LoopbackAudioDevice> speakers = Platform::MakeLoopbackAudioDevice();
+    std::vector<float> lastFrame;
+};
+
+TEST_F(SoundTest, MusicCrossFadesLoopsAndOutlivesItsScene) {
+    SoundManager::PlayMusic("Theme");
+    Listen(.1f);
+    EXPECT_NEAR(Level(kTheme), 1, .05);
+
+    SoundManager::PlayMusic("Hub", 1);
+    Listen(.5f);
+    EXPECT_NEAR(Level(kTheme), .5, .1);
+    EXPECT_NEAR(Level(kHub), .5, .1);
+
+    Enter(SceneName::AreaScene);
+    Listen(8);
+    EXPECT_NEAR(Level(kTheme), 0, .05);
+    EXPECT_NEAR(Level(kHub), 1, .05);
+}
+
+TEST_F(SoundTest, SwitchingBackWithinTheFadeTakesUpTheSameSource) {
+    for (const char* name : {"Theme", "Hub", "Theme"}) {
+        SoundManager::PlayMusic(name, 1);
+        Listen(.25f);
+    }
+    EXPECT_EQ(SoundManager::Instance()->GetObject().Find("Music")->ChildCount(), 2);
+    Listen(1);
+    EXPECT_NEAR(Level(kTheme), 1, .05);
+    EXPECT_NEAR(Level(kHub), 0, .05);
+}
+
+TEST_F(SoundTest, MutingWorksWithTheClockStoppedIsRememberedAndLeavesLoopsRunning) {
+    SoundManager::LoadAmbienceResource("Wind");
+    SoundManager::PlayAmbience("Wind");
+    SoundManager::PlayMusic("Theme");
+    SoundManager::PlayLooping("Mumble");
+    Time::SetScale(0);
+    SoundManager::SetSoundMuted(true);
+    SoundManager::SetMusicMuted(true);
+    Listen(.6f);
+    EXPECT_NEAR(Level(kTheme) + Level(kWind), 0, .05);
+    EXPECT_NEAR(Level(kMumble), 1, .05);
+    EXPECT_FALSE(SoundManager::PlayLooping("Mumble"));
+
+    StartGame();
+    SoundManager::PlayMusic("Hub");
+    Listen(.1f);
+    EXPECT_NEAR(Level(kHub), 0, .05);
+    SoundManager::SetMusicMuted(false);
+    Listen(.1f);
+    EXPECT_NEAR(Level(kHub), 1, .05);
+}
+
+TEST_F(SoundTest, SuspendingMutesWithoutBeingRemembered) {
+    SoundManager::SetSuspended(true);
+    EXPECT_TRUE(SoundManager::MusicMuted() && SoundManager::SoundMuted());
+    StartGame();
+    EXPECT_FALSE(SoundManager::MusicMuted() || SoundManager::SoundMuted());
+}
+
+TEST_F(SoundTest, AOneShotHasItsVolumeAndPitchAndARepeatWithinTheGapIsDropped) {
+    SoundManager::PlaySingleFire("ScoreCounting", .5f, 1);
+    SoundManager::PlaySingleFire("ScoreCounting");
+    Listen(.05f);
+    EXPECT_NEAR(Level(2 * kDing), .5, .05);
+    EXPECT_NEAR(Level(kDing), 0, .05);
+    Listen(.2f);
+    EXPECT_EQ(SoundManager::Instance()->GetObject().Find("Active")->ChildCount(), 0);
+}
+
+TEST_F(SoundTest, ReturningASourceTwiceDoesNotStopItsNextHolder) {
+    const SoundHandle first = SoundManager::PlayLooping("Mumble");
+    first.ReturnToPool();
+    const SoundHandle second = SoundManager::PlayLooping("Mumble");
+    first.ReturnToPool();
+    Listen(.1f);
+    EXPECT_TRUE(second);
+    EXPECT_NEAR(Level(kMumble), 1, .05);
+}
+
+TEST_F(SoundTest, AScenesSoundsEndWithItAndWrongRequestsAreReported) {
+    const SoundHandle loop = SoundManager::PlayLooping("HubMumble");
+    Enter(SceneName::AreaScene);
+    Listen(.1f);
+    EXPECT_FALSE(loop);
+    EXPECT_NEAR(Level(kMumble), 0, .05);
+
+    SoundManager::PlayLooping("HubMumble");
+    SoundManager::PlaySingleFire("Mumble");
+    SoundManager::PlayMusic("Hub");
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre("Could not find sound in this scene: HubMumble",
+                                                   "Cannot Play Looping sound as SingleFire, ignoring: Mumble",
+                                                   "Music is not loaded in this scene?!?! Hub"));
+}
+
+TEST_F(SoundTest, CountingTicksRiseToTheHighestPitchAndEnd) {
+    const Ref ticking = PitchingSound::AddScoreCounting(Object::Create("Counter"), 5);
+    Listen(1.6f);
+    EXPECT_FALSE(ticking);
+    EXPECT_NEAR(Level(2 * kDing), 1, .1);
+}
+
+} // namespace
+} // namespace Tumbo::Testing

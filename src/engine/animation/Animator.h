@@ -67,7 +67,7 @@ public:
         Clip clip;
         std::optional<Transition> onward;
         std::vector<std::function<void(Animator&)>> entered, left;
-        std::vector<int> channels; // the pose's channel for each track, found when first entered
+        std::vector<std::size_t> channels; // the pose's channel for each track, found when first shown
     };
 
     Animator();
@@ -80,7 +80,7 @@ public:
     // Those added first win. One from kAnyState without a trigger does not restart the state that it leads to.
     Transition& AddTransition(std::string_view from, std::string to);
 
-    // The pose changes at once; events wait for the frame's animation step, even those at the starting time, so an end
+    // The pose changes at once; hooks and events wait for the frame's animation step, even those at the starting time, so an end
     // event is raised also by a state started at 1. An unknown state is logged and changes nothing.
     void Play(std::string_view state, float normalizedTime = 0);
     void CrossFade(std::string_view state, float blendSeconds);
@@ -119,10 +119,13 @@ protected:
 
 private:
     State* FindState(std::string_view name);
+    State* RequireState(std::string_view name);
     const State* Shown() const;
     void Enter(State& state, float normalizedTime, float blendSeconds);
     void Advance(float seconds);
-    void RaiseCues(float from, float to);
+    void RunStateHooks();
+    void RaiseCues(double from, double to, bool includeStart);
+    bool HasFinished() const;
     bool TakeTransition(bool atEnd);
     bool Allows(const Transition& transition, bool atEnd) const;
     void ApplyPose();
@@ -135,11 +138,13 @@ private:
     std::unique_ptr<Pose> pose;
 
     State* current = nullptr;
+    State* announced = nullptr; // the last state whose enter hooks ran
+    bool hooksOwed = false;
     bool stopped = false;
     bool justEntered = false; // cues at the starting time are still owed
     bool settled = false;     // the pose can change no more in this state
     unsigned entries = 0;     // tells a loop over hooks that one of them changed the state
-    float time = 0;
+    double time = 0;
     float blendElapsed = 0, blendLength = 0;
 };
 

@@ -25,7 +25,7 @@ struct ClipTarget {
     ClipTarget(const char* path) : path(path) {}
     ClipTarget(std::string path) : path(std::move(path)) {}
     ClipTarget(Ref<Object> object) : object(object), byPath(false) {}
-    ClipTarget(Object& object) : ClipTarget(Ref<Object>(&object)) {}
+    ClipTarget(Object& object) : ClipTarget(Ref<Object>(object)) {}
 
     std::string path;
     Ref<Object> object;

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/graphics/Texture.h"
 
+#include <optional>
 #include <span>
 
 namespace Tumbo {
@@ -61,15 +62,24 @@ public:
                   const Paint& paint = {});
 
 private:
-    struct Box {
-        Vec2 min, max;
-    };
+    friend class SceneDrawer;
+
     struct State {
         Affine toPixels;
-        Box clip;
+        Rect clip; // in pixels
         Color tint{1, 1, 1, 1};
+        Color objectTint{1, 1, 1, 1}; // of the Tint components on the object and above it
         bool greyscale = false;
     };
+    struct Brush;
+
+    void SetObject(const Affine& localToWorld, Color tint);
+    std::optional<Brush> Prepare(const Texture& texture, float unitsPerPictureUnit, const Paint& paint);
+    void AddPiece(const Brush& brush, const Rect& rect, const Rect& uv);
+    void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv);
+    void ExtendBatch(const Brush& brush, std::size_t cornerCount);
+    bool IsUpright() const;
+    Rect SnappedToPixels(const Rect& rect, int width, int height) const;
 
     DrawPass& pass;
     PictureStore& pictures;

@@ -5,6 +5,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace Tumbo {
@@ -30,7 +31,7 @@ public:
     void Clear(); // removes the particles
     void Restart();
     // Whether it, or a system below, is still emitting or has particles.
-    bool IsAlive() const;
+    bool AnyPlaying() const;
 
     // Emits at once, whether playing or not.
     void Emit(int count);
@@ -91,17 +92,19 @@ private:
     };
 
     void Begin();
-    void Spawn(Vec2 worldShift);
+    void Spawn(int count, Vec2 trail);
     void RunEmission(float seconds);
     void AddQuad(const Particle& particle, float aspect);
+    std::vector<ParticleSystem*> Family() const;
     float Roll(Ranged<float> range);
     std::size_t RollIndex(std::size_t count);
 
     std::vector<Particle> particles;
+    Sprite dot;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-    std::uint32_t seed;
-    bool running = false, burstOwed = false, playOwed = false;
+    std::minstd_rand dice;
+    bool running = false, burstOwed = false;
     float elapsed = 0;
     float owed = 0; // the fraction of a particle that the rates have not yet emitted
     Vec2 lastPosition{0, 0};

@@ -5,11 +5,11 @@
 // The screen as the game sees it: logical units with the origin at the bottom left, whatever the size of the window.
 namespace Tumbo::Screen {
 
-inline constexpr float kWidth = 720;
-inline constexpr float kHeight = 1280;
+inline constexpr float kWidth = kScreenSize.x;
+inline constexpr float kHeight = kScreenSize.y;
 
 inline Vec2 Size() {
-    return {kWidth, kHeight};
+    return kScreenSize;
 }
 
 } // namespace Tumbo::Screen

@@ -16,6 +16,7 @@ struct CharacterBox {
     Vec2 cursor{0, 0};
     float width = 0;
     float height = 0;
+    bool startsCharacter = true; // false for the later bytes of one character
 };
 
 struct TextLink {

@@ -2,12 +2,14 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace Tumbo {
 
+struct Bitmap;
 struct Picture;
 
 // The widths of a nine-slice's edges, which keep their size while the middle stretches.
@@ -38,9 +40,13 @@ public:
     // Something for a camera to draw into (Camera::targetTexture). It starts transparent.
     static Texture RenderTarget(Vec2 size);
 
+    // A picture that changes by itself, such as a video. Whenever it is drawn it asks `nextPixels`, which gives the new
+    // pixels, of any resolution, or null when the last ones still hold.
+    static Texture Stream(Vec2 size, std::function<const Bitmap*()> nextPixels);
+
     // Forgets the loaded pictures to which nobody holds a handle.
     static void ReleaseUnused();
-    // Whether any picture is still being prepared in the background. Never true while nothing is displayed.
+    // Whether any picture is still being prepared in the background, which an asynchronous scene load waits for.
     static bool AnyLoading();
 
     explicit operator bool() const { return picture != nullptr; }

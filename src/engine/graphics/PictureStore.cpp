@@ -1,0 +1,302 @@
+#include "engine/graphics/PictureStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/WorkerPool.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tumbo {
+namespace {
+
+constexpr float kLargestSidePixels = 4096;
+// A picture with more pixels than this takes too long to make within a frame.
+constexpr float kLargePixels = 250'000;
+// Drawn at between these shares of its resolution, a picture still looks sharp and smooth.
+constexpr float kMostShrunk = 0.55F, kMostStretched = 1.12F;
+constexpr long kSettleFrames = 8;
+constexpr long kIdleFrames = 600;
+constexpr std::size_t kBudgetBytesAtFullSize = 64 << 20;
+constexpr int kCellPixels = 32;
+
+glm::ivec2 PixelSize(const Picture& picture, float scale) {
+    return glm::max(glm::ivec2(glm::round(picture.size * scale)), 1);
+}
+
+bool IsLarge(const Picture& picture, float scale) {
+    return picture.size.x * picture.size.y * scale * scale > kLargePixels;
+}
+
+std::size_t BytesOf(const Raster& raster) {
+    return raster.texture ? static_cast<std::size_t>(raster.width) * raster.height * 4 : 0;
+}
+
+template <class T> bool IsDone(const std::future<T>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Desaturate(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t grey = ((pixel >> 16 & 0xFF) * 77 + (pixel >> 8 & 0xFF) * 150 + (pixel & 0xFF) * 29) >> 8;
+        pixel = (pixel & 0xFF000000) | grey * 0x010101;
+    }
+}
+
+// Looks one pixel beyond the cell, because filtering does.
+bool CellHasInk(const Bitmap& bitmap, int left, int top) {
+    const int right = std::min(left + kCellPixels + 1, bitmap.width);
+    for (int y = std::max(top - 1, 0); y < std::min(top + kCellPixels + 1, bitmap.height); ++y)
+        for (int x = std::max(left - 1, 0); x < right; ++x)
+            if (bitmap.At(x, y) != 0)
+                return true;
+    return false;
+}
+
+// The runs of cells that hold something, row by row; a run that matches one just above it extends that one.
+std::vector<Raster::Part> FindInk(const Bitmap& bitmap) {
+    const Vec2 size(bitmap.width, bitmap.height);
+    if (bitmap.width * bitmap.height < 36 * kCellPixels * kCellPixels)
+        return {{{0, 0}, {1, 1}}};
+    std::vector<Raster::Part> parts;
+    for (int y = 0; y < bitmap.height; y += kCellPixels) {
+        for (int x = 0; x < bitmap.width; x += kCellPixels) {
+            const int start = x;
+            while (x < bitmap.width && CellHasInk(bitmap, x, y))
+                x += kCellPixels;
+            if (x == start)
+                continue;
+            const Raster::Part run{Vec2(start, y) / size, glm::min(Vec2(x, y + kCellPixels), size) / size};
+            const auto above = std::ranges::find_if(parts, [&](const Raster::Part& part) {
+                return part.min.x == run.min.x && part.max == Vec2(run.max.x, run.min.y);
+            });
+            if (above != parts.end())
+                above->max = run.max;
+            else
+                parts.push_back(run);
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+struct PictureStore::Prepared {
+    Bitmap bitmap;
+    bool failed = false;
+    bool opaque = false;
+    std::vector<Raster::Part> parts;
+};
+
+PictureStore::PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live)
+    : device(device), pictures(pictures), live(live),
+      workers(std::make_unique<WorkerPool>(live ? std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U) : 0)) {
+    BeginFrame();
+}
+
+PictureStore::~PictureStore() = default;
+
+void PictureStore::BeginFrame() {
+    ++frame;
+    displayScale = static_cast<float>(device.Viewport().height) / Screen::kHeight;
+    std::erase_if(entries, [](const auto& item) { return item.second.owner.expired(); });
+    bytesInUse = 0;
+    for (auto& [picture, entry] : entries) {
+        for (Version& version : entry.versions) {
+            if (version.pending.valid() && IsDone(version.pending))
+                Install(*picture, version, version.pending.get());
+            bytesInUse += BytesOf(version);
+        }
+    }
+    Evict();
+}
+
+// A picture's idle extra resolutions always go. Its last one goes only when memory is over budget.
+void PictureStore::Evict() {
+    const float areaFactor = std::max(1.0F, displayScale * displayScale);
+    const auto budget = static_cast<std::size_t>(kBudgetBytesAtFullSize * areaFactor);
+    for (auto& [picture, entry] : entries) {
+        if (picture->kind == Picture::Kind::Stream || picture->kind == Picture::Kind::Target)
+            continue;
+        long newest = 0;
+        for (const Version& version : entry.versions)
+            newest = version.made ? std::max(newest, version.lastUsed) : newest;
+        entry.versions.remove_if([&](const Version& version) {
+            const long idle = frame - version.lastUsed;
+            if (!version.made)
+                return idle > 1 && !version.pending.valid();
+            const bool spare = version.lastUsed < newest;
+            const bool goes = bytesInUse > budget ? idle > (spare ? kSettleFrames : kIdleFrames)
+                                                  : spare && idle > kIdleFrames;
+            bytesInUse -= goes ? BytesOf(version) : 0;
+            return goes;
+        });
+    }
+}
+
+PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
+    Entry& entry = entries[&picture];
+    if (entry.owner.expired())
+        entry = {picture.weak_from_this(), {}};
+    return entry;
+}
+
+PictureStore::Version& PictureStore::VersionOf(Entry& entry, float scale, bool greyscale) {
+    auto found = std::ranges::find_if(
+        entry.versions, [&](const Version& version) { return version.scale == scale && version.greyscale == greyscale; });
+    if (found == entry.versions.end()) {
+        found = entry.versions.emplace(entry.versions.end());
+        found->scale = scale;
+        found->greyscale = greyscale;
+        found->wantedSince = frame;
+    }
+    found->lastUsed = frame;
+    return *found;
+}
+
+// Resolutions come in half octaves about the display's own, so that a picture at its natural size is exact.
+float PictureStore::StepFor(const Picture& picture, float scale) const {
+    if (picture.kind == Picture::Kind::Fixed)
+        return 1;
+    const float halfOctaves = std::ceil(2 * std::log2(scale / kMostStretched / displayScale));
+    const float step = displayScale * std::exp2(std::clamp(halfOctaves, -8.0F, 6.0F) / 2);
+    return std::min(step, kLargestSidePixels / std::max(picture.size.x, picture.size.y));
+}
+
+const Raster* PictureStore::Get(Picture& picture, float scale, bool greyscale) {
+    const Raster* raster = picture.kind == Picture::Kind::Stream   ? GetStream(picture)
+                           : picture.kind == Picture::Kind::Target ? Target(picture)
+                                                                   : GetScalable(picture, scale, greyscale);
+    return raster && raster->texture && !raster->parts.empty() ? raster : nullptr;
+}
+
+const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool greyscale) {
+    Entry& entry = EntryOf(picture);
+    const float step = StepFor(picture, scale);
+    Version* nearest = nullptr;
+    Version* coming = nullptr;
+    const auto misfit = [&](const Version& v) { return v.scale >= step ? v.scale / step : 2 * step / v.scale; };
+    for (Version& version : entry.versions) {
+        if (version.greyscale != greyscale)
+            continue;
+        if (version.pending.valid())
+            coming = &version;
+        if (version.made && (!nearest || misfit(version) < misfit(*nearest)))
+            nearest = &version;
+    }
+
+    if (nearest) {
+        nearest->lastUsed = frame;
+        // Lettering shows every bit of blur, so it is worth making again for a smaller gain.
+        const float mostShrunk = picture.kind == Picture::Kind::Text ? 1 : kMostShrunk;
+        const float share = scale / nearest->scale;
+        if (nearest->scale == step || (share >= mostShrunk && share <= kMostStretched))
+            return nearest;
+    }
+    if (live && coming && (nearest || IsLarge(picture, step)))
+        return nearest;
+
+    // What first shows small is usually popping up to its natural size.
+    const float natural = StepFor(picture, displayScale);
+    const bool growing = live && !nearest && step < natural && !IsLarge(picture, natural);
+    Version& wanted = VersionOf(entry, growing ? natural : step, greyscale);
+    if (live && nearest && frame - wanted.wantedSince < kSettleFrames)
+        return nearest;
+    if (live && picture.kind != Picture::Kind::Text && (nearest || IsLarge(picture, step))) {
+        MakeInBackground(picture, wanted);
+        return nearest;
+    }
+    Make(picture, wanted);
+    return &wanted;
+}
+
+const Raster* PictureStore::GetStream(Picture& picture) {
+    Version& version = VersionOf(EntryOf(picture), 1, false);
+    const Bitmap* bitmap = picture.nextPixels();
+    if (!bitmap || !*bitmap)
+        return &version;
+    if (!version.texture || version.width != bitmap->width || version.height != bitmap->height) {
+        version.texture = device.CreateTexture(bitmap->width, bitmap->height, false);
+        version.width = bitmap->width;
+        version.height = bitmap->height;
+        version.parts = {{{0, 0}, {1, 1}}};
+    }
+    if (version.texture)
+        version.texture->Upload(*bitmap);
+    return &version;
+}
+
+Raster* PictureStore::Target(Picture& picture) {
+    Version& version = VersionOf(EntryOf(picture), 1, false);
+    const glm::ivec2 pixels = PixelSize(picture, StepFor(picture, displayScale));
+    if (version.width != pixels.x || version.height != pixels.y) {
+        version.texture = device.CreateTexture(pixels.x, pixels.y, true);
+        version.width = pixels.x;
+        version.height = pixels.y;
+        version.parts.clear();
+    }
+    return version.texture ? &version : nullptr;
+}
+
+void PictureStore::Preload(Picture& picture) {
+    if (!live)
+        return;
+    Entry& entry = EntryOf(picture);
+    if (entry.versions.empty())
+        MakeInBackground(picture, VersionOf(entry, StepFor(picture, displayScale), false));
+}
+
+bool PictureStore::IsLoading(const Picture& picture) const {
+    const auto found = entries.find(&picture);
+    return found != entries.end() && !found->second.owner.expired() &&
+           std::ranges::none_of(found->second.versions, &Version::made) &&
+           std::ranges::any_of(found->second.versions,
+                               [](const Version& v) { return v.pending.valid() && !IsDone(v.pending); });
+}
+
+bool PictureStore::AnyLoading() const {
+    return std::ranges::any_of(
+        entries, [this](const auto& item) { return !item.second.owner.expired() && IsLoading(*item.first); });
+}
+
+PictureStore::Prepared PictureStore::Prepare(Bitmap bitmap, int width, int height, bool greyscale) {
+    Prepared prepared;
+    prepared.failed = !bitmap;
+    prepared.bitmap = bitmap ? std::move(bitmap) : MissingPictureBitmap(width, height);
+    if (greyscale)
+        Desaturate(prepared.bitmap);
+    prepared.opaque = std::ranges::all_of(prepared.bitmap.pixels, [](std::uint32_t p) { return p >= 0xFE000000; });
+    prepared.parts = FindInk(prepared.bitmap);
+    return prepared;
+}
+
+void PictureStore::Make(const Picture& picture, Version& version) {
+    const glm::ivec2 size = PixelSize(picture, version.scale);
+    version.pending = {};
+    Install(picture, version, Prepare(picture.rasterise(pictures, size.x, size.y), size.x, size.y, version.greyscale));
+}
+
+void PictureStore::MakeInBackground(const Picture& picture, Version& version) {
+    version.pending = workers->Run([&pictures = pictures, owner = picture.weak_from_this(), rasterise = picture.rasterise,
+                                    size = PixelSize(picture, version.scale), greyscale = version.greyscale] {
+        return owner.expired() ? Prepared() : Prepare(rasterise(pictures, size.x, size.y), size.x, size.y, greyscale);
+    });
+}
+
+void PictureStore::Install(const Picture& picture, Version& version, Prepared prepared) {
+    if (prepared.failed)
+        Log::Missing("The picture '{}' is malformed", picture.name);
+    version.made = true;
+    version.lastUsed = frame;
+    version.width = prepared.bitmap.width;
+    version.height = prepared.bitmap.height;
+    version.opaque = prepared.opaque;
+    version.parts = std::move(prepared.parts);
+    version.texture = device.CreateTexture(version.width, version.height, false);
+    if (version.texture)
+        version.texture->Upload(prepared.bitmap);
+}
+
+} // namespace Tumbo

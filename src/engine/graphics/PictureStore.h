@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/graphics/Picture.h"
+
+#include <future>
+#include <list>
+#include <unordered_map>
+
+namespace Tumbo {
+
+class WorkerPool;
+
+// A picture's pixels at one resolution, on the device.
+struct Raster {
+    // A rectangle in texture coordinates, y downwards.
+    struct Part {
+        Vec2 min, max;
+    };
+
+    std::unique_ptr<DeviceTexture> texture;
+    int width = 0, height = 0;
+    bool opaque = false;
+    // Together they hold all that is not transparent. Software rendering pays for every pixel, so only these are drawn.
+    std::vector<Part> parts;
+};
+
+// Keeps the pixels of the pictures that are drawn, each at about the resolution at which it shows. Graphics owns it.
+//
+// When live, it never holds a frame up for long: large pictures are made by worker threads and appear when ready, and a
+// picture whose size on screen changes is stretched until that size settles. Otherwise, as for a screenshot, every
+// picture is made on the spot.
+class PictureStore {
+public:
+    PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live);
+    ~PictureStore();
+
+    // Takes in what the workers have finished, and lets go of what is no longer needed.
+    void BeginFrame();
+
+    // `scale` is device pixels to one of the picture's units. None when there is nothing to show yet.
+    const Raster* Get(Picture& picture, float scale, bool greyscale = false);
+    // Where a camera draws, or none if the device refuses.
+    Raster* Target(Picture& picture);
+
+    void Preload(Picture& picture);
+    bool IsLoading(const Picture& picture) const;
+    bool AnyLoading() const;
+    std::size_t BytesInUse() const { return bytesInUse; }
+
+private:
+    struct Prepared;
+    struct Version : Raster {
+        float scale = 1;
+        bool greyscale = false;
+        bool made = false;
+        std::future<Prepared> pending;
+        long lastUsed = 0, wantedSince = 0; // frames
+    };
+    struct Entry {
+        std::weak_ptr<Picture> owner;
+        std::list<Version> versions;
+    };
+
+    static Prepared Prepare(Bitmap bitmap, int width, int height, bool greyscale);
+
+    Entry& EntryOf(Picture& picture);
+    Version& VersionOf(Entry& entry, float scale, bool greyscale);
+    const Raster* GetScalable(Picture& picture, float scale, bool greyscale);
+    const Raster* GetStream(Picture& picture);
+    float StepFor(const Picture& picture, float scale) const;
+    void Make(const Picture& picture, Version& version);
+    void MakeInBackground(const Picture& picture, Version& version);
+    void Install(const Picture& picture, Version& version, Prepared prepared);
+    void Evict();
+
+    RenderDevice& device;
+    const PictureDevice& pictures;
+    bool live;
+    float displayScale = 1;
+    long frame = 0;
+    std::size_t bytesInUse = 0;
+    std::unordered_map<const Picture*, Entry> entries;
+    std::unique_ptr<WorkerPool> workers;
+};
+
+} // namespace Tumbo

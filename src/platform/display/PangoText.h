@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/graphics/TextDevice.h"
+
+#include <filesystem>
+
+namespace Tumbo::Platform {
+
+// Text through Pango and Cairo, in the game's own font alone, so that it is laid out alike on every machine.
+class PangoText : public TextDevice {
+public:
+    // Throws when the font cannot be read.
+    explicit PangoText(const std::filesystem::path& fontFile);
+    ~PangoText() override;
+
+    std::unique_ptr<ShapedLines> Shape(const std::string& text, const std::vector<TextRun>& runs, float fontSize,
+                                       float wrapWidth) override;
+
+private:
+    struct Fonts;
+    std::unique_ptr<Fonts> fonts;
+};
+
+} // namespace Tumbo::Platform

@@ -1,0 +1,194 @@
+#include "platform/display/Window.h"
+
+#include "engine/graphics/Screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Tumbo::Platform {
+namespace {
+
+constexpr SDL_Color kBarColor{0x2B, 0x23, 0x50, 0xFF};
+constexpr float kAspect = Screen::kWidth / Screen::kHeight;
+constexpr int kLeastHeight = 320;
+
+static_assert(sizeof(DrawPass::Corner) == sizeof(SDL_Vertex));
+
+SDL_BlendMode BlendMode(bool blend) {
+    static const SDL_BlendMode kPremultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return blend ? kPremultiplied : SDL_BLENDMODE_NONE;
+}
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")."); }
+
+class SdlTexture : public DeviceTexture {
+public:
+    explicit SdlTexture(SDL_Texture* texture) : texture(texture) {}
+    ~SdlTexture() override { SDL_DestroyTexture(texture); }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    static SDL_Texture* Of(DeviceTexture* own) { return own ? static_cast<SdlTexture*>(own)->texture : nullptr; }
+
+    void Upload(const Bitmap& bitmap) override {
+        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    }
+
+private:
+    SDL_Texture* texture;
+};
+
+// Nine tenths of the desktop's height, in a step that gives the screen's shape a whole width.
+int HeightThatFitsDesktop() {
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int height = std::min(desktop.h, static_cast<int>(static_cast<float>(desktop.w) / kAspect)) * 9 / 10;
+    return std::max(kLeastHeight, height / 16 * 16);
+}
+
+} // namespace
+
+Window::Window(const char* videoDriver) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("There is no display to open a window on");
+}
+
+Window::~Window() {
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Window> Window::OnDesktop(const std::string& title) {
+    // Left to itself, SDL would fall back to a driver that shows nothing.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    std::unique_ptr<Window> result(new Window(chosen ? chosen : "x11,wayland"));
+    const int height = HeightThatFitsDesktop();
+    result->Open(title, height * 9 / 16, height, true);
+    SDL_SetWindowMinimumSize(result->window, kLeastHeight * 9 / 16, kLeastHeight);
+    return result;
+}
+
+std::unique_ptr<Window> Window::Offscreen(int width, int height) {
+    // A test run must still end when it is told to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<Window> result(new Window("offscreen"));
+    result->Open("", width, height, false);
+    return result;
+}
+
+void Window::Open(const std::string& title, int width, int height, bool synchronised) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        Fail("The window cannot be opened");
+    renderer = SDL_CreateRenderer(window, -1,
+                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                      (synchronised ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer)
+        Fail("OpenGL is not available");
+}
+
+PixelRect Window::Viewport() const {
+    int outerWidth = 0, outerHeight = 0;
+    SDL_GL_GetDrawableSize(window, &outerWidth, &outerHeight);
+    const float scale =
+        std::min(static_cast<float>(outerWidth) / Screen::kWidth, static_cast<float>(outerHeight) / Screen::kHeight);
+    const int width = std::max(1, static_cast<int>(std::lround(Screen::kWidth * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(Screen::kHeight * scale)));
+    return {(outerWidth - width) / 2, (outerHeight - height) / 2, width, height};
+}
+
+Vec2 Window::SizeInPoints() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {std::max(1, width), std::max(1, height)};
+}
+
+Vec2 Window::ToScreen(Vec2 share) const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    const PixelRect view = Viewport();
+    const Vec2 inView = (share * Vec2(width, height) - Vec2(view.x, view.y)) / Vec2(view.width, view.height);
+    return Vec2(inView.x, 1 - inView.y) * Screen::Size();
+}
+
+std::unique_ptr<DeviceTexture> Window::CreateTexture(int width, int height, bool isTarget) {
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888, isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
+    return texture ? std::make_unique<SdlTexture>(texture) : nullptr;
+}
+
+void Window::Draw(const DrawPass& pass) {
+    SDL_SetRenderTarget(renderer, SdlTexture::Of(pass.target));
+    const SDL_Color clear = pass.target ? SDL_Color{} : kBarColor;
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderClear(renderer);
+
+    const PixelRect view = pass.target ? PixelRect{0, 0, pass.width, pass.height} : Viewport();
+    const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+    SDL_RenderSetViewport(renderer, &viewport);
+
+    for (const DrawPass::Batch& batch : pass.batches) {
+        const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
+        const bool clipped = batch.clip != PixelRect{0, 0, pass.width, pass.height};
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+
+        SDL_Texture* texture = SdlTexture::Of(batch.texture);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, BlendMode(batch.blend));
+        else
+            SDL_SetRenderDrawBlendMode(renderer, BlendMode(batch.blend));
+
+        const DrawPass::Corner& first = pass.corners[batch.first];
+        constexpr int kStride = sizeof(DrawPass::Corner);
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.r), kStride,
+                              &first.u, kStride, static_cast<int>(batch.count), nullptr, 0, 0);
+    }
+}
+
+void Window::Present() { SDL_RenderPresent(renderer); }
+
+Bitmap Window::ReadPixels() {
+    const PixelRect view = Viewport();
+    Bitmap bitmap(view.width, view.height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4) != 0)
+        return {};
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel |= 0xFF000000;
+    return bitmap;
+}
+
+void Window::Finish() {
+    const PixelRect view = Viewport();
+    const SDL_Rect corner{view.x, view.y, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    Bitmap copy = icon;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels.data(), copy.width, copy.height, 32,
+                                                              copy.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface)
+        SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+} // namespace Tumbo::Platform

@@ -83,13 +83,6 @@ std::vector<Raster::Part> FindInk(const Bitmap& bitmap) {
 
 } // namespace
 
-struct PictureStore::Prepared {
-    Bitmap bitmap;
-    bool failed = false;
-    bool opaque = false;
-    std::vector<Raster::Part> parts;
-};
-
 PictureStore::PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live)
     : device(device), pictures(pictures), live(live),
       workers(std::make_unique<WorkerPool>(live ? std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U) : 0)) {

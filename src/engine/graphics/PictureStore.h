@@ -48,7 +48,12 @@ public:
     std::size_t BytesInUse() const { return bytesInUse; }
 
 private:
-    struct Prepared;
+    struct Prepared {
+        Bitmap bitmap;
+        bool failed = false;
+        bool opaque = false;
+        std::vector<Raster::Part> parts;
+    };
     struct Version : Raster {
         float scale = 1;
         bool greyscale = false;

@@ -1,0 +1,63 @@
+#include "platform/display/Display.h"
+
+#include "engine/core/BuildInfo.h"
+#include "engine/io/Files.h"
+#include "platform/display/CairoPictures.h"
+#include "platform/display/PangoText.h"
+#include "platform/display/Window.h"
+
+namespace Tumbo::Platform {
+namespace {
+
+constexpr int kIconPixels = 128;
+
+// The display is made before the application that would look up resources for it.
+std::filesystem::path ShippedFile(const char* name) {
+    for (const std::filesystem::path& root : BuildInfo::ResourceRoots())
+        if (Files::Exists(root / name))
+            return root / name;
+    return name;
+}
+
+std::unique_ptr<TextDevice> MakeText() { return std::make_unique<PangoText>(ShippedFile("fonts/Nunito-ExtraBold.ttf")); }
+
+} // namespace
+
+Display::Display(const std::string& title)
+    : pace(Graphics::Pace::Live), window(Window::OnDesktop(title)), pictures(std::make_unique<CairoPictures>()),
+      text(MakeText()), graphics(*pictures, *text) {
+    graphics.Connect(*window, pace);
+    if (const auto icon = Files::Read(ShippedFile("art/ui/app_icon.svg")))
+        window->SetIcon(pictures->RasteriseSvg(*icon, kIconPixels, kIconPixels));
+}
+
+Display::Display(int width, int height, Graphics::Pace pace)
+    : offscreenWidth(width), offscreenHeight(height), pace(pace), pictures(std::make_unique<CairoPictures>()),
+      text(MakeText()), graphics(*pictures, *text) {}
+
+Display::~Display() = default;
+
+Window& Display::GetWindow() {
+    if (!window) {
+        window = Window::Offscreen(offscreenWidth, offscreenHeight);
+        graphics.Connect(*window, pace);
+    }
+    return *window;
+}
+
+void Display::DrawFrame() {
+    GetWindow();
+    graphics.DrawFrame();
+}
+
+Bitmap Display::Capture() {
+    DrawFrame();
+    return window->ReadPixels();
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) {
+    const std::string png = pictures->EncodePng(Capture());
+    return !png.empty() && Files::Write(std::filesystem::absolute(file), png);
+}
+
+} // namespace Tumbo::Platform

@@ -103,6 +103,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separator) {
+    auto pieces = Split(text, separator);
+    std::erase(pieces, std::string());
+    return pieces;
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));

@@ -46,6 +46,7 @@ std::optional<double> ParseDouble(std::string_view text);
 
 /// Keeps empty pieces: n separators give n + 1 of them.
 std::vector<std::string> Split(std::string_view text, char separator);
+std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 /// ASCII letters only.

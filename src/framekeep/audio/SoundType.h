@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Names.h"
+
 namespace Tumbo::inline Framekeep {
 
 /// Sounds by number, as the board's animation records name them. The hundreds are groups.
@@ -95,5 +97,23 @@ enum class SoundType {
     Guide_Fail = 902,
     Guide_Shuffle = 903,
 };
+
+constexpr auto EnumMembers(SoundType) {
+    using enum SoundType;
+    return NamedMembers<
+        Empty, UI_PopupEnter, UI_PopupExit, UI_PopupFail, UI_PopupWin, UI_Purchase, UI_UnlockHubButton,
+        UI_LockedLevelClick, UI_ButtonClick, UI_AlertEnter, UI_AlertExit, UI_SmallMsgEnter, UI_SmallMsgExit,
+        UI_GoalAchieved, UI_OutOfMoves, UI_CompletedStars, UI_Pling, Hub_Station_Platform, Hub_Square_Stop,
+        Hub_Green_Carriage, Hub_Blue_Carriage, Game_Swap, Game_SwapFailed, Game_MatchBasic, Game_Match4, Game_Match5,
+        Game_TileLand, Game_TileFlyIn, Game_Explode, Game_BombTap, Game_BombExplode, Game_GravityChangeIn,
+        Game_GravityChangeOut, Game_RemoveBlockerLayer, Game_RemoveJelly, Mascot_Win, Mascot_Fail, Mascot_Bomb,
+        Mascot_Excellent, Mascot_GreetShort, Mascot_GreetLong, Mascot_JumpInCart, Mascot_Points, Mascot_Lost,
+        Mascot_JumpIn, Mascot_Bass, Mascot_Drums, Mascot_GuitarFunk, Mascot_GuitarRock, Mascot_Microphone,
+        Mascot_Saxophone, Mascot_Tambourine, Mascot_Keyboard, Dancer_Use, Singer_Use, Tumbler_Use, Pony_Use,
+        Juggler_Use, Lifter_Use, Lantern_Push, Fountain_Push, Music_RideCalm, Music_RideIntense, Ambient_Entre,
+        Ambient_Garden, Ambient_Livingroom, Ambient_Kitchen, Ambient_Bathroom, Ambient_Wardrobe, Ambient_Bedroom,
+        Ambient_Kidsroom, Ambient_Girlsroom, Ambient_Washroom, Ambient_InGame, Ambient_WorldMap, Runner_Jump,
+        Guide_DropIn, Guide_DropOut, Guide_Excellent, Guide_Win, Guide_Fail, Guide_Shuffle>();
+}
 
 } // namespace Tumbo::inline Framekeep

@@ -56,9 +56,9 @@ void SoundManager::LoadAudio(const SceneResourceList& resources) {
 void SoundManager::AddSound(const Sound& entry) {
     std::shared_ptr<AudioPool> pool;
     if (entry->poolCount > 0)
-        pool = std::make_shared<AudioPool>(*inactiveTransform, entry->poolCount,
-                                           entry->poolMax ? entry->poolCount : AudioPool::kNoLimit,
-                                           entry->poolForceReuse);
+        pool =
+            std::make_shared<AudioPool>(*inactiveTransform, entry->poolCount,
+                                        entry->poolMax ? entry->poolCount : AudioPool::kNoLimit, entry->poolForceReuse);
     audio.push_back({entry, std::move(pool)});
 }
 

@@ -31,7 +31,8 @@ T GetOrStore(std::map<std::string, T>& table, const std::string& key, const T& d
 std::string AccountName() {
     const char* user = std::getenv("USER");
     std::string name = user ? user : "";
-    std::ranges::replace_if(name, [](char c) { return c == '/' || c == '\\'; }, '_');
+    std::ranges::replace_if(
+        name, [](char c) { return c == '/' || c == '\\'; }, '_');
     return name;
 }
 

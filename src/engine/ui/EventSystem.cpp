@@ -26,10 +26,10 @@ public:
     }
 
     /// Searches only on demand: on most frames the pointer rests and nobody asks.
-    Object* UnderPointer() {
-        if (!hit)
-            hit = HitTest(Input::PointerPosition());
-        return hit->Get();
+    bool IsOverInterface() {
+        if (!overInterface)
+            overInterface = HitTest(Input::PointerPosition()) != nullptr;
+        return *overInterface;
     }
 
     Object* Focused() const { return focused.Get(); }
@@ -43,13 +43,14 @@ public:
 
 private:
     void RunFrame() {
-        hit.reset();
+        overInterface.reset();
         if (Input::FrameEvents().empty())
             return;
         SendKeys();
         event.position = Input::PointerPosition();
         event.delta = Input::PointerDelta();
-        Object* under = UnderPointer();
+        Object* under = HitTest(event.position);
+        overInterface = under != nullptr;
         Hover(NearestWith<PressHandler>(under));
         if (Input::PointerWentDown())
             Press(under);
@@ -107,7 +108,7 @@ private:
         dragging = false;
     }
 
-    std::optional<Ref<Object>> hit;
+    std::optional<bool> overInterface;
     Ref<Object> hovered, pressed, dragged, focused;
     PointerEvent event;
     bool dragging = false;
@@ -122,7 +123,7 @@ void Start() {
 }
 
 bool IsPointerOverInterface() {
-    return dispatcher->UnderPointer() != nullptr;
+    return dispatcher->IsOverInterface();
 }
 
 Object* Focused() {

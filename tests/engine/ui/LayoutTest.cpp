@@ -1,0 +1,49 @@
+#include "CanvasFixture.h"
+
+namespace Tumbo::Testing {
+namespace {
+
+using LayoutTest = CanvasFixture;
+
+TEST_F(LayoutTest, ARowClosesUpAndLeavesAMovingChildAlone) {
+    Object& row = AddRow(root, "Row", {.spacing = 10});
+    Object& first = row.AddChild("First").Sized(100, 40);
+    Object& second = row.AddChild("Second").Sized(50, 20).Pivoted(Anchor::kTopLeft);
+    row.AddChild("Background").Sized(500, 500).Add<IgnoreLayout>();
+    Step();
+    EXPECT_EQ(first.WorldBounds(), (Rect{280, 620, 100, 40}));
+    EXPECT_EQ(second.WorldBounds(), (Rect{390, 630, 50, 20}));
+
+    first.SetActive(false);
+    Step();
+    second.position.y += 7;
+    Step();
+    EXPECT_EQ(second.WorldBounds().Center(), kMiddle + Vec2(0, 7));
+}
+
+TEST_F(LayoutTest, NestedSizesSettleWithinOneFrame) {
+    Object& outer = AddColumn(root, "Outer", {.spacing = 5, .padding = 10, .stretch = true, .fit = true}).Sized(220, 0);
+    Object& inner = AddColumn(outer, "Inner", {.stretch = true, .fit = true});
+    Label& label = AddLabel(inner, "Text", "a text that needs several lines at this width");
+    label.GetObject().Add<FitToText>();
+    const Object& last = outer.AddChild("Last").Sized(0, 30);
+    Step();
+
+    const float textHeight = std::ceil(label.PreferredSize(200).y);
+    EXPECT_GT(textHeight, 2 * label.PreferredSize().y);
+    EXPECT_EQ(outer.RectSize(), Vec2(220, 10 + textHeight + 5 + 30 + 10));
+    EXPECT_EQ(last.WorldBounds().Min(), outer.WorldBounds().Min() + Vec2(10, 10));
+}
+
+TEST_F(LayoutTest, AGridFillsRowsFromTheTopLeft) {
+    Object& grid = AddGrid(root, "Grid", {.cellSize = {100, 50}, .spacing = {10, 10}, .fit = true}).Sized(320, 0);
+    for (int i = 0; i < 4; ++i)
+        grid.AddChild("Cell");
+    Step();
+    EXPECT_EQ(grid.RectSize(), Vec2(320, 110));
+    EXPECT_EQ(grid.Child(2).WorldBounds(), (Rect{420, 645, 100, 50}));
+    EXPECT_EQ(grid.Child(3).WorldBounds(), (Rect{200, 585, 100, 50}));
+}
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -1,9 +1,17 @@
 #include "framekeep/panels/PanelManager.h"
 
+#include "engine/ui/Image.h"
+#include "framekeep/panels/UI_Fade.h"
 #include "framekeep/utilities/ListExtension.h"
 
 namespace Tumbo::inline Framekeep {
 namespace {
+
+void BuildWindowFade(Object& object) {
+    object.Stretched().Add<Image>(Color::Hex(0x1D1740));
+    // A timed level stops game time while a window is open.
+    object.Add<UI_Fade>().realTime = true;
+}
 
 const PanelTypeData* FirstOf(const std::vector<PanelTypeData>& layers, PanelType type) {
     return ListExtension::Get(layers, [type](const PanelTypeData& layer) { return layer.panelType == type; });
@@ -14,7 +22,7 @@ const PanelTypeData* FirstOf(const std::vector<PanelTypeData>& layers, PanelType
 PanelManager::PanelManager()
     : panelLayers{
           {.panelType = PanelType::BackgroundUI, .isUIPanel = true},
-          {.panelType = PanelType::Window, .hasStack = true, .hasBGFade = true},
+          {.panelType = PanelType::Window, .hasStack = true, .hasBGFade = true, .fadeTemplate = BuildWindowFade},
           {.panelType = PanelType::ForegroundUI, .isUIPanel = true},
           {.panelType = PanelType::Popup, .hasStack = true},
           {.panelType = PanelType::Overlay},

@@ -36,4 +36,8 @@ public:
     static SceneResourceList& ListForAllScenes();
 };
 
+/// Registers a play scene. Its first object, "SceneResources_" and the scene's name, has its resource list; `build`
+/// adds the rest.
+void RegisterPlayScene(SceneName scene, Template build);
+
 } // namespace Tumbo::inline Framekeep

@@ -1,0 +1,241 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/PictureFiles.h"
+#include "engine/graphics/PictureStore.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TextRenderer.h"
+#include "engine/graphics/Tint.h"
+#include "engine/video/VideoPlayer.h"
+#include "platform/display/Display.h"
+#include "platform/video/LibavVideo.h"
+#include "support/EngineFixture.h"
+
+#include <thread>
+
+namespace Tumbo::Testing {
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000, kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+
+MATCHER_P(IsAbout, expected, "") {
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 3)
+            return *result_listener << fmt::format("{:08X}, not {:08X}", arg, expected), false;
+    return true;
+}
+
+Sprite Svg(int size, std::string_view body, std::string_view attributes = "") {
+    return Sprite(PictureFromSvg(fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" {2}>{1}</svg>)", size, body, attributes)));
+}
+
+class DisplayTest : public EngineFixture {
+protected:
+    explicit DisplayTest(Graphics::Pace pace = Graphics::Pace::Still) : display(720, 1280, pace) { AddCamera(); }
+
+    static void AddCamera() { Spawn<Camera>().background = Color::Black(); }
+
+    static SpriteRenderer& Square(std::uint32_t rgb, Vec2 at, Object* parent = nullptr) {
+        auto& renderer = Object::Create("Square", parent).At(at).Add<SpriteRenderer>();
+        renderer.sprite = Texture::Solid(Color::Hex(rgb), {100, 100});
+        return renderer;
+    }
+
+    void Shoot() { shot = display.Capture(); }
+    std::uint32_t At(int x, int y) const { return shot.At(360 + x, 640 - y); }
+    long CountOf(std::uint32_t pixel) const { return std::ranges::count(shot.pixels, pixel); }
+
+    Platform::Display display;
+    Bitmap shot;
+};
+
+TEST_F(DisplayTest, SortsByOrderThenDepthButByHierarchyInsideAGroup) {
+    Square(kRed, {0, 0}).GetObject().z = -1;
+    Square(kGreen, {0, 0});
+    Square(kBlue, {60, 0}).sortingOrder = 1;
+    Object& group = Spawn<SortingGroup>().GetObject().At(0, 300);
+    Square(kRed, {0, 0}, &group).sortingOrder = 9;
+    Square(kGreen, {0, 0}, &group);
+    Square(kRed, {0, -300}).GetObject().layer = 3;
+    Camera::Main()->cullingMask = 1;
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(30, 0), kBlue);
+    EXPECT_EQ(At(0, 300), kGreen);
+    EXPECT_EQ(At(0, -300), kBlack);
+}
+
+TEST_F(DisplayTest, ClipsAndTintsWhatLiesBelowAndNothingElse) {
+    struct Porthole : Renderer {
+        void Draw(Painter& painter) override { painter.Clip({0, 0, 20, 30}); }
+    };
+    Object& group = Spawn<SortingGroup>().GetObject();
+    Object& masked = group.AddChild("Masked");
+    masked.Add<Porthole>();
+    masked.Add<Tint>().color.a = 0.5F;
+    Square(kRed, {0, 0}, &masked);
+    Square(kGreen, {200, 0}, &group);
+    Shoot();
+    EXPECT_THAT(At(10, 10), IsAbout(0xFF800000));
+    EXPECT_EQ(CountOf(At(10, 10)), 20 * 30);
+    EXPECT_EQ(CountOf(kGreen), 100 * 100);
+}
+
+TEST_F(DisplayTest, DrawsPicturesUprightSlicedGreyAndAdded) {
+    SpriteRenderer& frame = Square(0, {0, 300});
+    frame.sprite = Svg(30, R"(<path d="M0 0h30v30H0z" fill="#00f"/><path d="M0 0h10v10H0z" fill="red"/>)",
+                       R"(data-slice="12 12 12 12")");
+    frame.size = Vec2(400, 200);
+    Square(kGreen, {-200, 0}).greyscale = true;
+    Square(kRed, {0, 0});
+    Square(kGreen, {0, 0}).additive = true;
+    Shoot();
+    EXPECT_EQ(At(-195, 395), kRed);
+    EXPECT_EQ(CountOf(kRed), 10 * 10);
+    EXPECT_THAT(At(-200, 0), IsAbout(0xFF969696));
+    EXPECT_EQ(At(0, 0), 0xFFFFFF00);
+}
+
+TEST_F(DisplayTest, LeavingOutTransparentPartsLosesNothing) {
+    Square(0, {0, 0}).sprite = Svg(600, R"(<path d="M5 5h90v300H5zM300 31h3v2h-3zM410 500h190v100H410z" fill="red"/>)");
+    Shoot();
+    EXPECT_EQ(CountOf(kRed), 90 * 300 + 3 * 2 + 190 * 100);
+    EXPECT_EQ(At(-250, 250), kRed);
+}
+
+TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {
+    Camera& studio = Spawn<Camera>();
+    studio.GetObject().At(5000, 0);
+    studio.orthographicSize = 200;
+    studio.targetTexture = Texture::RenderTarget({400, 400});
+    SpriteRenderer& actor = Square(kRed, {5000, 100});
+    actor.color.a = 0.5F;
+    Square(kBlue, {0, 100});
+    Square(0, {0, 0}).sprite = studio.targetTexture;
+    Shoot();
+    EXPECT_THAT(At(0, 100), IsAbout(0xFF80007F));
+    actor.GetObject().position.y = -100;
+    Shoot();
+    EXPECT_EQ(At(0, 100), kBlue);
+    EXPECT_THAT(At(0, -100), IsAbout(0xFF800000));
+}
+
+TEST_F(DisplayTest, DrawsLinesAndLeavesWorldParticlesBehind) {
+    LineRenderer& line = Spawn<LineRenderer>();
+    line.points = {{0, 300}, {0, 300}, {50, 300}, {100, 300}};
+    line.startWidth = line.endWidth = 10;
+    line.startColor = line.endColor = Color::Hex(kGreen);
+    ParticleSystem& sparks = Spawn<ParticleSystem>();
+    sparks.worldSpace = true;
+    sparks.startSize = 40;
+    sparks.startColor = Color::Hex(kRed);
+    sparks.Emit(1);
+    sparks.GetObject().At(200, 0);
+    Shoot();
+    EXPECT_EQ(CountOf(kGreen), 100 * 10);
+    EXPECT_EQ(At(0, 0), kRed);
+}
+
+TEST_F(DisplayTest, TextShowsItsSpansOutlineAndSprites) {
+    TextRenderer& label = Spawn<TextRenderer>();
+    label.text = "I<color=#ff0000>I</color><sprite=0>";
+    label.color = Color::Hex(kGreen);
+    label.style = {.size = 100, .sprites = {"ui/dot"}, .outline = 6, .outlineColor = Color::Hex(kBlue)};
+    const TextLayout layout = TextLayout::Make(label.text, label.style, {0, 0});
+    const auto middleOf = [&](std::size_t index) {
+        return At(RoundToInt(layout.characters[index].cursor.x + layout.characters[index].width / 2), 0);
+    };
+    Shoot();
+    EXPECT_EQ(middleOf(0), kGreen);
+    EXPECT_EQ(middleOf(label.text.find("I</")), kRed);
+    EXPECT_NE(middleOf(label.text.size() - 1), kBlack);
+    EXPECT_GT(CountOf(kBlue), 1000);
+}
+
+TEST_F(DisplayTest, TextFitsTheSizeThatItAsksFor) {
+    for (const char* text : {"Play", "Køb flere træk", "<size=150%>12</size> moves\nleft", "bad \xC3 bytes", ""}) {
+        TextBlock block;
+        const TextStyle style{.size = 37, .bestFit = true};
+        block.Set(text, style, {0, 0});
+        block.Set(text, style, block.PreferredSize());
+        EXPECT_EQ(block.Layout().fontSize, 37) << text;
+        EXPECT_EQ(block.Layout().visibleCount, std::string_view(text).size()) << text;
+    }
+    const TextLayout field = TextLayout::Make("æW", {.align = TextAlign::Left}, {300, 50});
+    EXPECT_EQ(field.CaretAt({field.characters[0].width - 1, -25}), 2U);
+}
+
+TEST_F(DisplayTest, PngSurvivesARoundTripAndATruncatedOneIsRefused) {
+    const std::string png = Svg(40, R"(<path d="M0 0h40v20H0z" fill="red" opacity=".5"/>)").EncodePng();
+    EXPECT_FALSE(Texture::FromPng(png.substr(0, png.size() / 2)));
+    Square(0, {0, 0}).sprite = Texture::FromPng(png);
+    Shoot();
+    EXPECT_THAT(At(0, 10), IsAbout(0xFF800000));
+    EXPECT_EQ(At(0, -10), kBlack);
+}
+
+TEST_F(DisplayTest, VideoSeeksExactlyKeepsItsAlphaAndReportsItsEnd) {
+    App().GetDevices().Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
+    VideoPlayer& player = Spawn<VideoPlayer>();
+    std::string events;
+    player.ready.Add([&] { events += "ready "; });
+    player.finished.Add([&] { events += "finished "; });
+    player.failed.Add([&](const std::string&) { events += "failed "; });
+    Square(0, {0, 0}).sprite = player.Output();
+    Camera::Main()->background = Color::Hex(kGreen);
+
+    player.Open("settings.json");
+    Step();
+    player.Open("video/tumbo_win.webm");
+    player.Play();
+    for (int i = 0; i < 5; ++i) {
+        RunFor(0.25F);
+        Shoot();
+    }
+    const Bitmap played = shot;
+    const float playedMs = player.TimeMs();
+    EXPECT_NE(At(0, 0), kGreen);
+    EXPECT_EQ(At(2 - player.Info().width / 2, player.Info().height / 2 - 2), kGreen);
+
+    RunFor(player.Info().seconds);
+    Shoot();
+    EXPECT_FALSE(shot.pixels == played.pixels);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(events, "failed ready finished ");
+    player.SeekMs(playedMs);
+    Shoot();
+    EXPECT_TRUE(shot.pixels == played.pixels);
+}
+
+TEST(LibavVideo, DecodesTheWholeSoundTrack) {
+    const Platform::LibavVideo device;
+    const auto file = BuildInfo::ResourceRoots().front() / "video/advert.webm";
+    const std::vector<std::int16_t> sound = device.DecodeSound(file);
+    EXPECT_NEAR(static_cast<double>(sound.size()) / 2 / VideoDevice::kSoundRate, device.Open(file)->Info().seconds,
+                0.1);
+    EXPECT_GT(std::ranges::max(sound), 1000);
+}
+
+class LiveDisplayTest : public DisplayTest {
+protected:
+    LiveDisplayTest() : DisplayTest(Graphics::Pace::Live) {}
+};
+
+TEST_F(LiveDisplayTest, LargePictureComesFromTheBackgroundAndGoesWithItsLastHandle) {
+    SpriteRenderer& map = Square(0, {0, 0});
+    map.sprite = Svg(1000, R"(<path d="M0 0h1000v1000H0z" fill="red"/>)");
+    Shoot();
+    EXPECT_EQ(At(0, 0), kBlack);
+    while (!map.sprite.IsReady())
+        std::this_thread::yield();
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+
+    map.sprite = nullptr;
+    Shoot();
+    EXPECT_EQ(Graphics::Current()->Store()->BytesInUse(), 0U);
+}
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -49,9 +49,10 @@ Widget<UI_Button> AddTextButton(Object& parent, std::string name, const Caption&
     if (!look.icon.empty()) {
         left += height * 0.62F;
         AddContent(button, look.icon, {end / look.size.x, 0.25F}, {left / look.size.x, 0.87F});
+        left += height * 0.08F;
     }
-    AddCaption(button, caption, kTitle.Sized(std::round(height * 0.44F)))
-        .Stretched(left, height * 0.1F, end, height * 0.2F);
+    AddCaption(button, caption, kTitle.Sized(std::round(height * 0.5F)))
+        .Stretched(left, height * 0.06F, end, height * 0.17F);
     return button.Sized(look.size);
 }
 
@@ -68,7 +69,7 @@ Widget<UI_Button> AddPictureButton(Object& parent, std::string name, std::string
                                    std::string_view icon) {
     const auto button = AddFacedButton<Image>(parent, std::move(name), picture, std::move(onClick));
     if (!icon.empty())
-        AddContent(button, icon, {0.17F, 0.205F}, {0.83F, 0.865F});
+        AddContent(button, icon, {0.15F, 0.185F}, {0.85F, 0.885F});
     return button;
 }
 

@@ -127,7 +127,7 @@ Widget<ParticleSystem> AddConfetti(Object& parent, std::string name) {
     paper.drag = 2.2F;
     paper.gravity = {600, 900};
     paper.startLifetime = {2, 3.2F};
-    paper.startSize = {16, 28};
+    paper.startSize = {20, 32};
     paper.startRotation = {0, 360};
     paper.spin = {-420, 420};
     paper.palette = {kGold, kAmber, kPostbox, kRose, kPlum, kRoyal, kTeal, kLeaf};

@@ -70,7 +70,10 @@ Plaque AddBanner(Object& parent, std::string name, const Caption& caption) {
 
 Plaque AddRibbon(Object& parent, std::string name, const Caption& caption, Hue hue) {
     Object& box = AddImage(parent, std::move(name), InHue("ui/ribbon", hue)).ClickThrough();
-    return {box, AddText(box, "Title", caption, kTitle).At(0, 26).Sized(450, 84)};
+    const auto title = AddText(box, "Title", caption, kTitle).At(0, 27).Sized(460, 96);
+    // The band is curved: a second line would run off it.
+    title->TextComponent()->style.wrap = false;
+    return {box, title};
 }
 
 Plaque AddBubble(Object& parent, std::string name, const Caption& caption, float tailAt) {

@@ -8,7 +8,7 @@ namespace Tumbo::Theme {
 namespace {
 
 constexpr float kWindowWidth = 632;
-constexpr Padding kWindowPadding{0, 132, 0, 80};
+constexpr Padding kWindowPadding{0, 98, 0, 80};
 /// How far the ribbon and the host reach above the frame.
 constexpr float kRibbonReach = 90, kHostReach = 240;
 /// The top bar lies over the windows.

@@ -83,8 +83,8 @@ Clip Point() {
 
 Clip Wave() {
     return HandOnTummy(1.6F, {16, 5, 2})
-        .Turn("RightArm", {108, 20, 3})
-        .Shift("RightArm", 10, 0)
+        .Turn("RightArm", {116, 18, 3})
+        .Shift("RightArm", 16, 0)
         .Turn("Head", {7, 3})
         .Wear("Mouth", kLaugh)
         .Blink(kEyesOpen, kEyesShut);

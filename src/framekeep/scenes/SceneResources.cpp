@@ -20,10 +20,11 @@ SceneResourceList& SceneResources::ListForAllScenes() {
     return *allScenesList;
 }
 
-void RegisterPlayScene(SceneName scene, Template build) {
-    Scenes::Register(static_cast<int>(scene), EnumName(scene), [scene, build = std::move(build)](Object& root) {
+void RegisterPlayScene(SceneName scene, std::vector<Template> builders) {
+    Scenes::Register(static_cast<int>(scene), EnumName(scene), [scene, builders = std::move(builders)](Object& root) {
         root.AddChild("SceneResources_" + EnumName(scene)).Add<SceneResources>(scene);
-        build(root);
+        for (const Template& build : builders)
+            build(root);
     });
 }
 

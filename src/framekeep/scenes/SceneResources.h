@@ -36,8 +36,8 @@ public:
     static SceneResourceList& ListForAllScenes();
 };
 
-/// Registers a play scene. Its first object, "SceneResources_" and the scene's name, has its resource list; `build`
-/// adds the rest.
-void RegisterPlayScene(SceneName scene, Template build);
+/// Registers a play scene. Its first object, "SceneResources_" and the scene's name, has its resource list; the
+/// builders add the rest, in order.
+void RegisterPlayScene(SceneName scene, std::vector<Template> builders);
 
 } // namespace Tumbo::inline Framekeep

@@ -1,0 +1,27 @@
+#include "app/Game.h"
+
+#include "app/GameScenes.h"
+#include "app/LoadingScreen.h"
+#include "engine/core/Scenes.h"
+#include "framekeep/audio/SoundBanks.h"
+#include "framekeep/panels/CanvasController.h"
+
+namespace Tumbo {
+namespace {
+
+/// Each room enters its templates, and its panels in the scenes' resource lists.
+void RegisterRooms() {
+    SoundBanks::Register();
+    CanvasController::RegisterTemplate(CanvasController::BuildTemplate);
+    RegisterLoadingScreen();
+}
+
+} // namespace
+
+void StartGame() {
+    RegisterRooms();
+    RegisterScenes();
+    Scenes::Load(static_cast<int>(SceneName::PreloaderScene));
+}
+
+} // namespace Tumbo

@@ -1,0 +1,41 @@
+#include "app/GameScenes.h"
+
+#include "app/LoadingScreen.h"
+#include "app/StartUp.h"
+#include "engine/core/Scenes.h"
+#include "framekeep/scenes/PreloaderScene.h"
+#include "framekeep/scenes/SceneResources.h"
+
+namespace Tumbo {
+namespace {
+
+void Register(SceneName scene, Template build) {
+    Scenes::Register(static_cast<int>(scene), EnumName(scene), std::move(build));
+}
+
+void BuildPreloader(Object& scene) {
+    scene.AddChild("StartUpDisplay", BuildStartUpDisplay);
+    scene.AddChild("Preloader").Add<PreloaderScene>(BeginStartUp);
+}
+
+/// Empty on purpose: it stands between two scenes, behind the loading screen.
+void BuildIntermediate(Object& /*scene*/) {}
+
+} // namespace
+
+void RegisterScenes() {
+    Register(SceneName::PreloaderScene, BuildPreloader);
+    Register(SceneName::LoadingScene, BuildIntermediate);
+
+    RegisterPlayScene(SceneName::GameScene, {});
+
+    RegisterPlayScene(SceneName::WorldMapScene, {});
+
+    RegisterPlayScene(SceneName::AreaScene, {});
+
+    RegisterPlayScene(SceneName::HubScene, {});
+
+    RegisterPlayScene(SceneName::TeaTable, {});
+}
+
+} // namespace Tumbo

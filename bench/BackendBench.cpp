@@ -1,0 +1,39 @@
+#include "backend/EventNames.h"
+#include "backend/VTStorage.h"
+#include "support/standin/OfflineClient.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Tumbo::Testing {
+namespace {
+
+constexpr int kCompletedLevels = 180;
+constexpr int kPendingEvents = 100'000;
+
+/// What a swap costs a player who has finished the game without ever being online. The budget is 1 ms.
+void EventLoggedAppliedAndSaved(benchmark::State& state) {
+    Json content = SampleContent();
+    for (int i = 1; i <= kCompletedLevels; ++i) {
+        const std::string id = fmt::format("Basic_{:04}", i);
+        content["player"]["progression"][id] = {
+            {"id", id}, {"score", 12'000 + i}, {"stars", 3}, {"isGolden", false}, {"hub", "kensington_palace"}};
+    }
+    content["player"]["level"] = "moves";
+    const Json move = {
+        {"evt", Backend::Evt::kMakeMove}, {"time", 1'780'000'000}, {"x", 3}, {"y", 4}, {"direction", "up"}};
+
+    OfflineClient game(content);
+    std::string log = "[";
+    for (int i = 0; i < kPendingEvents; ++i)
+        log += ToText(move) + ",";
+    Backend::VTStorage::SetString("VTPlugin.events.log.1", log);
+    game.Start();
+
+    for ([[maybe_unused]] auto iteration : state)
+        if (!game.client->SendEvent(move))
+            state.SkipWithError("The move was rejected");
+}
+BENCHMARK(EventLoggedAppliedAndSaved)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -1,0 +1,201 @@
+#include "backend/BackendFixture.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "support/standin/Credentials.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace Tumbo::Testing {
+namespace {
+
+/// A game backend without threads, so that the test can fork. It accepts every upload, and writes it down as one line
+/// of a file where it outlives the process.
+class RecordingBackend : public HttpClient {
+public:
+    explicit RecordingBackend(Files::Path record) : record(std::move(record)) {}
+
+    void Start(std::weak_ptr<HttpTransfer> transfer) override { waiting.push_back(std::move(transfer)); }
+    bool IsReachable() override { return true; }
+
+    void Poll() override {
+        for (const auto& weak : std::exchange(waiting, {})) {
+            const auto transfer = weak.lock();
+            const bool isUpload = transfer && transfer->request.method == "POST";
+            if (isUpload)
+                std::ofstream(record, std::ios::app) << transfer->request.body + "\n";
+            if (transfer)
+                transfer->response = {.status = isUpload ? 200 : 500, .body = "[]"};
+        }
+    }
+
+private:
+    Files::Path record;
+    std::vector<std::weak_ptr<HttpTransfer>> waiting;
+};
+
+/// Each event has a number, which it also leaves in the player.
+class Durability : public BackendFixture {
+protected:
+    Durability() {
+        config.devices.Set<HttpClient>(std::make_shared<RecordingBackend>(record));
+        Files::Write(config.settingsFile, R"({"backend": {"gameUrl": "http://backend.invalid"}})");
+    }
+
+    void SignInOnAFreshDevice() {
+        std::filesystem::remove_all(config.dataFolder);
+        std::filesystem::remove(record);
+        Restart();
+        VTSettings::vtAuthToken(MakeJwt(Object("'id':'1','role':'player','iat':2e9,'exp':2e9"), "key"));
+        VTSettings::vtDeviceRegistered(true);
+        seen.clear();
+    }
+
+    void Play(int number) { Send("EvtChallenge", fmt::format("'challenge':{},'tail':[{{'a':'}},'}},1]", number)); }
+
+    /// Starts offline and checks that the events are in the logs or with the backend, in order, and in the player.
+    void ExpectSurvivors(const std::vector<int>& numbers) {
+        online = false;
+        StartClient();
+        online = true;
+        std::vector<std::string> uploads = Split(Files::Read(record).value_or(""), '\n');
+        uploads.back() = LoggedEvents().dump(); // In place of a line that was never finished.
+        std::filesystem::remove(record);
+        for (const std::string& upload : uploads) {
+            for (const Json& event : Json::parse(upload)) {
+                const int number = event.at("challenge");
+                // An upload may be repeated, but an event that is new must be the newest.
+                if (seen.insert(number).second) {
+                    EXPECT_EQ(number, *seen.rbegin());
+                }
+            }
+        }
+        for (const int number : numbers)
+            EXPECT_TRUE(seen.contains(number)) << number;
+        if (!numbers.empty()) {
+            EXPECT_GE(Player().value("challenge", -1), numbers.back());
+        }
+        ClearLog();
+    }
+
+    Files::Path record = folder.Path() / "uploads";
+    std::set<int> seen;
+};
+
+TEST_F(Durability, ALogTornAtAnyByteKeepsItsWholeEvents) {
+    SignInOnAFreshDevice();
+    StartClient();
+    Play(0);
+    const std::size_t firstEnds = VTStorage::GetString("VTPlugin.events.log.1").size();
+    Play(1);
+    const std::string whole = VTStorage::GetString("VTPlugin.events.log.1");
+
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(whole.substr(0, length));
+        const std::size_t wholeEvents = length >= firstEnds ? 1 : 0;
+        const auto tear = [&] {
+            client->EventsDrop();
+            VTStorage::SetString("VTPlugin.events.log.1", whole.substr(0, length));
+            return EventLog();
+        };
+        tear().Append("{}");
+        EXPECT_EQ(LoggedEvents().size(), wholeEvents + 1);
+        EXPECT_EQ(Json::parse(tear().BeginUpload()).size(), wholeEvents);
+    }
+}
+
+TEST_F(Durability, FailingEachFileOperationInTurnLosesNoEvent) {
+    for (int doomed = 0, operations = 1; doomed < operations && !HasFailure(); ++doomed) {
+        SCOPED_TRACE(fmt::format("operation {}", doomed));
+        SignInOnAFreshDevice();
+        operations = 0;
+        Files::InjectFaults([&](Files::Operation, const Files::Path& file) {
+            return file.parent_path() == config.dataFolder && operations++ == doomed;
+        });
+
+        std::vector<int> sent;
+        int next = 0;
+        const auto play = [&] {
+            try {
+                Play(next++);
+                sent.push_back(next - 1);
+            } catch (const StorageError&) {
+                // The sender has been told, so this one is not owed.
+            }
+        };
+        online = true;
+        for (int run = 0; run < 3; ++run) {
+            StartClient();
+            Step(3);
+            play();
+            client->EventsTrySend(nullptr);
+            play();
+            // The other runs end with an upload in flight and events in both logs.
+            Step(run == 1 ? 6 : 0);
+            play();
+        }
+
+        Files::InjectFaults(nullptr);
+        EXPECT_GE(sent.size(), 8u);
+        ExpectSurvivors(sent);
+        RecordProperty("operations", operations);
+    }
+}
+
+TEST_F(Durability, BeingKilledAtRandomMomentsLosesNoEvent) {
+    constexpr int kRuns = 200;
+    constexpr int kLongestLifeMicroseconds = 20'000;
+    struct Progress {
+        std::atomic<bool> playing;
+        std::atomic<int> returned; ///< The number after that of the last event whose SendEvent has returned.
+    };
+    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    Progress& progress = *new (shared) Progress{};
+
+    SignInOnAFreshDevice();
+    online = true;
+    RandomGenerator random(Random::Entropy());
+    for (int run = 0; run < kRuns && !HasFailure(); ++run) {
+        const int first = progress.returned + 1; // The one between may or may not have been logged.
+        progress.returned = first;
+        progress.playing = false;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Whatever happens here, the child must not return into the test runner.
+            [&]() noexcept {
+                StartClient();
+                for (progress.playing = true;; ++progress.returned) {
+                    if (progress.returned % 5 == 0)
+                        client->EventsTrySend(nullptr);
+                    Step();
+                    Play(progress.returned);
+                }
+            }();
+        }
+
+        // A quarter of the runs may die during the start-up; the others are given the time to play.
+        int status = 0;
+        while (run % 4 != 0 && !progress.playing)
+            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, kLongestLifeMicroseconds)));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const auto numbers = std::views::iota(first, progress.returned.load());
+        ExpectSurvivors({numbers.begin(), numbers.end()});
+    }
+    EXPECT_THAT(seen, testing::Not(testing::IsEmpty()));
+    RecordProperty("events", static_cast<int>(seen.size()));
+    munmap(shared, sizeof(Progress));
+}
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -1,0 +1,255 @@
+#include "backend/BackendFixture.h"
+#include "engine/io/Preferences.h"
+
+namespace Tumbo::Testing {
+namespace {
+
+using enum EventsSendErrorID;
+using namespace std::chrono_literals;
+
+constexpr char kEventsPath[] = "/api/events";
+
+class Uploads : public OnlineFixture {
+protected:
+    /// Sends an event that costs 5 gems and can be told from every other.
+    void Play() { played.push_back(Send("EvtBuyLuckySpin", "'turn':" + std::to_string(played.size()))); }
+
+    /// Starts an upload that the stand-in holds until its faults are cleared.
+    void BeginHeldUpload() {
+        const std::size_t before = standIn->Requests(kEventsPath).size();
+        standIn->AddFault({.path = kEventsPath, .kind = Fault::Kind::Late, .delay = 1h, .times = 1});
+        client->EventsTrySend([this](EventsSendErrorID result) { heldResults.push_back(result); });
+        AwaitRequests(kEventsPath, before + 1);
+    }
+
+    void ReleaseHeldUpload() {
+        standIn->ClearFaults();
+        RunUntil([this] { return !heldResults.empty(); });
+    }
+
+    bool LogIn(bool isSignup) {
+        return Await([&](AuthCallback done) { client->LoginSucceeded(std::move(done), isSignup); });
+    }
+
+    bool LogOut() {
+        return Await([this](AuthCallback done) { client->Logout(std::move(done)); });
+    }
+
+    void ExpectReset() {
+        EXPECT_EQ(VTSettings::vtAuthToken(), std::nullopt);
+        EXPECT_FALSE(VTSettings::vtDeviceRegistered());
+        EXPECT_EQ(LoggedEvents(), Json::array());
+        EXPECT_EQ(client->vtEventsActiveLogFile(), 1);
+        EXPECT_EQ(Player(), SampleContent()["player"]);
+        EXPECT_EQ(CachedPlayer(), Player());
+    }
+
+    Json played = Json::array();
+    std::vector<EventsSendErrorID> heldResults;
+};
+
+TEST_F(Uploads, OfflinePlaySurvivesRestartsAndArrivesInOrder) {
+    StartSignedIn();
+    const std::string token = VTSettings::vtAuthToken().value();
+    SetOnline(false);
+    Play();
+    EXPECT_EQ(Upload(), NoNetwork);
+    StartAgain();
+    Play();
+
+    // Back online with the uploads failing: the server's player, which is behind, must not replace ours.
+    SetOnline(true);
+    standIn->AddFault({.path = kEventsPath});
+    StartAgain();
+    EXPECT_EQ(Player()["diamonds"], 90);
+    Play();
+    played.push_back(Send("EvtWin", "'score':1,'stars':1")); // Rejected, and uploaded all the same.
+
+    standIn->ClearFaults();
+    StartAgain();
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+    EXPECT_EQ(Player()["diamonds"], 85);
+    EXPECT_EQ(Player(), standIn->Player(kEmail));
+    EXPECT_EQ(LoggedEvents(), Json::array());
+    EXPECT_EQ(standIn->Requests(kEventsPath).back().headers.at("Content-Type"), "application/json");
+    EXPECT_FALSE(Logged(token));
+}
+
+TEST_F(Uploads, AreRefusedWithoutAGoodTokenOrARegisteredDevice) {
+    StartClient();
+    Play();
+    EXPECT_EQ(VTStorage::GetString("VTPlugin.events.log.1"), "[" + played[0].dump() + ",");
+    EXPECT_EQ(Upload(), InvalidToken);
+    VTSettings::vtAuthToken(standIn->SignIn(kEmail));
+    EXPECT_EQ(Upload(), DeviceNotRegistered);
+    EXPECT_THAT(standIn->Requests(kEventsPath), testing::IsEmpty());
+}
+
+TEST_F(Uploads, AFailureKeepsTheTokenAndEveryEvent) {
+    StartSignedIn();
+    const std::pair<Fault, EventsSendErrorID> cases[] = {{{.status = 401}, ServerInvalidToken},
+                                                         {{.status = 500}, ServerError},
+                                                         {{.status = 204}, ServerError},
+                                                         {{.kind = Fault::Kind::Never}, ServerError}};
+    for (const auto& [fault, result] : cases) {
+        Play();
+        standIn->AddFault(fault);
+        EXPECT_EQ(Upload(), result);
+        EXPECT_EQ(standIn->Requests(kEventsPath).back().body, Json::array({played[0]}).dump());
+        EXPECT_EQ(LoggedEvents(), played);
+        standIn->ClearFaults();
+    }
+    EXPECT_EQ(Upload(), OK);
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+}
+
+TEST_F(Uploads, AnotherDevicesLoginResetsThisOne) {
+    StartSignedIn();
+    Play();
+    RecordNotifications();
+    standIn->SetDevice(kEmail, "another");
+    EXPECT_EQ(Upload(), ServerDevicesMutualConflict);
+    ExpectReset();
+    EXPECT_EQ(notifications, "AUTH LIFE! DIAMONDS VP BOOSTERS POWERUP PROGRESSION AUTH");
+}
+
+TEST_F(Uploads, EventsSentDuringAnUploadFollowItAtOnce) {
+    StartSignedIn();
+    Play();
+    BeginHeldUpload();
+    Play();
+    EXPECT_EQ(Upload(), SendInProgress);
+    ReleaseHeldUpload();
+    EXPECT_THAT(heldResults, testing::ElementsAre(OK));
+    EXPECT_EQ(standIn->Requests(kEventsPath).size(), 2u);
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+}
+
+TEST_F(Uploads, TheReplyToAnUploadBegunBeforeADropDeletesNothing) {
+    StartSignedIn();
+    Play();
+    BeginHeldUpload();
+    client->EventsDrop();
+    // The same file as the held upload's is waiting to be uploaded again.
+    const Json later = Send("EvtLeaveHub");
+    standIn->AddFault({.path = kEventsPath, .times = 1});
+    EXPECT_EQ(Upload(), ServerError);
+    ReleaseHeldUpload();
+    EXPECT_EQ(LoggedEvents(), Json::array({later}));
+}
+
+TEST_F(Uploads, GrantsAreAppliedOneByOneAndABadReplyStillCountsAsAccepted) {
+    StartSignedIn();
+    standIn->Grant(kEmail, Object("'evt':'EvtAddVP'"));
+    standIn->Grant(kEmail, Object("'evt':'EvtAddVP','vp':7"));
+    EXPECT_EQ(Upload(), OK);
+    EXPECT_EQ(standIn->Requests(kEventsPath).back().body, "[]");
+    EXPECT_TRUE(Logged(R"(Err on External Events[0]: {"evt":"EvtAddVP"})"));
+    EXPECT_EQ(Player()["vp"], 57);
+
+    Send("EvtChestOpen", "'chestID':'box'");
+    EXPECT_EQ(Upload(), OK);
+    EXPECT_EQ(Player()["diamonds"], 100 - 25 + 40);
+    EXPECT_EQ(Player(), standIn->Player(kEmail));
+
+    Play();
+    standIn->AddFault({.kind = Fault::Kind::Rubbish});
+    EXPECT_EQ(Upload(), OK);
+    EXPECT_TRUE(Logged("ERR in External Events: <html>rubbish"));
+    EXPECT_EQ(LoggedEvents(), Json::array());
+}
+
+TEST_F(Uploads, ComePeriodicallyInGameTimeAndOnPause) {
+    VTSettings::vtEventsTrySendInterval(2);
+    SetOnline(false);
+    StartClient();
+    const auto attempts = [this] { return CountLogged("EventsTrySend() called."); };
+    RunFor(4.5f);
+    EXPECT_EQ(attempts(), 3);
+    Time::SetScale(0);
+    RunFor(4);
+    App().SetPaused(true);
+    App().SetPaused(false);
+    EXPECT_EQ(attempts(), 4);
+}
+
+using Account = Uploads;
+
+TEST_F(Account, ASignUpSendsTheGuestsPlayAndALoginDropsIt) {
+    StartClient();
+    Play();
+    VTSettings::vtAuthToken(standIn->SignIn(kEmail));
+    EXPECT_FALSE(LogIn(true)) << "the cached player is fresh";
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+
+    Preferences::SetInt("over18", 1);
+    Play();
+    EXPECT_TRUE(LogOut());
+    ExpectReset();
+    EXPECT_FALSE(Preferences::HasKey("over18"));
+
+    Send("EvtBuyMaxLife");
+    VTSettings::vtAuthToken(standIn->SignIn(kEmail));
+    EXPECT_TRUE(LogIn(false));
+    EXPECT_EQ(Player()["diamonds"], 90);
+    EXPECT_EQ(LoggedEvents(), Json::array());
+}
+
+TEST_F(Account, ASignUpWhoseUploadFailsKeepsTheGuestsPlayer) {
+    StartClient();
+    Play();
+    AdvanceClock(7200);
+    VTSettings::vtAuthToken(standIn->SignIn(kEmail));
+    standIn->AddFault({.path = kEventsPath});
+    EXPECT_FALSE(LogIn(true));
+    EXPECT_EQ(CachedPlayer()["diamonds"], 95);
+}
+
+TEST_F(Account, AFailedRegistrationClearsTheTokenAndNothingElse) {
+    StartClient();
+    Play();
+    VTSettings::vtAuthToken(standIn->SignIn(kEmail));
+    standIn->AddFault({.path = "/api/device/register"});
+    EXPECT_FALSE(LogIn(false));
+    EXPECT_EQ(VTSettings::vtAuthToken(), std::nullopt);
+    EXPECT_EQ(LoggedEvents(), played);
+}
+
+TEST_F(Account, PlayDuringTheStartUpLoginIsNotOverwritten) {
+    StartSignedIn();
+    const std::size_t before = standIn->Requests("/api/player").size();
+    standIn->AddFault({.path = "/api/player", .kind = Fault::Kind::Late, .delay = 1h});
+    EXPECT_FALSE(Await([&](AuthCallback done) {
+        client->LoginAtStartup(std::move(done));
+        AwaitRequests("/api/player", before + 1);
+        Play();
+        standIn->ClearFaults();
+    }));
+    EXPECT_EQ(Player()["diamonds"], 95);
+    EXPECT_EQ(CachedPlayer(), Player());
+}
+
+TEST_F(Account, ALogoutThatWouldLoseEventsChangesNothing) {
+    StartSignedIn();
+    Preferences::SetInt("over18", 1);
+    Play();
+
+    SetOnline(false);
+    EXPECT_FALSE(LogOut());
+    SetOnline(true);
+    standIn->AddFault({.path = kEventsPath, .times = 1});
+    EXPECT_FALSE(LogOut());
+    BeginHeldUpload();
+    EXPECT_FALSE(LogOut());
+
+    EXPECT_TRUE(VTSettings::IsLoggedIn());
+    EXPECT_TRUE(Preferences::HasKey("over18"));
+    EXPECT_EQ(LoggedEvents(), played);
+
+    ReleaseHeldUpload();
+    standIn->AddFault({.path = kEventsPath, .status = 401});
+    EXPECT_TRUE(LogOut()) << "a token that the server refuses must not trap the player";
+}
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -1,0 +1,67 @@
+#include "support/standin/Server.h"
+
+#include <fmt/format.h>
+
+namespace Tumbo::Testing {
+namespace {
+
+using Request = Server::Request;
+using Response = Server::Response;
+
+/// The first two links have fixed places, so that a test can click them without reading the page.
+constexpr char kPageFrame[] = R"(<!doctype html>
+<meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>{0}</title>
+<style>
+  body {{ margin: 0; font: 20px sans-serif; background: #FFF6E3; color: #2B2350 }}
+  nav a {{ display: block; height: 60px; line-height: 60px; padding: 0 24px; background: #F2D7A6; color: inherit }}
+  main {{ padding: 0 24px }}
+</style>
+<nav><a id="close" href="tumbo://close">Back to the game</a><a id="support" href="/site/support-vt/">Support</a></nav>
+<main><h1>{0}</h1>{1}</main>
+)";
+
+struct Page {
+    const char* path;
+    const char* title;
+    const char* body;
+};
+
+constexpr Page kPages[] = {
+    {"/site/voucher-shop/", "Voucher shop", "<p>The shelves of this stand-in are bare.</p>"},
+    {"/site/forgot-password/", "Forgotten password", "<p><input placeholder='E-mail address'></p>"},
+    {"/site/login/", "My account",
+     "<p><a href='/site/message?path=auth/ok'>Sign in as visitor@example.com</a></p>"
+     "<p><a href='tumbo://auth/close'>Done</a></p>"},
+    {"/site/support-vt/", "Support",
+     "<h2 id='faq'>Questions</h2><p>Swap two tiles to line up three.</p>"
+     "<h2 id='terms-conditions'>Rules</h2><p>Mind your manners.</p>"
+     "<h2 id='privacy-policy'>Privacy</h2><p>This stand-in forgets everything when it stops.</p>"},
+};
+
+void ReplyPage(Response& response, const std::string& title, const std::string& body) {
+    response.set_content(fmt::format(kPageFrame, title, body), "text/html");
+}
+
+/// A page that sends the game a message as soon as it has loaded. "auth/ok" carries a good token.
+void ReplyMessagePage(Server& server, const Request& request, Response& response) {
+    std::string message = request.get_param_value("path");
+    if (message.find_first_not_of("abcdefghijklmnopqrstuvwxyz/") != std::string::npos)
+        throw std::invalid_argument("A message path is made of small letters and slashes");
+    if (message == "auth/ok")
+        message += "?token=" + server.accounts.IssueToken(server.accounts.FindOrCreate("visitor@example.com"));
+    ReplyPage(response, "One moment", "<script>onload = () => location = 'tumbo://" + message + "'</script>");
+}
+
+} // namespace
+
+void AddSiteRoutes(Server& server) {
+    for (const Page& page : kPages)
+        server.Route("GET", page.path,
+                     [&page](const Request&, Response& response) { ReplyPage(response, page.title, page.body); });
+    server.Route("GET", "/site/message", std::bind_front(ReplyMessagePage, std::ref(server)));
+    server.Route("GET", "/site/.*", [](const Request&, Response& response) {
+        ReplyPage(response, "Tumbo's Tour", "<p>The real site has a page here.</p>");
+    });
+}
+
+} // namespace Tumbo::Testing

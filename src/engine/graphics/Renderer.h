@@ -19,6 +19,10 @@ public:
     // for the object's later renderers and for its children, which is all that a mask or a fading group need do.
     virtual void Draw(Painter& painter) = 0;
 
+    int SortingLayerRank() const {
+        return sortingLayer == "Background" ? -1 : sortingLayer == "Foreground" ? 1 : sortingLayer == "UI" ? 2 : 0;
+    }
+
     // "Background", "Default", "Foreground" or "UI", from back to front. Another name counts as "Default".
     std::string sortingLayer = "Default";
     int sortingOrder = 0;

@@ -12,10 +12,6 @@
 namespace Tumbo {
 namespace {
 
-int RankOf(std::string_view sortingLayer) {
-    return sortingLayer == "Background" ? -1 : sortingLayer == "Foreground" ? 1 : sortingLayer == "UI" ? 2 : 0;
-}
-
 bool Shows(const Camera& camera, const Renderer& renderer, const SortingGroup* group) {
     if (group && (group->overlay || group->camera))
         return !group->overlay && group->camera.Get() == &camera;
@@ -42,8 +38,8 @@ void SceneDrawer::Draw() {
     cameras.clear();
     for (const Object* root : Object::Roots())
         Collect(*root, {}, false);
-    std::ranges::stable_sort(items, {},
-                             [](const Item& item) { return std::tie(item.sortingLayer, item.sortingOrder, item.nearness); });
+    std::ranges::stable_sort(
+        items, {}, [](const Item& item) { return std::tie(item.sortingLayer, item.sortingOrder, item.nearness); });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
     std::vector<Texture> targets;
@@ -69,7 +65,7 @@ void SceneDrawer::Collect(const Object& object, const Node& parent, bool inGroup
     const std::size_t index = nodes.size();
     Node node{parent.toWorld * object.LocalTransform(), parent.tint, parent.z + object.z, renderers.size()};
     const auto addItem = [&](Renderer* renderer, SortingGroup* group) {
-        items.push_back({RankOf(renderer->sortingLayer), renderer->sortingOrder, -node.z, index, renderer, group});
+        items.push_back({renderer->SortingLayerRank(), renderer->sortingOrder, -node.z, index, renderer, group});
     };
 
     for (Component* component : object.Components()) {

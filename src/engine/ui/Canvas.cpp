@@ -41,8 +41,8 @@ std::vector<Canvas*> Canvas::FrontToBack() {
     std::erase_if(canvases, [](const Canvas* canvas) { return canvas->Outer() && !canvas->overrideSorting; });
     std::ranges::sort(canvases, std::greater(), [](const Canvas* canvas) {
         const Camera* viewer = canvas->Viewer();
-        return std::tuple(!viewer, viewer ? viewer->depth : 0.f, canvas->sortingOrder,
-                          PlaceInHierarchy(canvas->GetObject()));
+        return std::tuple(!viewer, viewer ? viewer->depth : 0.f, canvas->SortingLayerRank(), canvas->sortingOrder,
+                          -canvas->GetObject().WorldZ(), PlaceInHierarchy(canvas->GetObject()));
     });
     return canvases;
 }

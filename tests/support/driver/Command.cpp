@@ -28,13 +28,13 @@ Number Parse(std::string_view text) {
 
 std::optional<Arguments> Match(std::string_view pattern, const std::vector<Word>& words) {
     std::istringstream parts{std::string(pattern)};
-    std::vector<std::string> values;
+    std::vector<Word> values;
     auto word = words.begin();
     for (std::string part; parts >> part; ++word) {
         if (word == words.end())
             return part.starts_with('[') ? std::optional(Arguments(values)) : std::nullopt;
         if (std::islower(static_cast<unsigned char>(part[0])) == 0)
-            values.push_back(word->text);
+            values.push_back(*word);
         else if (word->quoted || word->text != part)
             return std::nullopt;
     }
@@ -44,11 +44,11 @@ std::optional<Arguments> Match(std::string_view pattern, const std::vector<Word>
 } // namespace
 
 int Arguments::Int(std::size_t index) const {
-    return Parse<int>(values.at(index));
+    return Parse<int>((*this)[index]);
 }
 
 float Arguments::Float(std::size_t index) const {
-    return Parse<float>(values.at(index));
+    return Parse<float>((*this)[index]);
 }
 
 Commands::Commands(std::initializer_list<Command> commands) {

@@ -1,0 +1,133 @@
+#include <csignal>
+#include <cstring>
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "support/driver/Driver.h"
+#include "support/driver/Elements.h"
+
+namespace Tumbo::Testing {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JourneyState, nextStep, clockSeconds, networkOn, allowedErrors, settings, notes)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Tells a restarted process the scratch folder, where the journey's state waits for it.
+constexpr const char* kResumeVariable = "TUMBO_DRIVE_RESUME";
+constexpr const char* kStateFile = "journey.json";
+
+enum class Outcome { Passed, Failed, Restart };
+
+/// Prepared before each step, since a signal handler may do little more than write.
+std::string crashNote;
+struct sigaction earlierActions[NSIG];
+
+void NoteCrash(int signal) {
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, crashNote.data(), crashNote.size());
+    sigaction(signal, &earlierActions[signal], nullptr);
+    // A bad access happens again on return, and then reaches a sanitizer's handler with its details intact.
+    if (signal == SIGABRT)
+        raise(signal);
+}
+
+void WatchForCrashes() {
+    struct sigaction action {};
+    action.sa_handler = NoteCrash;
+    action.sa_flags = SA_ONSTACK;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        sigaction(signal, &action, &earlierActions[signal]);
+}
+
+void ShowScreen(Driver& driver, const fs::path& script) {
+    if (!Application::IsRunning())
+        return;
+    fmt::print(stderr, "\n{}", DescribeScreen());
+    const fs::path picture = fs::path(TUMBO_FAILURES_DIR) / script.filename().replace_extension(".png");
+    fmt::print(stderr, "\nscreenshot: {}\n", picture.string());
+    driver.Screenshot(picture);
+}
+
+Outcome Play(const fs::path& script, const DriverOptions& options, JourneyState& state) {
+    const std::vector<Step> steps = LoadScript(script);
+    std::vector<Call> calls;
+    std::ranges::transform(steps, std::back_inserter(calls), Resolve);
+
+    Driver driver(options, state);
+    std::string place = script.string();
+    try {
+        while (driver.state.nextStep < steps.size() && !driver.RestartRequested()) {
+            const std::size_t index = driver.state.nextStep++;
+            place = steps[index].Place() + ": " + steps[index].Text();
+            crashNote = place + "\n  the game crashed\n";
+            if (options.verbose)
+                fmt::print(stderr, "{}\n", place);
+            calls[index].command.run(driver, calls[index].arguments);
+        }
+        driver.Quit();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n  failed: {}\n", place, failure.what());
+        ShowScreen(driver, script);
+        return Outcome::Failed;
+    }
+    state = driver.state;
+    return driver.RestartRequested() ? Outcome::Restart : Outcome::Passed;
+}
+
+fs::path NewScratchFolder() {
+    std::string pattern = fs::temp_directory_path() / "tumbo-drive-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw JourneyFailure("cannot make a temporary folder");
+    return pattern;
+}
+
+/// Nothing but files and the journey's state reaches the next run, just as when a player starts the game again.
+[[noreturn]] void ReplaceProcess(char** argv, const fs::path& scratchFolder, const JourneyState& state) {
+    Files::Write(scratchFolder / kStateFile, nlohmann::json(state).dump());
+    setenv(kResumeVariable, scratchFolder.c_str(), 1);
+    std::fflush(nullptr);
+    execv("/proc/self/exe", argv);
+    throw JourneyFailure(fmt::format("cannot restart: {}", std::strerror(errno)));
+}
+
+int Run(int argc, char** argv) {
+    DriverOptions options;
+    fs::path script;
+    CLI::App arguments("Plays a journey through the game, without a window. See docs/journeys.md.");
+    arguments.add_option("script", script, "The journey")->required()->check(CLI::ExistingFile);
+    arguments.add_option("--data-dir", options.dataFolder, "Keep the saves here, not in a new temporary folder");
+    arguments.add_option("--settings", options.settingsFile, "Overrides the shipped settings");
+    arguments.add_option("--seed", options.seed, "Of the random generator");
+    arguments.add_flag("-v,--verbose", options.verbose, "Print each command, and the whole log");
+    arguments.footer(fmt::format("Commands:\n  {}", fmt::join(AllPatterns(), "\n  ")));
+    CLI11_PARSE(arguments, argc, argv)
+
+    WatchForCrashes();
+    JourneyState state;
+    const char* resumed = std::getenv(kResumeVariable);
+    options.scratchFolder = resumed ? resumed : NewScratchFolder();
+    Outcome outcome = Outcome::Failed;
+    try {
+        if (resumed)
+            state = nlohmann::json::parse(Files::Read(options.scratchFolder / kStateFile).value());
+        outcome = Play(script, options, state);
+        if (outcome == Outcome::Restart)
+            ReplaceProcess(argv, options.scratchFolder, state);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
+    if (!resumed || Files::Exists(options.scratchFolder / kStateFile))
+        fs::remove_all(options.scratchFolder);
+    return outcome == Outcome::Passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace Tumbo::Testing
+
+int main(int argc, char** argv) {
+    return Tumbo::Testing::Run(argc, argv);
+}

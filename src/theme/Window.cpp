@@ -97,7 +97,7 @@ Animator& AnimatePanel(UI_PanelBase& panel, Clip show, Clip hide) {
 }
 
 Widget<Image> AddDim(Object& parent, std::string name) {
-    return AddImage(parent, std::move(name), kInk.WithAlpha(0.7F));
+    return AddImage(parent, std::move(name), Color::Hex(0x1D1740, 0.75F));
 }
 
 } // namespace Tumbo::Theme

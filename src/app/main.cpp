@@ -1,0 +1,79 @@
+#include "app/Game.h"
+#include "engine/core/Application.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/DesktopUrlOpener.h"
+#include "platform/OpenAlDevice.h"
+#include "platform/SecretKeyring.h"
+#include "platform/display/Display.h"
+#include "platform/display/MainLoop.h"
+#include "platform/video/LibavVideo.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace Tumbo {
+namespace {
+
+constexpr const char* kTitle = "Tumbo's Tour";
+constexpr int kLargeBlockBytes = 1 << 20;
+
+// The game's folder under an XDG base directory. By that standard, a relative path in the variable counts as unset.
+std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
+    const char* base = std::getenv(variable);
+    const char* home = std::getenv("HOME");
+    return (base && base[0] == '/' ? base : std::filesystem::path(home ? home : ".") / underHome) / "tumbo";
+}
+
+void Play(ApplicationConfig config) {
+    // Left to itself, the allocator learns from the first large bitmap to keep such memory instead of giving it back.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
+    Platform::Display display(kTitle);
+    config.seed = std::random_device()();
+    config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
+    config.devices.Set<HttpClient>(Platform::MakeCurlHttpClient());
+    config.devices.Set<Keyring>(Platform::MakeSecretKeyring());
+    config.devices.Set<UrlOpener>(Platform::MakeDesktopUrlOpener());
+    config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
+
+    Application application(std::move(config));
+    StartGame();
+    Platform::RunMainLoop(application, display);
+}
+
+int Run(int argc, char** argv) {
+    ApplicationConfig config;
+    config.dataFolder = XdgFolder("XDG_DATA_HOME", ".local/share");
+    config.cacheFolder = XdgFolder("XDG_CACHE_HOME", ".cache");
+    config.settingsFile = XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
+
+    CLI::App options(std::string(kTitle) + ": a match-3 journey through London.", "tumbo");
+    options.set_version_flag("--version", "tumbo " + std::string(BuildInfo::Version()));
+    options.add_option("--data-dir", config.dataFolder, "Keep the saved game here")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.add_option("--settings", config.settingsFile, "Override the shipped settings with this JSON file")
+        ->type_name("FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""))
+        ->capture_default_str();
+    CLI11_PARSE(options, argc, argv);
+
+    Play(std::move(config));
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace Tumbo
+
+int main(int argc, char** argv) {
+    try {
+        return Tumbo::Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tumbo: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

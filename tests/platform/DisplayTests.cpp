@@ -6,6 +6,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextRenderer.h"
 #include "engine/graphics/Tint.h"
+#include "engine/ui/Toolkit.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/display/Display.h"
 #include "platform/video/LibavVideo.h"
@@ -80,6 +81,27 @@ TEST_F(DisplayTest, ClipsAndTintsWhatLiesBelowAndNothingElse) {
     EXPECT_THAT(At(10, 10), IsAbout(0xFF800000));
     EXPECT_EQ(CountOf(At(10, 10)), 20 * 30);
     EXPECT_EQ(CountOf(kGreen), 100 * 100);
+}
+
+TEST_F(DisplayTest, AnImageUncoversAsItsFillSays) {
+    Image& image = AddImage(MakeCanvas(Object::Create("Canvas")).GetObject(), "Dial").Sized(200, 200);
+    image.sprite = Texture::Solid(Color::Hex(kRed));
+    using enum Image::Fill;
+    // The quarters run clockwise from the top right.
+    const std::vector<std::tuple<Image::Fill, float, std::string>> cases{
+        {Horizontal, .5f, "..##"}, {Vertical, .5f, ".##."},          {Clockwise, .25f, "#..."},
+        {Clockwise, .75f, "###."}, {CounterClockwise, .25f, "...#"}, {Clockwise, 0.f, "...."},
+    };
+    for (const auto& [fill, amount, expected] : cases) {
+        image.fill = fill;
+        image.fillAmount = amount;
+        Shoot();
+        std::string quarters;
+        for (const std::uint32_t corner : {At(95, 95), At(95, -95), At(-95, -95), At(-95, 95)})
+            quarters += corner == kRed ? '#' : '.';
+        EXPECT_EQ(quarters, expected);
+        EXPECT_NEAR(CountOf(kRed), 200 * 200 * amount, 200) << expected;
+    }
 }
 
 TEST_F(DisplayTest, DrawsPicturesUprightSlicedGreyAndAdded) {

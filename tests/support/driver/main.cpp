@@ -106,6 +106,8 @@ int Run(int argc, char** argv) {
     arguments.footer(fmt::format("Commands:\n  {}", fmt::join(AllPatterns(), "\n  ")));
     CLI11_PARSE(arguments, argc, argv)
 
+    // So that a dump and the log stay in order when both go to one pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     WatchForCrashes();
     JourneyState state;
     const char* resumed = std::getenv(kResumeVariable);

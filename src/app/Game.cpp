@@ -5,6 +5,7 @@
 #include "engine/core/Scenes.h"
 #include "framekeep/audio/SoundBanks.h"
 #include "framekeep/panels/CanvasController.h"
+#include "state/State.h"
 
 namespace Tumbo {
 namespace {
@@ -14,6 +15,7 @@ void RegisterRooms() {
     SoundBanks::Register();
     CanvasController::RegisterTemplate(CanvasController::BuildTemplate);
     RegisterLoadingScreen();
+    RegisterState();
 }
 
 } // namespace

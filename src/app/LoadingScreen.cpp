@@ -7,6 +7,8 @@
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/panels/UI_Fade.h"
 #include "framekeep/utilities/EngineExtensions.h"
+#include "state/BackendAdapter.h"
+#include "theme/Containers.h"
 #include "theme/Meters.h"
 #include "theme/Text.h"
 #include "theme/cast/Character.h"
@@ -118,6 +120,9 @@ void RegisterLoadingScreen() {
 void BuildStartUpDisplay(Object& root) {
     MakeCanvas(root);
     const Splash splash(root);
+    Object& error = AddCard(root, "ConnectError", 220).Hidden();
+    AddText(error, "Text", "Loading_Failed").Sized(460, 170);
+    root.Add<PreloaderDisplay>().ErrorImage = error;
 }
 
 } // namespace Tumbo

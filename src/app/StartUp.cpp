@@ -3,24 +3,30 @@
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
+#include "state/BackendAdapter.h"
+#include "state/GameData.h"
+#include "state/LevelManager.h"
 
 namespace Tumbo {
 namespace {
 
 /// The order matters: each manager may use those before it, and all listen before the first scene is opened.
 void StartManagers() {
+    LevelManager::Instance()->Initialize();
+    GameData::InitializeAll();
     CanvasController::Instance()->Initialize();
     SoundManager::Instance()->Initialize();
 
     LoadingController::Instance()->Initialize();
 
+    BackendAdapter::Instance()->InnerInitialize();
     LoadingController::StartupScene(SceneName::WorldMapScene);
 }
 
 } // namespace
 
 void BeginStartUp() {
-    StartManagers();
+    BackendAdapter::Instance()->Initialize(StartManagers);
 }
 
 } // namespace Tumbo

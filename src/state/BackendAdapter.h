@@ -7,6 +7,7 @@
 
 #include "backend/EventNames.h"
 #include "backend/VTBackend.h"
+#include "engine/core/Time.h"
 #include "framekeep/singletons/Singletons.h"
 #include "framekeep/text/DynamicText.h"
 #include "state/GameEventManager.h"

@@ -9,13 +9,22 @@ namespace {
 
 Texture Lettering(const std::shared_ptr<const ShapedText>& shaped, const TextStyle& style, Color color) {
     const Vec2 size = shaped->inkMax - shaped->inkMin;
-    auto picture = std::make_shared<Picture>(Picture::Kind::Text, size, [=](const PictureDevice&, int width, int height) {
-        ShapedLines::Job job{width, height, Vec2(width, height) / size, {}, color, style};
-        for (const Vec2 origin : shaped->origins)
-            job.origins.emplace_back(origin.x - shaped->inkMin.x, shaped->inkMax.y - origin.y);
-        return shaped->lines->Rasterise(job);
-    });
+    auto picture =
+        std::make_shared<Picture>(Picture::Kind::Text, size, [=](const PictureDevice&, int width, int height) {
+            ShapedLines::Job job{width, height, Vec2(width, height) / size, {}, color, style};
+            for (const Vec2 origin : shaped->origins)
+                job.origins.emplace_back(origin.x - shaped->inkMin.x, shaped->inkMax.y - origin.y);
+            return shaped->lines->Rasterise(job);
+        });
     return Texture(std::move(picture));
+}
+
+// The outline and the shadow of a text that was shrunk to fit shrink with it, or they would swamp its letters.
+TextStyle ShrunkTo(TextStyle style, float fontSize) {
+    const float share = fontSize < style.size ? fontSize / style.size : 1;
+    style.outline *= std::lerp(share, 1.F, 0.25F);
+    style.shadowOffset *= share;
+    return style;
 }
 
 } // namespace
@@ -60,7 +69,7 @@ void TextBlock::Draw(Painter& painter, Vec2 topLeft, Color color) {
     const ShapedText& shaped = *Layout().shaped;
     const Color baked = shaped.hasOwnColors ? color.WithAlpha(1) : Color::White();
     if (!texture || baked != textureColor)
-        texture = Lettering(layout->shaped, style, textureColor = baked);
+        texture = Lettering(layout->shaped, ShrunkTo(style, layout->fontSize), textureColor = baked);
 
     const Color fade = Color::White().WithAlpha(color.a);
     painter.Draw(texture, Rect::FromCorners(topLeft + shaped.inkMin, topLeft + shaped.inkMax),

@@ -1,5 +1,4 @@
-// A scene with one of each thing that screens are made of. Journeys try the engine and the driver on it, so that those
-// tests depend on no screen of the game.
+#include "support/showroom/Showroom.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -8,7 +7,6 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
-#include "support/driver/Driver.h"
 #include "theme/Theme.h"
 
 namespace Tumbo::Testing {
@@ -25,14 +23,22 @@ void AddTeaList(Object& body, const Ref<Label>& status) {
     for (int number = 1; number <= kTeaCount; ++number) {
         const std::string tea = fmt::format("Tea number {}", number);
         const ListRow row = AddListRow(rows, "Tea", Plain(tea), "board/tile_teapot");
-        AddTextButton(row.end, "Pour", Plain("Pour"), [=] { status->SetText(tea); }, {Hue::Blue, kSmallButton});
+        AddTextButton(row.end, "Pour", Plain("Pour"),
+                      [=] {
+                          status->SetText(tea);
+                          Log::Info("Poured {}", tea);
+                      },
+                      {Hue::Blue, kSmallButton});
     }
 }
 
 void AddInputs(Object& body, const Ref<Label>& status) {
     TextField& name = AddField(body, "Name", Plain("Your name"));
     name.SetText(Preferences::GetString(kNameKey));
-    name.onSubmit.Add([](const std::string& text) { Preferences::SetString(kNameKey, text); });
+    name.onSubmit.Add([](const std::string& text) {
+        Preferences::SetString(kNameKey, text);
+        Log::Info("Named {}", text);
+    });
 
     const Widget<Dropdown> sugar = AddChoice(body, "Sugar");
     std::vector<std::string> lumps{"No sugar", "1 lump"};
@@ -63,27 +69,31 @@ void AddCheer(Object& body) {
     });
 }
 
+void AddCounters(Object& root) {
+    Object& bar = AddRow(root, "Counters", {.spacing = 10}).Docked(Anchor::kTop).Sized(kScreenSize.x, 120);
+    for (const auto& [icon, value] : {std::pair{"heart", 4}, {"gem", 250}, {"voucher", 1840}})
+        AddCounter(bar, "Counter", fmt::format("icons/{}", icon))->SetValue(value);
+}
+
 void BuildShowroom(Object& root) {
     MakeCanvas(root);
     AddImage(root, "Backdrop", "ui/level_backdrop").Stretched();
     AddDim(root);
     const Action fault = [] { throw std::runtime_error("the showroom never closes"); };
     Object& body =
-        AddWindowFrame(root, "Window", {.title = Plain("Showroom"), .onClose = fault, .host = Act::Idle}).body;
+        AddWindowFrame(root, "Window", {.title = Plain("Showroom"), .onClose = fault, .host = Act::Tea}).body;
     const Ref<Label> status = AddValue(body, "Status", "Choose a tea");
     AddTeaList(body, status);
     AddInputs(body, status);
     AddCheer(body);
+    AddCounters(root);
 }
+
+} // namespace
 
 void StartShowroom() {
     Scenes::Register(kSceneIndex, "Showroom", BuildShowroom);
     Scenes::Load(kSceneIndex);
 }
 
-const Commands kCommands{
-    {"start showroom", [](Driver& driver, const Arguments&) { driver.StartWith(StartShowroom); }},
-};
-
-} // namespace
 } // namespace Tumbo::Testing

@@ -63,6 +63,9 @@ Window::Window(const char* videoDriver) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open a window on");
+    // Both stay loaded until the process ends: a driver that is unloaded leaks what its globals held.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        Fail("OpenGL is not available");
 }
 
 Window::~Window() {
@@ -70,7 +73,6 @@ Window::~Window() {
         SDL_DestroyRenderer(renderer);
     if (window)
         SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<Window> Window::OnDesktop(const std::string& title) {

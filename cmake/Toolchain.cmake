@@ -34,14 +34,20 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 
-# The libraries that any room may use; the standard headers and theirs are parsed once for all rooms.
+# Thin archives name their objects instead of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+# The libraries that any room may use; the standard headers and theirs are parsed once for all rooms. The whole JSON
+# header is left out: precompiled, it still costs every file more than a second of template instantiation.
 add_library(tumbo_common INTERFACE)
 target_include_directories(tumbo_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(tumbo_common INTERFACE fmt::fmt nlohmann_json::nlohmann_json)
 
 set(TUMBO_COMMON_HEADERS <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional>
     <map> <memory> <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/geometric.hpp> <nlohmann/json.hpp>)
+    <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/geometric.hpp> <nlohmann/json_fwd.hpp>)
 
 # tumbo_precompiled_header(NAME HEADERS...) makes a target whose header others reuse.
 function(tumbo_precompiled_header name)

@@ -10,8 +10,9 @@ namespace {
 constexpr int kCompletedLevels = 180;
 constexpr int kPendingEvents = 100'000;
 
-/// What a swap costs a player who has finished the game without ever being online. The budget is 1 ms.
-void EventLoggedAppliedAndSaved(benchmark::State& state) {
+/// What an event costs a player who has finished the game without ever being online. The budget is 1 ms. A move leaves
+/// the player's file as it is; a spin changes it every time.
+void EventLoggedAppliedAndSaved(benchmark::State& state, const char* name) {
     Json content = SampleContent();
     for (int i = 1; i <= kCompletedLevels; ++i) {
         const std::string id = fmt::format("Basic_{:04}", i);
@@ -29,11 +30,21 @@ void EventLoggedAppliedAndSaved(benchmark::State& state) {
     Backend::VTStorage::SetString("VTPlugin.events.log.1", log);
     game.Start();
 
-    for ([[maybe_unused]] auto iteration : state)
-        if (!game.client->SendEvent(move))
-            state.SkipWithError("The move was rejected");
+    Json event = move;
+    event["evt"] = name;
+    for ([[maybe_unused]] auto iteration : state) {
+        game.AdvanceClock(1);
+        event["time"] = Clock::UnixSeconds();
+        if (!game.client->SendEvent(event))
+            state.SkipWithError("The event was rejected");
+    }
 }
-BENCHMARK(EventLoggedAppliedAndSaved)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EventLoggedAppliedAndSaved, Move, Backend::Evt::kMakeMove)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EventLoggedAppliedAndSaved, Spin, Backend::Evt::kLastSpinAdWatched)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Tumbo::Testing

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
-#include "engine/io/Files.h"
 
 #include <algorithm>
 
@@ -32,10 +31,10 @@ Files::Path VTStorage::PathOf(std::string_view key) {
     return Application::DataFolder() / key;
 }
 
-void VTStorage::SetString(std::string_view key, std::string_view value) {
+void VTStorage::SetString(std::string_view key, std::string_view value, Files::Worth worth) {
     const Files::Path file = PathOf(key);
     MarkFolderIfUnused();
-    if (!Files::Write(file, value))
+    if (!Files::Write(file, value, worth))
         throw StorageError(file);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/Files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,7 +23,7 @@ public:
 /// name. A read that fails gives the caller's default; a change that fails throws StorageError and leaves the old value
 /// whole.
 struct VTStorage {
-    static void SetString(std::string_view key, std::string_view value);
+    static void SetString(std::string_view key, std::string_view value, Files::Worth worth = Files::Worth::Precious);
     static void SetInt(std::string_view key, int value);
     static void SetLong(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);

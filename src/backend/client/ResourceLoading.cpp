@@ -180,8 +180,12 @@ Json VTBackend::LoadResourceFromResources(VTResourceID resID) {
 }
 
 void VTBackend::SaveResourceToCache(VTResourceID resID, const Json& data) {
-    VTStorage::SetString(CacheKey(resID), ToText(data, kCacheIndent));
-    VTStorage::SetInt(TimestampKey(resID), VTSettings::getTime());
+    // This runs for every swap of two tiles, which leaves the player as it was; reading is far cheaper than replacing.
+    const std::string text = ToText(data, kCacheIndent);
+    if (VTStorage::FindString(CacheKey(resID)) != text)
+        VTStorage::SetString(CacheKey(resID), text);
+    // A lost stamp only makes the copy count as stale.
+    VTStorage::SetString(TimestampKey(resID), std::to_string(VTSettings::getTime()), Files::Worth::Expendable);
 }
 
 int VTBackend::ResourceTimestamp(VTResourceID resID) {

@@ -7,7 +7,9 @@
 namespace Tumbo {
 namespace {
 
-bool Repeats(const Clip& clip) { return clip.Loops() && clip.Length() > 0; }
+bool Repeats(const Clip& clip) {
+    return clip.Loops() && clip.Length() > 0;
+}
 
 } // namespace
 
@@ -37,7 +39,7 @@ Animator::Transition& Animator::Transition::Blend(float seconds) {
 }
 
 Animator::State& Animator::State::Then(std::string next, float blendSeconds) {
-    onward.emplace().AtEnd().Blend(blendSeconds).to = std::move(next);
+    onward.emplace(Transition{}).AtEnd().Blend(blendSeconds).to = std::move(next);
     return *this;
 }
 
@@ -103,22 +105,34 @@ void Animator::SetTrigger(std::string_view name) {
     triggers.emplace_back(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) { std::erase(triggers, name); }
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(triggers, name);
+}
 
-void Animator::SetInteger(std::string_view name, int value) { parameters[std::string(name)] = value; }
+void Animator::SetInteger(std::string_view name, int value) {
+    parameters[std::string(name)] = value;
+}
 
 int Animator::GetInteger(std::string_view name) const {
     const auto found = parameters.find(name);
     return found == parameters.end() ? 0 : found->second;
 }
 
-Event<>& Animator::On(std::string_view event) { return events[std::string(event)]; }
+Event<>& Animator::On(std::string_view event) {
+    return events[std::string(event)];
+}
 
-bool Animator::HasState(std::string_view name) const { return ClipLength(name).has_value(); }
+bool Animator::HasState(std::string_view name) const {
+    return ClipLength(name).has_value();
+}
 
-std::string_view Animator::CurrentState() const { return Shown() ? std::string_view(Shown()->name) : ""; }
+std::string_view Animator::CurrentState() const {
+    return Shown() ? std::string_view(Shown()->name) : "";
+}
 
-float Animator::CurrentLength() const { return Shown() ? Shown()->clip.Length() : 0; }
+float Animator::CurrentLength() const {
+    return Shown() ? Shown()->clip.Length() : 0;
+}
 
 float Animator::NormalizedTime() const {
     return !current ? 0 : CurrentLength() > 0 ? static_cast<float>(time / CurrentLength()) : 1;
@@ -145,7 +159,9 @@ Animator::State* Animator::RequireState(std::string_view name) {
     return state;
 }
 
-const Animator::State* Animator::Shown() const { return current || stopped || states.empty() ? current : &states.front(); }
+const Animator::State* Animator::Shown() const {
+    return current || stopped || states.empty() ? current : &states.front();
+}
 
 bool Animator::HasFinished() const {
     return current && !justEntered && !Repeats(current->clip) && time >= current->clip.Length();
@@ -253,10 +269,11 @@ bool Animator::TakeTransition(bool atEnd) {
 
 bool Animator::Allows(const Transition& transition, bool atEnd) const {
     const bool triggered = !transition.trigger.empty();
-    if ((transition.atEnd && !atEnd) || (triggered && std::ranges::find(triggers, transition.trigger) == triggers.end()))
+    if ((transition.atEnd && !atEnd) ||
+        (triggered && std::ranges::find(triggers, transition.trigger) == triggers.end()))
         return false;
-    const bool leavesHere = transition.from == kAnyState ? triggered || transition.to != CurrentState()
-                                                         : transition.from == CurrentState();
+    const bool leavesHere =
+        transition.from == kAnyState ? triggered || transition.to != CurrentState() : transition.from == CurrentState();
     return leavesHere && std::ranges::all_of(transition.conditions, [this](const Transition::Condition& condition) {
                return (GetInteger(condition.parameter) == condition.value) == condition.equal;
            });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,6 +63,15 @@ bool Rename(const Path& from, const Path& to) {
     return Allowed(Operation::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+/// Fails when `to` does not exist yet, and on file systems that cannot exchange two names.
+bool SwapIn(const Path& from, const Path& to) {
+    if (!Allowed(Operation::Rename, to) ||
+        renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
+        return false;
+    unlink(from.c_str());
+    return true;
+}
+
 } // namespace
 
 bool Exists(const Path& path) {
@@ -103,13 +113,13 @@ std::vector<Path> List(const Path& folder) {
     return files;
 }
 
-bool Write(const Path& file, std::string_view content) {
+bool Write(const Path& file, std::string_view content, Worth worth) {
     if (!CreateFolder(file.parent_path()))
         return false;
     const Path temporary = file.parent_path() / ("." + file.filename().string() + ".new");
     const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    const bool replaced =
-        output.IsOpen() && Allowed(Operation::Write, file) && output.WriteAll(content) && Rename(temporary, file);
+    const bool replaced = output.IsOpen() && Allowed(Operation::Write, file) && output.WriteAll(content) &&
+                          ((worth == Worth::Expendable && SwapIn(temporary, file)) || Rename(temporary, file));
     if (!Checked(replaced, "write", file))
         unlink(temporary.c_str());
     return replaced;

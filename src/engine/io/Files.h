@@ -22,9 +22,13 @@ std::optional<std::string> Read(const Path& file);
 /// The plain files directly in the folder, sorted by name.
 std::vector<Path> List(const Path& folder);
 
+/// Renaming over a file makes the file system start writing the new one out, so that it is whole after a power cut too.
+/// That takes ten times as long as the rest of a small write, and an expendable file does without it.
+enum class Worth { Precious, Expendable };
+
 /// Writes a temporary file and renames it, so that the file is whole, old or new, whenever the game dies.
 /// Makes the folder if need be.
-bool Write(const Path& file, std::string_view content);
+bool Write(const Path& file, std::string_view content, Worth worth = Worth::Precious);
 /// Appends in one write. If that is cut short, the part that was written is taken away again.
 bool Append(const Path& file, std::string_view content);
 bool Truncate(const Path& file, std::uintmax_t size);

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,13 @@
 
 namespace Tumbo::Testing {
 namespace {
+
+// Processor time, so that being made to wait by a busy machine is not taken for a slow move.
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 // A whole move on a 9 x 9 board of five colours: choosing a legal one, its cascades, its records (built, credited and
 // freed) and the end of the turn. `slowest_in_1000_us` is the 99.9th percentile.
@@ -19,10 +26,9 @@ void WholeMove(benchmark::State& state, Bot::Style style) {
     std::vector<double> microseconds;
     microseconds.reserve(state.max_iterations);
     for ([[maybe_unused]] auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMicroseconds();
         game.Play(bot.ChooseMove(game.board).value());
-        microseconds.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        microseconds.push_back(ThreadMicroseconds() - start);
 
         // Two vacuum elements take a colour away for good, which would leave a board of four.
         game.board.dontSpawnBasicElementforTurns = std::min(game.board.dontSpawnBasicElementforTurns, 1);

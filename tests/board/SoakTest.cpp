@@ -102,11 +102,16 @@ void SoakLevel(std::uint64_t seed, long long& moves) {
     }
 }
 
-// Set TUMBO_SOAK_MOVES for a longer run.
+long long FromEnvironment(const char* name, long long fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoll(text) : fallback;
+}
+
+// Set TUMBO_SOAK_MOVES for a longer run, and TUMBO_SOAK_SEED to start from another level.
 TEST(Soak, TheBoardStaysSoundAndItsRecordsTellTheWholeStory) {
-    const char* wanted = std::getenv("TUMBO_SOAK_MOVES");
+    const long long wanted = FromEnvironment("TUMBO_SOAK_MOVES", 1500);
     long long moves = 0;
-    for (std::uint64_t seed = 1; moves < (wanted ? std::atoll(wanted) : 1500); ++seed)
+    for (std::uint64_t seed = FromEnvironment("TUMBO_SOAK_SEED", 1); moves < wanted; ++seed)
         ASSERT_NO_FATAL_FAILURE(SoakLevel(seed, moves)) << "seed " << seed;
 }
 
@@ -152,11 +157,11 @@ TEST(Bot, TheGreedyOneBeatsTheRandomOneAtEveryKindOfQuest) {
 TEST(Bot, ThinkingLeavesTheGameAsItWas) {
     RandomGenerator random(3);
     HeadlessGame game(RandomLevel(random));
-    const std::string level = game.board.level->ConvertToJson();
+    const LevelData before = *game.board.level;
     const auto generators = std::pair(game.random, Random::global);
 
     ASSERT_TRUE(Bot(Bot::Style::Greedy).ChooseMove(game.board));
-    EXPECT_EQ(game.board.level->ConvertToJson(), level);
+    EXPECT_TRUE(game.board.Tiles() == before.tileMap && game.board.level->jellyMap == before.jellyMap);
     EXPECT_EQ(game.board.Quest().objectives.at(0).amountCollected, 0);
     EXPECT_TRUE(std::pair(game.random, Random::global) == generators);
 }

@@ -1,0 +1,165 @@
+#include "backend/VTSettings.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+#include "state/StateFixture.h"
+
+namespace Tumbo::Testing {
+namespace {
+
+class AdapterTest : public StateFixture {
+protected:
+    /// What `action` adds to the event log, with apostrophes for quotes and T for the time.
+    std::string Sent(const Action& action) {
+        const std::size_t before = EventLogText().size();
+        action();
+        const std::string text = ReplaceAll(EventLogText().substr(before), "\"", "'");
+        const auto begin = text.find('{');
+        return begin == text.npos ? ""
+                                  : ReplaceAll(text.substr(begin, text.rfind('}') + 1 - begin),
+                                               std::to_string(Clock::UnixSeconds()), "T");
+    }
+
+    std::string EventLogText() const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(config.dataFolder))
+            if (const std::string text = Files::Read(entry).value_or(""); text.find("\"evt\"") != text.npos)
+                return text;
+        return "";
+    }
+};
+
+TEST_F(AdapterTest, ReadinessComesLaterTheFirstTimeAndAtOnceTheSecond) {
+    Launch();
+    EXPECT_THAT(GameData::Areas->Value(), IsEmpty());
+    RunUntil([] { return *BackendAdapter::Connected; });
+    EXPECT_EQ(GameData::Gems->Value(), 100);
+    EXPECT_EQ(GameData::Lives->Value(), 5);
+    EXPECT_EQ(*GameData::maxLives, 5);
+
+    bool called = false;
+    Adapter().Initialize([&] { called = true; });
+    EXPECT_TRUE(called);
+}
+
+TEST_F(AdapterTest, AStartWithoutItsDataSaysSo) {
+    content["gameSettings"].erase("vpSec");
+    Launch();
+    std::string request;
+    BackendAdapter::NoServerConnection->Add([&](const std::string& type) { request = type; });
+    RunFor(1);
+    EXPECT_EQ(request, "Backend not ready");
+    EXPECT_FALSE(*BackendAdapter::Connected);
+    EXPECT_THAT(TakeFaults(), testing::SizeIs(1));
+}
+
+TEST_F(AdapterTest, EachActionSendsItsEvent) {
+    Start();
+    const auto start = std::make_shared<GameStateEvent>();
+    start->LoadIdentifier = "G";
+    start->GameSeed = 9;
+    start->IsGolden = true;
+    BackendAdapter& a = Adapter();
+    const HubPtr hub = LevelManager::GetHubFromIdentifier("big_ben");
+    const std::pair<Action, std::string> cases[] = {
+        {[&] { Bus().GameStarted(nullptr, start); },
+         "{'evt':'EvtStartLevel','time':T,'levelName':'G','randomSeed':9,'EvtStartLevel':true}"},
+        {[&] { Bus().PauseGame(true); }, ""},
+        {[&] { a.CompleteGame(*start); }, "{'evt':'EvtLose','time':T}"},
+        {[&] { a.LevelQuit(); }, "{'evt':'EvtQuitLevel','time':T}"},
+        {[&] { Bus().GameStarted(nullptr, std::make_shared<GameStateEvent>()); }, ""},
+        {[&] { a.BuyBooster(3, BoosterType::black_cab); },
+         "{'evt':'EvtBuyBooster','time':T,'boosterType':'black_cab','number':3}"},
+        {[&] { a.BuyPowerup(9, PowerupType::doubleDecker); },
+         "{'evt':'EvtBuyPowerUp','time':T,'powerupType':'doubleDecker','number':9}"},
+        {[&] { a.BuyExtraMoves(5); }, "{'evt':'EvtBuyExtraMoves','time':T,'number':5}"},
+        {[&] { a.BuyInfiniteLife(7); }, "{'minutes':10080,'evt':'EvtBuyUnlimitedLives','time':T}"},
+        {[&] { a.OpenChest("it's"); }, "{'evt':'EvtChestOpen','time':T,'chestID':'it's'}"},
+        {[&] { LevelManager::SetCurrentHub(hub); }, "{'evt':'EvtEnterHub','time':T,'hub':'big_ben'}"},
+        {[&] { LevelManager::SetCurrentHub(hub); }, ""},
+        {[&] { LevelManager::SetCurrentHub(nullptr); }, ""},
+        {[&] { LevelManager::LeaveHub(); }, "{'evt':'EvtLeaveHub','time':T}"},
+        {[&] { a.SendEvent(a.CreateEvt("EvtUI", "{'time': 1, 'a': 2}")); }, "{'time':T,'a':2,'evt':'EvtUI'}"},
+        {[&] { a.DeleteBackendData({}), Bus().GameStarted(nullptr, start); }, ""},
+    };
+    for (const auto& [action, event] : cases)
+        EXPECT_EQ(Sent(action), event);
+    EXPECT_EQ(CountLogged("EvtStartLevel with an empty level name"), 1);
+}
+
+TEST_F(AdapterTest, ThePriceShownIsThePriceTaken) {
+    content["player"]["diamonds"] = 1000;
+    content["gameSettings"].merge_patch(
+        {{"priceOfLife", 6.5}, {"priceOfMaxLife", 21}, {"pricePowerup", {{"raven", 2.5}}}});
+    EXPECT_EQ(GameData::PowerupPrice->at(PowerupType::raven), (GameData::Packs{9, 25, 44}));
+    Start();
+
+    int taken = 0;
+    GameData::Gems->Value();
+    GameData::Gems->OnModified.Add([&](int, int difference) { taken = -difference; });
+    const auto charge = [&](bool accepted) { return accepted ? std::exchange(taken, 0) : -1; };
+    for (std::size_t pack = 0; pack < 3; ++pack) {
+        const auto raven = PowerupType::raven;
+        const auto corgi = BoosterType::corgi;
+        EXPECT_EQ(charge(Adapter().BuyPowerup(GameData::PowerupBuyAmount->at(raven)[pack], raven)),
+                  GameData::PowerupPrice->at(raven)[pack]);
+        EXPECT_EQ(charge(Adapter().BuyBooster(GameData::BoosterBuyAmount->at(corgi)[pack], corgi)),
+                  GameData::BoosterPrice->at(corgi)[pack]);
+    }
+    EXPECT_EQ(charge(Adapter().BuyLives(1)), GameData::LifePrice->at(BuyLifeType::OneLife));
+    EXPECT_EQ(charge(Adapter().BuyFullLife()), GameData::LifePrice->at(BuyLifeType::Refill));
+    EXPECT_EQ(charge(Adapter().BuyExtraMoves(5)), *GameData::ExtraMovesCost);
+    const ChestPtr chest = GameData::Areas->Value()[0]->Chests[0];
+    EXPECT_EQ(charge(Adapter().OpenChest(chest->Id)), chest->Price);
+
+    EXPECT_FALSE(Adapter().BuyBooster(1000, BoosterType::corgi));
+    EXPECT_EQ(GameData::Boosters->at(BoosterType::corgi).Value(), 33);
+    EXPECT_THAT(GameData::OpenedChests->Value(), ElementsAre(testing::Pointee(*chest)));
+}
+
+TEST_F(AdapterTest, LivesAreReadOnceAndThenFollowOnlyTheEventsThatSetThem) {
+    content["gameSettings"]["lifePerSecond"] = 1 / 1800.0;
+    content["player"].merge_patch({{"lives", 3}, {"firstLifeLost", Clock::UnixSeconds()}});
+    Start();
+    EXPECT_EQ(*GameData::lifePrSec, 0.00055f);
+    Adapter().Send(Backend::Evt::kStartLevel, {{"levelName", "A"}});
+    EXPECT_EQ(Adapter().Player()["lives"], 2);
+    EXPECT_EQ(GameData::Lives->Value(), 3);
+    Adapter().LevelQuit();
+    EXPECT_EQ(GameData::Lives->Value(), 2);
+
+    Adapter().BuyInfiniteLife(1);
+    EXPECT_EQ(GameData::Lives->GetInfiniteTimeLeft(), std::chrono::hours(24));
+    Start();
+    EXPECT_TRUE(GameData::Lives->Infinite());
+    EXPECT_EQ(GameData::Lives->Value(), 2);
+}
+
+TEST_F(AdapterTest, AChestIsOpenWhenItsFlagReadsTrueInAnyForm) {
+    content["player"]["chests"] = Json::parse(R"({"1": {"id": "a", "open": "TRUE"}, "2": {"id": "b", "open": false},
+                                                  "3": {"id": "c", "open": true}})");
+    Start();
+    const auto withId = [](const char* id) { return testing::Pointee(testing::Field(&Chest::Id, id)); };
+    EXPECT_THAT(GameData::OpenedChests->Value(), ElementsAre(withId("a"), withId("c")));
+}
+
+TEST_F(AdapterTest, AWebPageIsLoggedWithoutTheTokenAndRefreshesTheScreensWhenClosed) {
+    Start();
+    Backend::VTSettings::vtAuthToken("s3cret");
+    std::string opened;
+    std::function<void(bool)> close;
+    BackendAdapter::StartWebview = [&](const std::string& url, auto onClosed) { opened = url, close = onClosed; };
+    Adapter().OpenWebView("https://shop.example/s3cret/vouchers?token=s3cret");
+    EXPECT_EQ(opened, "https://shop.example/s3cret/vouchers?token=s3cret");
+    EXPECT_TRUE(Logged("opening https://shop.example/"));
+    EXPECT_FALSE(Logged("s3cret"));
+
+    int points = 0;
+    GameData::VoucherPoints->OnModified.Add([&](int value, int) { points = value; });
+    Adapter().OpenWebView("https://shop.example/", [] { Adapter().DOM()["player"]["vp"] = 8; });
+    close(false);
+    EXPECT_EQ(points, 0);
+    close(true);
+    EXPECT_EQ(points, 8);
+}
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -78,8 +78,10 @@ void BuildLoadingController(Object& root) {
     selector.tumbos = {"guard_attention", "guard_talk"};
     selector.splashBG = splash.background;
     selector.splashFG = splash.foreground;
-    selector.tumboImg =
-        AddImage(screen, "Companion", "splash/guard_attention").Pivoted(Anchor::kBottom).At(165, kGroundY - 14).Fitted(300, 420);
+    selector.tumboImg = AddImage(screen, "Companion", "splash/guard_attention")
+                            .Pivoted(Anchor::kBottom)
+                            .At(165, kGroundY - 14)
+                            .Fitted(300, 420);
 
     auto& tumbo = root.Add<LoadingControllerTumbo>();
     tumbo.resourcePath = kTumboPath;
@@ -120,7 +122,7 @@ void RegisterLoadingScreen() {
 void BuildStartUpDisplay(Object& root) {
     MakeCanvas(root);
     const Splash splash(root);
-    Object& error = AddCard(root, "ConnectError", 220).Hidden();
+    Object& error = AddCard(root, "ConnectError", 220).At(0, -500).Hidden(); // Over the word "Loading".
     AddText(error, "Text", "Loading_Failed").Sized(460, 170);
     root.Add<PreloaderDisplay>().ErrorImage = error;
 }

@@ -27,7 +27,8 @@ struct SignedInGame : Testing::OfflineClient {
         Settings::Set("backend.gameUrl", "http://backend.invalid");
         VTSettings::vtAuthToken(Testing::MakeJwt({{"id", "1"}, {"role", ""}, {"iat", 2e9}, {"exp", 2e9}}, "key"));
         VTSettings::vtDeviceRegistered(true);
-        VTSettings::vtEventsTrySendInterval(std::numeric_limits<int>::max());
+        // Or the periodic uploader would get in the way after ten minutes of frames.
+        Time::SetScale(0);
     }
 
     std::shared_ptr<ScriptedBackend> backend = std::make_shared<ScriptedBackend>();

@@ -5,6 +5,7 @@
 #include "engine/core/Scenes.h"
 #include "framekeep/audio/SoundBanks.h"
 #include "framekeep/panels/CanvasController.h"
+#include "game/GameScene.h"
 #include "state/State.h"
 
 namespace Tumbo {
@@ -16,6 +17,7 @@ void RegisterRooms() {
     CanvasController::RegisterTemplate(CanvasController::BuildTemplate);
     RegisterLoadingScreen();
     RegisterState();
+    RegisterGameScene();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
+#include "game/flow/GameInteractionCollector.h"
+#include "game/flow/GameManager.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
@@ -16,8 +18,9 @@ void StartManagers() {
     GameData::InitializeAll();
     CanvasController::Instance()->Initialize();
     SoundManager::Instance()->Initialize();
-
+    GameManager::Instance()->Initialize();
     LoadingController::Instance()->Initialize();
+    GameInteractionCollector::Instance()->Initialize();
 
     BackendAdapter::Instance()->InnerInitialize();
     LoadingController::StartupScene(SceneName::WorldMapScene);

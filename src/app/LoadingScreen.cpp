@@ -1,5 +1,7 @@
 #include "app/LoadingScreen.h"
 
+#include "engine/animation/Tween.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/loading/LoadingControllerTumbo.h"
@@ -26,6 +28,26 @@ constexpr Vec2 kStudio{-10000.f, 0.f};
 /// The paving that the characters stand on, below the middle of the screen.
 constexpr float kGroundY = -392.f;
 
+/// Covers the screen while its backdrops are still being drawn on another thread, so that they do not pop in one by
+/// one with the old scene showing through.
+class Curtain : public Component {
+public:
+    Ref<Image> cloth;
+    std::vector<Ref<RawImage>> backdrops;
+
+protected:
+    void OnEnable() override { cloth->color.a = BackdropsAreReady() ? 0.f : 1.f; }
+    void Update() override {
+        constexpr float kOpeningSeconds = .15f;
+        cloth->color.a = BackdropsAreReady() ? MoveTowards(cloth->color.a, 0.f, Time::RealDelta() / kOpeningSeconds) : 1.f;
+    }
+
+private:
+    bool BackdropsAreReady() const {
+        return std::ranges::all_of(backdrops, [](const auto& backdrop) { return backdrop->texture.IsReady(); });
+    }
+};
+
 Widget<RawImage> AddBackdrop(Object& screen, std::string name, std::string_view picture) {
     const auto backdrop = AddRawImage(screen, std::move(name)).Stretched();
     backdrop->texture = Texture::Load(picture);
@@ -45,14 +67,33 @@ struct Splash {
         AddText(status, "Loading", "Loading_Text", kDisplay.Aligned(TextAlign::Left)).At(62, 0).Sized(260, 60);
     }
 
+    /// Goes on last, in front of whatever else the screen has.
+    void AddCurtain(Object& screen) const {
+        const auto cloth = AddImage(screen, "Curtain", kInk).ClickThrough();
+        auto& curtain = cloth.GetObject().Add<Curtain>();
+        curtain.cloth = cloth;
+        curtain.backdrops = {background, foreground};
+    }
+
     Widget<RawImage> background, foreground;
 };
 
+/// Quicker than the bar's own glide, which would not reach the end of a short load.
+void ShowProgress(ProgressBar& bar, float value) {
+    bar.StopAllRoutines();
+    if (!bar.IsActiveAndEnabled()) {
+        bar.SetFraction(value);
+        return;
+    }
+    bar.StartRoutine(Tween(Timing::Real(.3f, Ease::Out),
+                           [&bar, value, from = bar.Fraction()](float t) { bar.SetFraction(Lerp(from, value, t)); }));
+}
+
 Slider& AddLoadBar(Object& screen) {
     const auto bar = AddProgressBar(screen, "Bar", Hue::Gold).At(0, -576).Hidden();
-    auto& slider = bar.GetObject().Add<Slider>();
+    auto& slider = screen.AddChild("Progress").Add<Slider>();
     slider.SetInteractable(false);
-    slider.onValueChanged.Add(&*bar, [bar](float value) { value > 0 ? bar->GlideTo(value) : bar->SetFraction(0); });
+    slider.onValueChanged.Add(&*bar, [bar](float value) { ShowProgress(bar, value); });
     // The start-up reports no progress, so the bar is for the changes of scene after it.
     LoadingController::AddPeristentOnEnteredSceneCallback(&*bar, [bar](SceneName) { bar.GetObject().SetActive(true); });
     return slider;
@@ -78,10 +119,8 @@ void BuildLoadingController(Object& root) {
     selector.tumbos = {"guard_attention", "guard_talk"};
     selector.splashBG = splash.background;
     selector.splashFG = splash.foreground;
-    selector.tumboImg = AddImage(screen, "Companion", "splash/guard_attention")
-                            .Pivoted(Anchor::kBottom)
-                            .At(165, kGroundY - 14)
-                            .Fitted(300, 420);
+    selector.tumboImg =
+        AddImage(screen, "Companion", "splash/guard_attention").Pivoted(Anchor::kBottom).At(155, kGroundY - 14).Fitted(270, 370);
 
     auto& tumbo = root.Add<LoadingControllerTumbo>();
     tumbo.resourcePath = kTumboPath;
@@ -93,11 +132,12 @@ void BuildLoadingController(Object& root) {
     controller.splashSceneFG = splash.foreground;
     controller.loadSlider = AddLoadBar(screen);
     controller.fade = AddFade(root);
+    splash.AddCurtain(screen);
 }
 
 void BuildMrTumbo(Object& root) {
     auto& setup = root.At(kStudio).Add<MrTumboSetup>();
-    const auto tumbo = AddTumbo(root, "Figure", Act::Idle, 360).At(-90, kGroundY - 12);
+    const auto tumbo = AddTumbo(root, "Figure", Act::Idle, 325).At(-115, kGroundY - 12);
     setup.anim = tumbo->GetAnimator();
     setup.anim->realTime = true;
     setup.numOfAnims = 0;
@@ -121,7 +161,7 @@ void RegisterLoadingScreen() {
 
 void BuildStartUpDisplay(Object& root) {
     MakeCanvas(root);
-    const Splash splash(root);
+    Splash(root).AddCurtain(root);
     Object& error = AddCard(root, "ConnectError", 220).At(0, -500).Hidden(); // Over the word "Loading".
     AddText(error, "Text", "Loading_Failed").Sized(460, 170);
     root.Add<PreloaderDisplay>().ErrorImage = error;

@@ -100,6 +100,11 @@ void LoadingController::ShowLoadingScreen() {
         tumboLoader->BuildTumbo();
 }
 
+/// The screen's time on show counts from when there is something to see, or a slow machine would only flash it.
+bool LoadingController::SplashIsPending() const {
+    return splashSelector && !splashSelector->IsReady();
+}
+
 /// Notes the scene being left, and answers where the player is really going.
 SceneName LoadingController::Depart(SceneName target) {
     lastScene.SetValue(Scenes::ActiveIndex());
@@ -114,6 +119,8 @@ SceneName LoadingController::Depart(SceneName target) {
 Routine LoadingController::LoadingRoutine(SceneName sceneName) {
     isLoadingScene = true;
     const SceneName target = Depart(sceneName);
+    while (SplashIsPending())
+        co_yield NextFrame{};
     const double startTime = Time::PreciseRealNow();
 
     // By way of the empty scene, so that the old one's pictures can go before the new one's come.
@@ -141,6 +148,8 @@ Routine LoadingController::StartupRoutine(SceneName sceneName) {
     splashSceneFG->SetActive(true);
     const SceneName target = Depart(sceneName);
     fade->ForceOff();
+    while (SplashIsPending())
+        co_yield NextFrame{};
     co_yield RealSeconds{kSplashSeconds};
 
     SceneLoad load = LoadAsync(target);

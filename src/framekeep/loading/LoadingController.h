@@ -74,6 +74,7 @@ protected:
 private:
     void BeginChange(SceneName sceneName, bool forceEnableUI);
     void ShowLoadingScreen();
+    bool SplashIsPending() const;
     static SceneName Depart(SceneName target);
     Routine LoadingRoutine(SceneName sceneName);
     Routine StartupRoutine(SceneName sceneName);

@@ -15,6 +15,8 @@ public:
     /// A background with its foreground, and any character. Lists that are empty, or that do not pair up, show nothing.
     void SelectSplashScreen();
     void RemoveSplash();
+    /// False while the pictures are being drawn on another thread.
+    bool IsReady() const { return splashBG->texture.IsReady() && splashFG->texture.IsReady(); }
 
     /// Picture names within `resourcePath`.
     std::vector<std::string> tumbos, backgrounds, foregrounds;

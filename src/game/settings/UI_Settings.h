@@ -8,9 +8,9 @@ namespace Tumbo {
 class UI_Settings : public UI_PanelBase {
 public:
     struct PanelSetup : PanelSetupBase {
-        explicit PanelSetup(bool inGameSettings) : inGameSettings(inGameSettings) {}
+        explicit PanelSetup(bool inGameSettings) : isInGame(inGameSettings) {}
 
-        bool inGameSettings;
+        bool isInGame;
     };
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framekeep/panels/UI_PanelBase.h"
+#include "state/content/ContentFwd.h"
+
+#include <array>
+
+namespace Tumbo {
+
+class BoosterUI;
+class GoalUI;
+class Label;
+
+/// The window before a level: its name, stars and goal, the boosters to take along, and Play. The canvas owns it.
+class UI_LevelStart : public UI_PanelBase {
+public:
+    struct LevelStartPanelSetup : PanelSetupBase {
+        explicit LevelStartPanelSetup(LevelPtr level = nullptr) : LevelToStart(std::move(level)) {}
+
+        LevelPtr LevelToStart;
+    };
+
+    void SetupPanel(const SetupPtr& setup) override;
+    void OnShowStarted() override;
+    void OnShowComplete() override;
+
+    void ButtonPlayClicked();
+    void ButtonCloseClick();
+    void ButtonBoosterInfoClicked();
+    void ButtonInviteFriendsClicked() {}
+
+    Ref<Object> Star1, Star2, Star3;
+    Ref<Label> LevelTitle;
+    Ref<GoalUI> GoalArea;
+    /// The decorations of a golden level, and of any other.
+    Ref<Object> GoldObject, NormalSeperators;
+    Ref<Object> BoosterInfo;
+    /// They work by themselves.
+    std::array<Ref<BoosterUI>, 3> boosters;
+
+private:
+    void OnDisable() override;
+
+    void SetupPanelState();
+    void SetStars();
+    void SetActive();
+
+    LevelPtr _level;
+    Ref<Object> BannerAd;
+};
+
+void BuildLevelStart(Object& root);
+
+} // namespace Tumbo

@@ -24,6 +24,9 @@ void LocalizedTableText::AddSheet(std::string_view sheetName, std::string_view s
         if (Trim(line).empty() || line.starts_with('#'))
             continue;
         auto cells = Split(ReplaceAll(line, "\\n", "\n"), '\t');
+        // A sheet named "*.en.tsv" is not translated: its English serves for every language.
+        if (cells.size() == kDanish && sheetName.ends_with(".en.tsv"))
+            cells.push_back(cells[kEnglish]);
         if (cells.size() <= kDanish || cells.size() > kColumnCount) {
             Log::Missing("{}:{}: a row needs an identifier, an English and a Danish text", sheetName, lineNumber);
             continue;

@@ -1,17 +1,132 @@
 #pragma once
 
+#include <array>
+
+#include "board/model/BoardEnums.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "framekeep/panels/UI_PanelBase.h"
+#include "framekeep/text/TextLocalizer.h"
+
+// The gem shop. None of its panels spends gems: each hands its purchase to the confirmation dialog.
 
 namespace Tumbo {
 
-/// The shop in which gems buy boosters and power-ups. The canvas owns it.
+/// Lists the boosters, each of which leads to its own purchase panel.
 class UI_Shop : public UI_PanelBase {
 public:
     struct ShopPanelSetup : PanelSetupBase {
-        explicit ShopPanelSetup(bool startShowBoosters) : StartShowBoosters(startShowBoosters) {}
+        explicit ShopPanelSetup(bool startShowBoosters = false) : StartShowBoosters(startShowBoosters) {}
 
+        /// The boosters are all that the shop has, so it shows them either way.
         bool StartShowBoosters;
     };
+
+    static void BuildTemplate(Object& root);
+
+    void SetupPanel(const SetupPtr& setup) override;
+    void OnShowStarted() override { interactionBlocker->SetActive(false); }
+
+    void ButtonBoostersClick() { BoosterList->SetActive(true); }
+    void ButtonCloseClick();
+    void BuyBooster(BoosterType boosterType);
+
+    Ref<Object> interactionBlocker;
+    Ref<Object> BoosterList;
+};
+
+/// The labels of one booster's three packs.
+class BoosterBuyList : public Component {
+public:
+    Ref<Label> AmountText1, AmountText2, AmountText3;
+    Ref<Label> CostText1, CostText2, CostText3;
+};
+
+/// Offers the three packs of one booster.
+class UI_BoosterShopItem : public UI_PanelBase {
+public:
+    struct BoosterShopItemPanelSetup : PanelSetupBase {
+        explicit BoosterShopItemPanelSetup(BoosterType booster = {}) : Booster(booster) {}
+
+        BoosterType Booster;
+    };
+
+    static void BuildTemplate(Object& root);
+
+    void SetupPanel(const SetupPtr& setup) override;
+    void ButtonBuyAmount(int amountID);
+    void ButtonCloseClick();
+
+    /// Of the guard, the corgi and the black cab.
+    Ref<BoosterBuyList> List1, List2, List3;
+    /// For the confirmation dialog, in the same order.
+    std::array<Sprite, 3> graphics;
+
+private:
+    BoosterType _type{};
+};
+
+/// A row that offers one pack.
+class ShopListEntry : public Component {
+public:
+    /// The action replaces whatever the row's buttons did before.
+    void Setup(int packCount, int packPrice, Sprite sprite, const Action& onClickAction);
+
+    Ref<Label> count;
+    Ref<Label> price;
+    Ref<Image> image;
+    std::vector<Ref<Button>> buttons;
+};
+
+/// One power-up's picture, name and description, above the rows of its three packs.
+class PowerupList : public Component {
+public:
+    struct SpriteContainer {
+        PowerupType pt{};
+        Sprite entrySprite;
+        Sprite iconSprite;
+    };
+
+    /// `onClicked` gets the number of the row.
+    void Setup(PowerupType type, const std::function<void(int)>& onClicked);
+    /// Null unless the type has exactly three, and for an index outside them.
+    const SpriteContainer* GetSprites(PowerupType type, int index) const;
+
+    Ref<Image> topIcon;
+    Ref<TextLocalizer> title;
+    Ref<TextLocalizer> description;
+    /// These add a row, which has a ShopListEntry, and what follows it, to `rows`.
+    std::function<ShopListEntry&(Object& rows, int index)> templateEntry;
+    Template templateSeperator;
+    Ref<Object> rows;
+    std::vector<SpriteContainer> sprites;
+
+private:
+    std::vector<Ref<ShopListEntry>> entries;
+};
+
+/// Offers the three packs of one power-up during a level, and shows the top bar meanwhile for its count of gems.
+class UI_PowerupShopItem : public UI_PanelBase {
+public:
+    struct PowerupShopItemPanelSetup : PanelSetupBase {
+        explicit PowerupShopItemPanelSetup(PowerupType powerup = {}) : Powerup(powerup) {}
+
+        PowerupType Powerup;
+    };
+
+    static void BuildTemplate(Object& root);
+
+    void SetupPanel(const SetupPtr& setup) override;
+    void OnHideComplete() override;
+    void ButtonBuyAmount(int amountID);
+    void ButtonCloseClick();
+
+    Ref<PowerupList> powerupList;
+    /// For the confirmation dialog: the beefeater, the double-decker and the raven.
+    std::array<Sprite, 3> graphics;
+
+private:
+    PowerupType _type{};
 };
 
 } // namespace Tumbo

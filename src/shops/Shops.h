@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tumbo {
+
+/// Enters the shops' panels in every scene.
+void RegisterShops();
+
+} // namespace Tumbo

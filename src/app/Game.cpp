@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "app/LoadingScreen.h"
+#include "board_view/BoardView.h"
 #include "engine/core/Scenes.h"
 #include "framekeep/audio/SoundBanks.h"
 #include "framekeep/panels/CanvasController.h"
@@ -17,6 +18,7 @@ void RegisterRooms() {
     CanvasController::RegisterTemplate(CanvasController::BuildTemplate);
     RegisterLoadingScreen();
     RegisterState();
+    RegisterBoardView();
     RegisterGameScene();
 }
 

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "board_view/tutorial/TutorialManager.h"
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
@@ -22,6 +23,7 @@ void StartManagers() {
     LoadingController::Instance()->Initialize();
     GameInteractionCollector::Instance()->Initialize();
 
+    TutorialManager::Instance()->Initialize();
     BackendAdapter::Instance()->InnerInitialize();
     LoadingController::StartupScene(SceneName::WorldMapScene);
 }

@@ -51,6 +51,8 @@ public:
     static float Pitch() { return *matchPitch; }
     static void IncreasePitch(float amount) { matchPitch = Clamp01(Pitch() + amount); }
     static void ResetPitch();
+    /// Many cells go off together, so a sound is not repeated within a tenth of a second.
+    static void PlaySound(std::string_view name, float normalizedPitch = 0);
 
     // The views.
     bool HasResources() const override;
@@ -129,7 +131,9 @@ private:
     Routine DoHintMove(HintData hintData, float startDelay);
     bool MayHint() const;
     Routine ExecuteGravityMoves(std::vector<MoveGrav> chains);
-    float StartFall(const MoveGrav& chain);
+    /// Takes the chain's view out of its first cell, or makes one for a tile that enters the board.
+    TileObject* LiftTile(const MoveGrav& chain);
+    void SettleTile(TileObject* tile, Pos2D cell);
 
     void CreateAllTiles();
     void RefreshCell(Pos2D cell, bool logNotCorrectTiles);

@@ -100,7 +100,9 @@ void TileAnimator::RefreshCell(Pos2D cell, bool logNotCorrectTiles) {
 
     if (logNotCorrectTiles) {
         const TileObject* tile = TileAt(cell);
-        if (tile && !tile->isScaling ? tile->tileElement != *element : !element->IsEmpty())
+        // Layers are let pass: two blasts that overlap may reach a blocker in another order than the rules took.
+        const TileElement shown = tile && !tile->isScaling ? tile->tileElement : TileElement();
+        if (shown.elementType != element->elementType || shown.basicElement != element->basicElement)
             NoteRepair(cell, "tile");
         if (ground.jellyAmount != jelly)
             NoteRepair(cell, "jelly");

@@ -7,6 +7,7 @@
 #include "framekeep/audio/SoundBanks.h"
 #include "framekeep/panels/CanvasController.h"
 #include "game/GameScene.h"
+#include "services/Services.h"
 #include "state/State.h"
 
 namespace Tumbo {
@@ -19,6 +20,7 @@ void RegisterRooms() {
     RegisterLoadingScreen();
     RegisterState();
     RegisterBoardView();
+    RegisterServices();
     RegisterGameScene();
 }
 

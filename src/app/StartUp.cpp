@@ -6,6 +6,7 @@
 #include "framekeep/panels/CanvasController.h"
 #include "game/flow/GameInteractionCollector.h"
 #include "game/flow/GameManager.h"
+#include "services/Services.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
@@ -19,6 +20,7 @@ void StartManagers() {
     GameData::InitializeAll();
     CanvasController::Instance()->Initialize();
     SoundManager::Instance()->Initialize();
+    StartServices();
     GameManager::Instance()->Initialize();
     LoadingController::Instance()->Initialize();
     GameInteractionCollector::Instance()->Initialize();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Names.h"
 #include "engine/graphics/Texture.h"
 #include "engine/ui/Control.h"
 #include "services/OutsideService.h"

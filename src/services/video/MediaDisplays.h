@@ -113,6 +113,9 @@ private:
     States state = States::None;
 };
 
+/// The game scene's manager, with the win and the loss clip preloaded.
+MediaPlayerManager& AddMediaPlayerManager(Object& scene);
+
 // Displays with their window and their video, at the size that suits it. They let the pointer through.
 
 /// 192 x 192: centre it over "ui/portrait_frame".

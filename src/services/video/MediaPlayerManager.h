@@ -77,7 +77,4 @@ private:
     bool isSeeking = false;
 };
 
-/// The game scene's manager, with the win and the loss clip preloaded.
-MediaPlayerManager& AddMediaPlayerManager(Object& scene);
-
 } // namespace Tumbo

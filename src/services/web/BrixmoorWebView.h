@@ -40,8 +40,6 @@ public:
     static constexpr const char* kObjectName = "BrixmoorWebView";
 
     static BrixmoorWebView& Instance() { return *instance; }
-    /// Raised after the view has closed because the browser could not start, or died.
-    static inline PerRun<Event<>> onUnavailable;
 
     /// A page that is showing is replaced. The callback comes once, with true, when the view is closed.
     void StartWebview(const std::string& url, std::function<void(bool)> callback);
@@ -57,6 +55,7 @@ public:
 
 private:
     void OnMessage(const WebMessage& message);
+    /// The browser could not start, or has died.
     void OnLost();
     void FitUnderTopbar();
     void RemovePage();

@@ -9,6 +9,7 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/video/LibavVideo.h"
+#include "support/FakeBrowser.h"
 
 namespace Tumbo::Testing {
 namespace {
@@ -60,6 +61,7 @@ Driver::Driver(const DriverOptions& options, JourneyState carried)
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Silent));
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
     config.devices.Set<UrlOpener>(std::make_shared<LoggingUrlOpener>());
+    config.devices.Set<WebViewDevice>(std::make_shared<FakeBrowser>());
     Log::SetTerminalLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
     game.Restart();
 

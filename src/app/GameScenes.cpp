@@ -5,6 +5,7 @@
 #include "engine/core/Scenes.h"
 #include "framekeep/scenes/PreloaderScene.h"
 #include "framekeep/scenes/SceneResources.h"
+#include "game/GameScene.h"
 
 namespace Tumbo {
 namespace {
@@ -27,7 +28,7 @@ void RegisterScenes() {
     Register(SceneName::PreloaderScene, BuildPreloader);
     Register(SceneName::LoadingScene, BuildIntermediate);
 
-    RegisterPlayScene(SceneName::GameScene, {});
+    RegisterPlayScene(SceneName::GameScene, {BuildGameScene});
 
     RegisterPlayScene(SceneName::WorldMapScene, {});
 

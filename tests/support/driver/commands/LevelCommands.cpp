@@ -1,0 +1,76 @@
+#include "board_view/help/UI_MechanicInfo.h"
+#include "engine/core/Scenes.h"
+#include "framekeep/loading/LoadingController.h"
+#include "game/boosters/BoosterAnimation.h"
+#include "state/GameData.h"
+#include "state/LevelManager.h"
+#include "support/driver/Driver.h"
+
+namespace Tumbo::Testing {
+namespace {
+
+void AwaitPlayScene(Driver& driver) {
+    driver.WaitUntilClear(
+        [] {
+            const bool there = IsPlayScene(static_cast<SceneName>(Scenes::ActiveIndex()));
+            return there && !LoadingController::IsChangingScene() ? "" : "no play scene has been entered";
+        },
+        kWaitLimitSeconds);
+}
+
+/// Where the level would be offered: the hub in which it was won, or else the first one with room on its path.
+HubPtr HubFor(const Level& level) {
+    if (level.Complete())
+        return LevelManager::GetHubFromIdentifier(level.CompleteHub());
+    for (const HubPtr& hub : LevelManager::GetAllHubs())
+        if (std::ssize(LevelManager::Instance()->GetCompletedLevelsForHub(hub->HubIdentifierString)) <
+            hub->TotalLevelCount)
+            return hub;
+    throw JourneyFailure("every hub is full");
+}
+
+void StartLevel(Driver& driver, const Arguments& id) {
+    AwaitPlayScene(driver);
+    const LevelPtr level = LevelManager::Instance()->GetLevelFromIdentifier(id[0]);
+    if (!level || !LevelManager::LoadLevelData(*level))
+        throw JourneyFailure("there is no sound level " + id[0]);
+    const HubPtr hub = HubFor(*level);
+    LevelManager::SetCurrentArea(LevelManager::GetAreaFromHubIdentifier(hub->HubIdentifierString));
+    LevelManager::SetCurrentHub(hub);
+    LevelManager::SetCurrentLevel(level);
+
+    const GameStatePtr before = GameEventManager::Instance()->LastGameStartEvent;
+    LoadingController::LoadScene(SceneName::GameScene, {}, false, true);
+    AwaitPlayScene(driver);
+    driver.WaitUntilClear([&] {
+        const bool started = GameEventManager::Instance()->LastGameStartEvent != before;
+        return started || *ShowMechanic::Wait ? "" : "the level has not started";
+    });
+}
+
+void SkipHelpPages(Driver&, const Arguments&) {
+    GameData::UnknownGameMechanics->SetValue({});
+    GameData::TutorialPanels->SetValue({});
+}
+
+void ChooseBooster(Driver& driver, const Arguments& name) {
+    const auto booster = ParseEnum<BoosterType>(name[0]);
+    if (!booster)
+        throw JourneyFailure("there is no booster " + name[0]);
+    AwaitPlayScene(driver);
+    GameData::ToggleBooster(*booster);
+}
+
+const Commands kCommands{
+    {"start level ID", StartLevel},
+    {"skip help pages", SkipHelpPages},
+    {"choose booster NAME", ChooseBooster},
+};
+
+const BusyCheck kPerformers([]() -> std::string {
+    const bool any = std::ranges::any_of(Object::FindAll<BoosterAnimation>(), &BoosterAnimation::IsPerforming);
+    return any ? "a booster or power-up is performing" : "";
+});
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -55,7 +55,11 @@ void AddPortrait(Object& root, InGame_Topbar& bar) {
     Object& frame =
         AddImage(root, "Portrait", "ui/portrait_frame").Anchored(Anchor::kBottomLeft).At(InGame_Topbar::kPortraitAt);
     bar.characterVideoWindow = AddCharacterVideo(frame, "Tumbo");
-    AddRawImage(frame, "Guest").Sized(Vec2(InGame_Topbar::kPortraitSize)).ClickThrough().GetObject().Add<RenderTarget>();
+    AddRawImage(frame, "Guest")
+        .Sized(Vec2(InGame_Topbar::kPortraitSize))
+        .ClickThrough()
+        .GetObject()
+        .Add<RenderTarget>();
 }
 
 Widget<TextLocalizer> AddPowerupName(Object& parent, Color color) {

@@ -2,6 +2,7 @@
 
 #include "board/TileMap.h"
 #include "board_view/tutorial/TutorialFade.h"
+#include "engine/animation/Animator.h"
 #include "framekeep/panels/CanvasController.h"
 #include "game/scene/InGamePanels.h"
 #include "game/settings/UI_Settings.h"

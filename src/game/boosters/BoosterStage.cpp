@@ -60,6 +60,11 @@ Object& AddPart(Object& parent, std::string name, std::string_view picture, Vec2
     return part;
 }
 
+/// Sets a dark figure off from the dark board.
+void Backlight(Object& figure, float size) {
+    AddPart(figure, "Halo", "ui/halo", {0, 95}).Get<SpriteRenderer>()->size = Vec2(size);
+}
+
 /// Back and forth between two values, starting from the first.
 Keys<float> Swing(float start, float end, float halfPeriod, float one, float other) {
     Keys<float> keys;
@@ -130,6 +135,7 @@ void DirectCorgi(const Performance& act) {
 void DirectVehicle(const Performance& act, std::string_view picture, float axle) {
     constexpr float kWheelRadius = 34, kEnd = 2;
     TrailDust(act.figure.Scaled({-1, 1}), {-axle - 70, 26});
+    Backlight(act.figure, 480);
     Object& body = AddPart(act.figure, "Body", picture, {0, kWheelRadius});
     for (const float x : {-axle, axle})
         act.clip.Rotate(AddPart(act.figure, "Wheel", "helpers/wheel", {x, kWheelRadius}),
@@ -170,14 +176,24 @@ void DirectBeefeater(const Performance& act) {
 void DirectRaven(const Performance& act) {
     constexpr float kPerched = 1.6F, kAway = 2.5F, kEnd = 3.1F, kBeat = 0.1F;
     Object& bird = act.figure.Scaled({-1, 1}).AddChild("Raven");
+    Backlight(bird, 340);
     AddPart(bird, "Body", "helpers/raven_body");
     Object& wing = AddPart(bird, "Wing", "helpers/raven_wing", {14, 78});
     Keys<float> beats = Swing(0, kPerched, kBeat, 0, -95);
     std::ranges::copy(Swing(kAway, kEnd, kBeat, 0, -95), std::back_inserter(beats));
     act.clip.Rotate(wing, beats)
-        .MoveX(act.figure, {{kLeapStart, 0}, {0.85F, -150}, {1.25F, 170}, {kPerched, 128}, {kAway, 128}, {kEnd, kOffStage, Ease::In}})
+        .MoveX(
+            act.figure,
+            {{kLeapStart, 0}, {0.85F, -150}, {1.25F, 170}, {kPerched, 128}, {kAway, 128}, {kEnd, kOffStage, Ease::In}})
         .MoveY(act.figure, {{kLeapStart, 0}, {0.6F, 40}, {1.05F, 190}, {kPerched, -10}, {kAway, -10}, {kEnd, 420}})
-        .Rotate(bird, {{kPerched, 0}, {1.75F, 8}, {1.85F, -52, Ease::In}, {1.98F, 0}, {2.08F, -52, Ease::In}, {2.26F, 16}, {2.38F, -58, Ease::In}, {2.6F, 0}});
+        .Rotate(bird, {{kPerched, 0},
+                       {1.75F, 8},
+                       {1.85F, -52, Ease::In},
+                       {1.98F, 0},
+                       {2.08F, -52, Ease::In},
+                       {2.26F, 16},
+                       {2.38F, -58, Ease::In},
+                       {2.6F, 0}});
     Sparkle(act, 1.85F, {0, 0}, 70);
     Sparkle(act, 2.08F, {0, 0}, 90);
     Sparkle(act, 2.38F, {0, 0}, 200);
@@ -241,9 +257,9 @@ void BuildBoosterStage(Object& stage) {
     AddStageCamera<BoosterCameraFull>(stage, "FrontCamera", BoosterAnimation::FrontLayer(), Screen::Size() / 2.F,
                                       Screen::kHeight);
     stage.Add<StageCurtain>().performers = {
-        AddPerformer(stage, BoosterType::guard, kGuard),     AddPerformer(stage, BoosterType::corgi, kCorgi),
-        AddPerformer(stage, BoosterType::black_cab, kCab),   AddPerformer(stage, PowerupType::beefeater, kBeefeater),
-        AddPerformer(stage, PowerupType::raven, kRaven),     AddPerformer(stage, PowerupType::doubleDecker, kBus),
+        AddPerformer(stage, BoosterType::guard, kGuard),   AddPerformer(stage, BoosterType::corgi, kCorgi),
+        AddPerformer(stage, BoosterType::black_cab, kCab), AddPerformer(stage, PowerupType::beefeater, kBeefeater),
+        AddPerformer(stage, PowerupType::raven, kRaven),   AddPerformer(stage, PowerupType::doubleDecker, kBus),
     };
 }
 

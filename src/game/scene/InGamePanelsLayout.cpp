@@ -20,10 +20,10 @@ Animator& AddReaction(Object& holder, Object& subject, Clip clip) {
 void AddPowerupRow(Object& body, UI_PowerupInfo& panel, PowerupType type) {
     const std::string name(EnumName(type));
     Object& row = AddInset(body, name, 168);
-    const auto offers = AddPictureButton(
-                            row, "Offers", "ui/medallion", [&panel, type] { panel.ClickedPowerup(type); },
-                            PowerupPicture(type))
-                            .At(-180, 0);
+    const auto offers =
+        AddPictureButton(
+            row, "Offers", "ui/medallion", [&panel, type] { panel.ClickedPowerup(type); }, PowerupPicture(type))
+            .At(-180, 0);
     AddIcon(FaceOf(offers), "Plus", "icons/plus", 46).At(46, -44);
     AddText(row, "Name", "PowerupInfo_" + name, kHeading.Aligned(TextAlign::Left)).At(72, 50).Sized(340, 46);
     AddText(row, "Text", "PowerupInfo_" + name + "Body", kSmall.Aligned(TextAlign::Left)).At(72, -22).Sized(340, 102);
@@ -58,7 +58,7 @@ void UI_IngameQuitConfirm::BuildTemplate(Object& root) {
     auto& panel = root.Add<UI_IngameQuitConfirm>();
     const Window window = AddWindow(
         panel, {.title = "ConfirmQuit_Title", .onClose = [&panel] { panel.ClickedClose(); }, .host = Act::Sad});
-    Animate(AddIcon(AddSpace(window.body, "Picture", 160), "Heart", "icons/heart_broken", 150), Pulse());
+    Theme::Animate(AddIcon(AddSpace(window.body, "Picture", 160), "Heart", "icons/heart_broken", 150), Pulse());
     AddParagraph(window.body, "Text", "ConfirmQuit_Body");
     Object& choices = AddStrip(window.body, "Choices", 110);
     AddTextButton(choices, "Yes", "ConfirmQuit_Yes", [&panel] { panel.ClickedYes(); }, {Hue::Red, kMediumButton});

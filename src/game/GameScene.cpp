@@ -14,7 +14,7 @@
 #include "game/scene/GameBoardHost.h"
 #include "game/scene/InGamePanels.h"
 #include "game/scene/InteractionHandler.h"
-#include "services/video/MediaPlayerManager.h"
+#include "services/video/MediaDisplays.h"
 
 namespace Tumbo {
 namespace {

@@ -48,7 +48,7 @@ public:
     void OnClickedScreen() { ClickedNext(); }
     void ClickedNext();
     void ClickedClose();
-    void OnGuardDidHide() const;
+    static void OnGuardDidHide();
 
     Ref<Animator> guard;
     /// Absent on the maps.
@@ -57,8 +57,9 @@ public:
     std::vector<Ref<TextLocalizer>> speechBubbleTexts;
     Ref<RawImage> image;
     Ref<Camera> cam;
-    /// Active while a story is being told.
+    /// These two are active while a story is being told.
     Ref<Button> CloseButton;
+    Ref<Object> tapArea;
     /// Points the way to the tea table.
     Ref<Object> tutorialOverlay;
 
@@ -67,9 +68,10 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
+    void ShowControls(bool shown);
     void ShowCharacters();
+    void HideBubbles();
     void ShowCurrentPage();
     void Advance();
     bool IsPastLastPage() const { return currentPage >= std::ssize(story); }

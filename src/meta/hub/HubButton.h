@@ -35,7 +35,6 @@ public:
 
     Ref<Object> NextLevel, CompletedLevel, Locked, GoldenNextLevel, GoldenCompletedLevel, GoldenLocked;
     std::array<Ref<Object>, 3> normalStars, goldenStars;
-    /// They may be one label, which then numbers every look.
     Ref<Label> CompletedLevelText, LockedLevelText, NextLevelText;
     Ref<Animator> animator;
     std::array<Ref<Animator>, 3> starAnimators;

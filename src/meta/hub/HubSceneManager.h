@@ -24,7 +24,6 @@ public:
 
 private:
     void OnDisable() override;
-    void OnDestroy() override;
 
     void BeginTeaTableLesson();
     bool TellStory(bool isTeaTutorial);

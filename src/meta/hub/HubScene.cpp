@@ -1,0 +1,32 @@
+#include "board_view/tutorial/TutorialPanels.h"
+#include "framekeep/panels/RegisterPanel.h"
+#include "meta/challenges/UI_ChallengeStart.h"
+#include "meta/challenges/UI_Challenges.h"
+#include "meta/dialogue/CharacterOverlays.h"
+#include "meta/dialogue/UI_CharacterHub.h"
+#include "meta/hub/HubSceneManager.h"
+#include "meta/journey/UI_Journey.h"
+
+namespace Tumbo {
+
+void BuildHubScene(Object& scene) {
+    AddSceneManager<HubSceneManager>(scene, SceneName::HubScene);
+}
+
+void RegisterHub() {
+    using enum SceneName;
+    RegisterPanel(Panels::Menu::CharacterHub, BuildCharacterHub, {HubScene});
+    RegisterPanel(Panels::Menu::CharacterGuard, BuildCharacterGuard, {WorldMapScene, AreaScene});
+    RegisterPanel(Panels::Animation::HubCharacter, BuildHubCharacterAnimation, {HubScene});
+    RegisterPanel(Panels::Animation::MenuCharacter, BuildMenuCharacterAnimation, {WorldMapScene, AreaScene, HubScene});
+    RegisterPanel(Panels::Menu::Journey, BuildJourney, {WorldMapScene, AreaScene, HubScene});
+    RegisterPanel(Panels::Menu::Challenges, BuildChallenges, {WorldMapScene});
+    RegisterPanel(Panels::Menu::StartChallenge, BuildChallengeStart, {WorldMapScene});
+
+    UI_TutorialComplete::onClaimed->Add([] {
+        if (const auto hub = HubSceneManager::Current())
+            hub->ShowNextLevelWindow();
+    });
+}
+
+} // namespace Tumbo

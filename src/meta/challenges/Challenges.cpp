@@ -3,9 +3,9 @@
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/text/TextLocalizer.h"
 #include "framekeep/utilities/ListExtension.h"
-#include "game/level_start/UI_LevelStart.h"
 #include "meta/challenges/UI_ChallengeStart.h"
 #include "meta/challenges/UI_Challenges.h"
+#include "meta/hub/OfferLevel.h"
 #include "meta/rewards/UI_RewardChallenge.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
@@ -94,7 +94,7 @@ void UI_ChallengeStart::StartChallenge() {
         CanvasController::OpenPanel(Panels::Reward::ChallengeReward, setup, {}, false);
     } else {
         *LevelManager::CurrentChallengePack = _ps;
-        UI_LevelStart::Offer(_levels->Levels.at(static_cast<std::size_t>(_challengeLevelNumber)));
+        OfferLevel(_levels->Levels.at(static_cast<std::size_t>(_challengeLevelNumber)));
     }
 }
 

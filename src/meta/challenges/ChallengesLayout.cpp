@@ -23,7 +23,8 @@ void BuildEntry(Object& root) {
     const auto start = AddTextButton(side, "Start", "ChallengeStart", {}, {.size = {230, 80}}).Docked(Anchor::kBottom);
     entry.StartButton = start;
     entry.StartText = start->textObject->GetObject();
-    entry.CompletedText = AddText(FaceOf(start), "Completed", "Challenges_Completed", kDisplay).Stretched(24, 6, 24, 14).Hidden();
+    entry.CompletedText =
+        AddText(FaceOf(start), "Completed", "Challenges_Completed", kDisplay).Stretched(24, 6, 24, 14).Hidden();
     entry.DisabledButtonOverlay = AddIcon(side, "Lock", "icons/lock", 72).Docked(Anchor::kBottom).Hidden();
 }
 

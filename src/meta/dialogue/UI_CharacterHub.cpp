@@ -10,7 +10,7 @@
 #include "framekeep/text/TextLocalizer.h"
 #include "meta/dialogue/CharacterManager.h"
 #include "meta/dialogue/Gestures.h"
-#include "meta/world/WorldmapSceneManager.h"
+#include "meta/maps/WorldmapSceneManager.h"
 #include "state/LevelManager.h"
 
 #include <limits>
@@ -80,7 +80,7 @@ void UI_CharacterHub::ShowControls(bool shown) {
 }
 
 void UI_CharacterHub::ShowCharacters() {
-    const bool firstVisit = LevelManager::CompletedLevelsForCurrentHub().empty();
+    const bool firstVisit = LevelManager::CurrentArea()->Hubs.empty() || LevelManager::CompletedLevelsForCurrentHub().empty();
     const std::string scene = Scenes::ActiveName();
     const char* entrance = scene == AREA_SCENE_NAME || scene == WORLDMAP_SCENE_NAME ? "ShowSlide" : "Show";
     if (mrTumbo) {
@@ -229,8 +229,7 @@ void UI_CharacterHub::EndPage() {
 }
 
 void UI_CharacterHub::OnGuardDidHide() {
-    auto* worldMap = dynamic_cast<WorldmapSceneManager*>(SceneManagerBase::Instance().Get());
-    if (worldMap && worldMap->FastForwardMode())
+    if (const auto worldMap = WorldmapSceneManager::FastForwarding())
         worldMap->GuardDidFinishSpeaking();
 }
 

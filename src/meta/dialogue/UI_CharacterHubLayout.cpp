@@ -23,7 +23,8 @@ class OnTeaTableButton : public Component {
 
 /// The dialogue drives the animator of the character's place: that brings the figure in and out, and tells it what
 /// to act. `wings` is how far to the side it is out of sight.
-Animator& Direct(Character& character, float wings, Act rest, void (*onGone)(Animator&) = [](Animator&) {}) {
+Animator& Direct(
+    Character& character, float wings, Act rest, void (*onGone)(Animator&) = [](Animator&) {}) {
     Object& figure = character.GetObject();
     auto& animator = figure.Parent()->Add<Animator>();
     const auto acting = [&character](Act act) { return [&character, act](Animator&) { character.Play(act); }; };

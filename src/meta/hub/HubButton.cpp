@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "framekeep/audio/SoundManager.h"
-#include "game/level_start/UI_LevelStart.h"
+#include "meta/hub/OfferLevel.h"
 #include "state/LevelManager.h"
 
 namespace Tumbo {
@@ -46,7 +46,7 @@ void HubButton::ShowStars(const std::array<Ref<Object>, 3>& set, int count) {
 void HubButton::ButtonPlayNextLevelClicked() const {
     CurrentSelectedLevelIndex = _levelIndex;
     const auto catalogue = LevelManager::Instance();
-    UI_LevelStart::Offer(_golden ? catalogue->GetNextGoldenLevel() : catalogue->GetNextLevel());
+    OfferLevel(_golden ? catalogue->GetNextGoldenLevel() : catalogue->GetNextLevel());
 }
 
 void HubButton::ButtonStartLevelClicked() const {
@@ -54,7 +54,7 @@ void HubButton::ButtonStartLevelClicked() const {
     const std::vector<LevelPtr> completed = LevelManager::CompletedLevelsForCurrentHub();
     const auto place = static_cast<std::size_t>(_levelIndex);
     Log::Info("HubButton - ButtonStartLevelClicked");
-    UI_LevelStart::Offer(place < completed.size() ? completed[place] : LevelManager::Instance()->GetNextLevel());
+    OfferLevel(place < completed.size() ? completed[place] : LevelManager::Instance()->GetNextLevel());
 }
 
 void HubButton::AnimatePlay() {

@@ -7,11 +7,11 @@
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
-#include "game/level_start/UI_LevelStart.h"
 #include "meta/bars/UI_BottomBar.h"
 #include "meta/dialogue/CharacterManager.h"
 #include "meta/hub/HubButton.h"
 #include "meta/hub/HubsceneStoryMaker.h"
+#include "meta/hub/OfferLevel.h"
 #include "meta/hub/UI_HubMap.h"
 #include "services/analytics/SDKMessenger.h"
 #include "state/BackendAdapter.h"
@@ -55,7 +55,8 @@ void TryShowNoMoreLevels() {
 
 void AnimateNextButton() {
     const auto& buttons = *UI_HubMap::buttons;
-    const auto next = std::ranges::find_if(buttons, [](const auto& button) { return button && !button->IsCompleted(); });
+    const auto next =
+        std::ranges::find_if(buttons, [](const auto& button) { return button && !button->IsCompleted(); });
     if (next == buttons.end())
         return;
     (*next)->AnimatePlay();
@@ -74,8 +75,7 @@ Ref<HubSceneManager> HubSceneManager::Current() {
 }
 
 void HubSceneManager::InitializeScene() {
-    const auto map = std::make_shared<UI_HubMap::HubPanelSetup>();
-    map->Hub = LevelManager::CurrentHub();
+    const auto map = std::make_shared<UI_HubMap::HubPanelSetup>(LevelManager::CurrentHub());
     const auto simpleBar = std::make_shared<UI_BottomBarSimple::BottomBarSimplePanelSetup>();
     simpleBar->LiftHeight = kSimpleBarLift;
     simpleBar->ShowSettings = false;
@@ -171,14 +171,14 @@ void HubSceneManager::ShowNextLevelWindow() {
     Log::Info("HubSceneManager - ShowNextLevelWindow");
     if (const LevelPtr level = LevelManager::CurrentLevel()) {
         HubButton::CurrentSelectedLevelIndex = level->Index;
-        UI_LevelStart::Offer(level);
+        OfferLevel(level);
     }
 }
 
 void HubSceneManager::ShowLastPlayedLevelWindow() {
     if (const LevelPtr level = LevelManager::CurrentLevel()) {
         HubButton::CurrentSelectedLevelIndex = level->CompleteHubLevelIndex;
-        UI_LevelStart::Offer(level);
+        OfferLevel(level);
     }
 }
 

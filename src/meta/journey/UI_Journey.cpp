@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/utilities/ListExtension.h"
-#include "game/level_start/UI_LevelStart.h"
+#include "meta/hub/OfferLevel.h"
 #include "state/LevelManager.h"
 
 namespace Tumbo {
@@ -43,7 +43,8 @@ void JourneyEntry::SetStars() {
 }
 
 void JourneyEntry::SetGraphic(std::string_view hubPicture, std::string_view tumboPicture, Vec2 position) {
-    HubGraphic->sprite = Sprite::Load(hubPicture);
+    // The service may name a hub that this version has no picture of.
+    HubGraphic->sprite = Sprite::Find(hubPicture);
     TumboGraphic->sprite = Sprite::Load(tumboPicture);
     TumboGraphic->GetObject().At(position);
 }
@@ -52,7 +53,7 @@ void JourneyEntry::JourneyLevelClicked() const {
     const std::string hub = _level->CompleteHub();
     LevelManager::SetCurrentArea(LevelManager::GetAreaFromHubIdentifier(hub));
     LevelManager::SetCurrentHub(LevelManager::GetHubFromIdentifier(hub));
-    UI_LevelStart::Offer(_level);
+    OfferLevel(_level);
 }
 
 void UI_Journey::OnShowStarted() {

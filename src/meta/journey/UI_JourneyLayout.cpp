@@ -17,7 +17,8 @@ Label& AddNumberDisc(Object& face, std::string_view disc) {
 
 void BuildCard(Object& root, bool golden) {
     auto& entry = root.Add<JourneyEntry>();
-    const auto card = AddPictureButton(root, "Replay", "ui/card", [&entry] { entry.JourneyLevelClicked(); }).Stretched();
+    const auto card =
+        AddPictureButton(root, "Replay", "ui/card", [&entry] { entry.JourneyLevelClicked(); }).Stretched();
     if (golden)
         card->targetGraphic->color = Color::Hex(0xFFDC78);
     Object& face = FaceOf(card);
@@ -68,8 +69,9 @@ void BuildJourney(Object& root) {
     panel.EarnedRewards = AddTotal(totals, "Golden", "icons/gift", "Journey_Golden");
 
     const auto list = AddList(window.body, "Album", 680);
-    panel.entryParent = AddGrid(*list->content, "Cards",
-                                {.cellSize = kCardSize, .spacing = {34, 36}, .columns = 2, .padding = {0, 26, 0, 20}, .fit = true});
+    panel.entryParent =
+        AddGrid(*list->content, "Cards",
+                {.cellSize = kCardSize, .spacing = {34, 36}, .columns = 2, .padding = {0, 26, 0, 20}, .fit = true});
     Object& empty = list.GetObject().AddChild("Empty");
     AddTumbo(empty, "MrTumbo", Act::Think, 280).At(0, -70);
     AddText(empty, "Text", "Journey_Empty").At(0, -160).Sized(440, 130);
@@ -84,11 +86,8 @@ void BuildJourney(Object& root) {
                          {"cast/tumbo_pose_point", {-8, -28}}};
     for (const HubPtr& hub : LevelManager::GetAllHubs()) {
         const std::string& id = hub->HubIdentifierString;
-        // The service may name a hub that this version has no picture of.
-        if (const std::string picture = "journey/" + id; Sprite::Find(picture)) {
-            panel.HubImages.push_back({id, false, picture});
-            panel.HubImages.push_back({id, true, picture + "_golden"});
-        }
+        panel.HubImages.push_back({id, false, "journey/" + id});
+        panel.HubImages.push_back({id, true, "journey/" + id + "_golden"});
     }
 }
 

@@ -80,7 +80,8 @@ void UI_CharacterHub::ShowControls(bool shown) {
 }
 
 void UI_CharacterHub::ShowCharacters() {
-    const bool firstVisit = LevelManager::CurrentArea()->Hubs.empty() || LevelManager::CompletedLevelsForCurrentHub().empty();
+    const bool firstVisit =
+        LevelManager::CurrentArea()->Hubs.empty() || LevelManager::CompletedLevelsForCurrentHub().empty();
     const std::string scene = Scenes::ActiveName();
     const char* entrance = scene == AREA_SCENE_NAME || scene == WORLDMAP_SCENE_NAME ? "ShowSlide" : "Show";
     if (mrTumbo) {

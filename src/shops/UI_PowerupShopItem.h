@@ -25,6 +25,8 @@ public:
 /// One power-up's picture, name and description, above the rows of its three packs.
 class PowerupList : public Component {
 public:
+    static constexpr int kPackCount = 3;
+
     struct SpriteContainer {
         PowerupType pt{};
         Sprite entrySprite;

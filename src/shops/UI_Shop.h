@@ -22,6 +22,8 @@ public:
     };
 
     static void BuildTemplate(Object& root);
+    /// Stacks the current panel.
+    static void Open();
 
     void SetupPanel(const SetupPtr& setup) override;
     void OnShowStarted() override { interactionBlocker->SetActive(false); }

@@ -61,6 +61,4 @@ private:
     std::shared_ptr<PanelSetup> _ps;
 };
 
-void BuildConfirmDialog(Object& root);
-
 } // namespace Tumbo

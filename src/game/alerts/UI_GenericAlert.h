@@ -35,7 +35,7 @@ public:
                           const TextParams& body2Format = {});
 
     void SetupPanel(const SetupPtr& setup) override;
-    void ClosePanel(Action onClosed = {}, bool forceOff = false, bool addPanelToStack = false) override;
+    /// Whatever hides it: `ClosePanel`, or another popup that takes its place.
     void OnHideStarted() override { *_alertOpen = false; }
     void ClickedYes();
     void ClickedNo();
@@ -54,7 +54,5 @@ private:
 
     Action onYesClicked, onNoClicked;
 };
-
-void BuildGenericAlert(Object& root);
 
 } // namespace Tumbo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framekeep/panels/UI_PanelBase.h"
+#include "game/level_end/PanelBanner.h"
 #include "state/content/ContentFwd.h"
 
 #include <array>
@@ -39,14 +40,14 @@ public:
     std::array<Ref<BoosterUI>, 3> boosters;
 
 private:
-    void OnDisable() override;
+    void OnDisable() override { BannerAd.Remove(); }
 
     void SetupPanelState();
     void SetStars();
     void SetActive();
 
     LevelPtr _level;
-    Ref<Object> BannerAd;
+    PanelBanner BannerAd;
 };
 
 void BuildLevelStart(Object& root);

@@ -1,0 +1,138 @@
+// The layouts of the alerts.
+
+#include "game/alerts/Alerts.h"
+
+#include "framekeep/panels/RegisterPanel.h"
+#include "game/alerts/Notices.h"
+#include "game/alerts/UI_ConfirmDialog.h"
+#include "game/alerts/UI_GenericAlert.h"
+#include "state/BackendAdapter.h"
+#include "theme/Theme.h"
+
+namespace Tumbo {
+namespace {
+
+using namespace Theme;
+
+Widget<Image> AddEmblem(Object& body, std::string_view picture, float size = 170) {
+    Object& space = AddSpace(body, "Emblem", size + 20);
+    AddRays(space, "Rays", size * 1.6F);
+    const auto icon = AddIcon(space, "Picture", picture, size);
+    Animate(icon, Bob("", 6));
+    return icon;
+}
+
+struct NoticeLook {
+    const char* title;
+    const char* picture;
+    Caption text{};
+    Hue ribbon = Hue::Blue;
+    std::optional<Act> host{};
+};
+
+struct Notice {
+    Widget<Image> picture;
+    Widget<TextLocalizer> text;
+    Widget<UI_Button> ok;
+};
+
+/// A picture, a text and OK. Both OK and the cross call `dismiss`.
+template <class Panel, class Owner>
+Notice AddNotice(Panel& panel, void (Owner::*dismiss)(), const NoticeLook& look, Font font = kBody) {
+    const Action close = [&panel, dismiss] { (panel.*dismiss)(); };
+    const Window window =
+        AddWindow(panel, {.title = look.title, .onClose = close, .ribbon = look.ribbon, .host = look.host});
+    return {AddEmblem(window.body, look.picture), AddParagraph(window.body, "Text", look.text, font),
+            AddTextButton(window.body, "OK", "Alert_OK", close, {.size = kMediumButton})};
+}
+
+void BuildGenericAlert(Object& root) {
+    auto& panel = root.Add<UI_GenericAlert>();
+    // Each showing binds the three buttons afresh.
+    const Window window = AddWindow(panel, {.onClose = [] {}, .ribbon = Hue::Blue});
+    panel.header = window.title;
+    panel.closeHeaderButton = window.close;
+    panel.picture = AddEmblem(window.body, "icons/warning");
+    panel.bodyBigText = AddParagraph(window.body, "BodyBig", {}, kNumber);
+    panel.bodySmallText = AddParagraph(window.body, "BodySmall");
+
+    Object& choices = AddStrip(window.body, "Choices", 110);
+    panel.noButton = AddTextButton(choices, "No", {}, {}, {Hue::Blue, kMediumButton});
+    panel.yesButton = AddTextButton(choices, "Yes", {}, {}, {Hue::Green, kMediumButton});
+    panel.noButtonText = panel.noButton->textLocalizer;
+    panel.yesButtonText = panel.yesButton->textLocalizer;
+}
+
+void BuildConfirmDialog(Object& root) {
+    auto& panel = root.Add<UI_ConfirmDialog>();
+    const Window window = AddWindow(
+        panel,
+        {.title = "ConfirmDialog_Title", .onClose = [&panel] { panel.ButtonCloseClicked(); }, .ribbon = Hue::Purple});
+    for (std::size_t i = 0; i < panel.graphicOptions.size(); ++i)
+        panel.graphicOptions[i] = Sprite::Load(fmt::format("prices/gems_{}", i + 1));
+    panel.graphic = AddEmblem(window.body, "prices/gems_1", 210);
+    AddParagraph(window.body, "Question", "ConfirmDialog_Body");
+    panel.ValueText = AddValue(window.body, "Price", {}, kNumber.Sized(52));
+
+    Object& choices = AddStrip(window.body, "Choices", 110);
+    AddTextButton(choices, "Cancel", "ConfirmDialog_Cancel", [&panel] { panel.ButtonCancelClicked(); },
+                  {Hue::Blue, kMediumButton});
+    AddTextButton(choices, "Accept", "ConfirmDialog_Accept", [&panel] { panel.ButtonAcceptClicked(); },
+                  {Hue::Green, kMediumButton});
+}
+
+template <class Alert>
+Template FixedAlertLayout(NoticeLook look) {
+    return [look](Object& root) {
+        auto& panel = root.Add<Alert>();
+        const Notice notice = AddNotice(panel, &Alert::ButtonOkClicked, look);
+        panel.bodyText = notice.text;
+        panel.okButton = notice.ok;
+    };
+}
+
+void BuildMemoryAlert(Object& root) {
+    AddNotice(root.Add<UI_MemoryAlert>(), &UI_MemoryAlert::ButtonCloseClicked,
+              {"Alert_LowMemory_Header", "icons/warning", "Alert_LowMemory_Body", Hue::Red});
+}
+
+void BuildPurchaseConfirmation(Object& root) {
+    auto& panel = root.Add<UI_PurchaseConfirmation>();
+    const Notice notice = AddNotice(panel, &UI_PurchaseConfirmation::ButtonOkClicked,
+                                    {"Alert_PurchaseSuccess_Header", "icons/gift", {}, Hue::Green, Act::Cheer}, kNumber);
+    AddSparkles(notice.picture, "Sparkles", 240)->playOnEnable = true;
+    panel.img = notice.picture;
+    panel.bodySmallText = notice.text;
+}
+
+void BuildFullLife(Object& root) {
+    auto& panel = root.Add<UI_FullLife>();
+    panel.textLocalizer = AddNotice(panel, &UI_FullLife::ButtonOK, {"FullLifeHeader", "icons/hearts", "FullLifeBody"}).text;
+}
+
+void BuildNoMoreLevels(Object& root) {
+    const Notice notice = AddNotice(root.Add<UI_NoMoreLevels>(), &UI_NoMoreLevels::CloseClick,
+                                    {"NoMoreLevels_Title", "icons/trophy", "NoMoreLevels_Body", Hue::Gold, Act::Cheer});
+    AddTwinkles(notice.picture, "Twinkles", {360, 180});
+}
+
+} // namespace
+
+void RegisterAlerts() {
+    RegisterPanelForAllScenes(Panels::Alert::GenericAlert, BuildGenericAlert);
+    RegisterPanelForAllScenes(Panels::Alert::ConfirmDialog, BuildConfirmDialog);
+    RegisterPanelForAllScenes(Panels::Alert::PurchaseConfirmation, BuildPurchaseConfirmation);
+    RegisterPanelForAllScenes(Panels::Alert::FullLife, BuildFullLife);
+    RegisterPanelForAllScenes(Panels::Alert::LowMemory, BuildMemoryAlert);
+    RegisterPanelForAllScenes(Panels::Game::NoMoreLevels, BuildNoMoreLevels);
+    RegisterPanelForAllScenes(Panels::Alert::NoVideoAd,
+                              FixedAlertLayout<Alert_NoAd>({"Alert_NoAd_Header", "icons/video", "Alert_NoAd_Body"}));
+    RegisterPanelForAllScenes(Panels::Alert::OffLine, FixedAlertLayout<Alert_Offline>(
+                                                          {"Alert_Offline_Header", "icons/offline", "Alert_Offline_Body"}));
+
+    BackendAdapter::NoServerConnection->Add([](const std::string& requestType) {
+        UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NoServerConnection, false, {}, {}, requestType);
+    });
+}
+
+} // namespace Tumbo

@@ -1,0 +1,77 @@
+#include "game/level_end/LevelFlow.h"
+
+#include "backend/VTSettings.h"
+#include "board/TileMap.h"
+#include "framekeep/audio/SoundManager.h"
+#include "framekeep/loading/LoadingController.h"
+#include "framekeep/panels/CanvasController.h"
+#include "game/level_end/UI_LevelComplete.h"
+#include "game/level_end/UI_NotLoggedIn.h"
+#include "meta/hub/HubSceneManager.h"
+#include "shops/UI_Shop.h"
+
+namespace Tumbo::LevelFlow {
+namespace {
+
+HubSceneManager* HubScene() {
+    return dynamic_cast<HubSceneManager*>(SceneManagerBase::Instance().Get());
+}
+
+} // namespace
+
+void LoadGameScene() {
+    LoadingController::LoadScene(SceneName::GameScene, {}, false, true);
+}
+
+void ReturnToHub(Action onEntered) {
+    LoadingController::SceneCallback callback;
+    if (onEntered)
+        callback = [onEntered = std::move(onEntered)](SceneName) { onEntered(); };
+    LoadingController::LoadScene(SceneName::HubScene, std::move(callback), false, true);
+}
+
+void ShowNextLevelWindow() {
+    if (HubSceneManager* hub = HubScene())
+        hub->ShowNextLevelWindow();
+}
+
+void ShowLastPlayedLevelWindow() {
+    if (HubSceneManager* hub = HubScene())
+        hub->ShowLastPlayedLevelWindow();
+}
+
+void OpenResult(const GameStatePtr& state, bool won, bool addCurrentPanelToStack) {
+    if (Backend::VTSettings::IsLoggedIn())
+        CanvasController::OpenPanel(Panels::Menu::LevelComplete,
+                                    std::make_shared<UI_LevelComplete::LevelCompletePanelSetup>(state, won), {},
+                                    addCurrentPanelToStack);
+    else
+        CanvasController::OpenPanel(Panels::Menu::NotLoggedIn,
+                                    std::make_shared<UI_NotLoggedIn::NotLoggedInPanelSetup>(state, won), {},
+                                    addCurrentPanelToStack);
+}
+
+void LeaveResult(bool won) {
+    if (won) {
+        SoundManager::StopMusic();
+        ReturnToHub();
+    } else {
+        CanvasController::OpenPanel(Panels::Menu::LevelSkip, Action{}, true);
+    }
+}
+
+void ResumeLevel() {
+    CanvasController::ClosePanel(Panels::Menu::TopBar);
+    TileMap::Instance()->ContinuePlaying();
+}
+
+void OpenTopBar() {
+    if (!CanvasController::Instance()->IsOpen(Panels::Menu::TopBar))
+        CanvasController::OpenPanel(Panels::Menu::TopBar, Action{}, true);
+}
+
+void OpenBoosterShop() {
+    CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<UI_Shop::ShopPanelSetup>(true), {}, true);
+}
+
+} // namespace Tumbo::LevelFlow

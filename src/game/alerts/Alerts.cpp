@@ -98,8 +98,9 @@ void BuildMemoryAlert(Object& root) {
 
 void BuildPurchaseConfirmation(Object& root) {
     auto& panel = root.Add<UI_PurchaseConfirmation>();
-    const Notice notice = AddNotice(panel, &UI_PurchaseConfirmation::ButtonOkClicked,
-                                    {"Alert_PurchaseSuccess_Header", "icons/gift", {}, Hue::Green, Act::Cheer}, kNumber);
+    const Notice notice =
+        AddNotice(panel, &UI_PurchaseConfirmation::ButtonOkClicked,
+                  {"Alert_PurchaseSuccess_Header", "icons/gift", {}, Hue::Green, Act::Cheer}, kNumber);
     AddSparkles(notice.picture, "Sparkles", 240)->playOnEnable = true;
     panel.img = notice.picture;
     panel.bodySmallText = notice.text;
@@ -107,7 +108,8 @@ void BuildPurchaseConfirmation(Object& root) {
 
 void BuildFullLife(Object& root) {
     auto& panel = root.Add<UI_FullLife>();
-    panel.textLocalizer = AddNotice(panel, &UI_FullLife::ButtonOK, {"FullLifeHeader", "icons/hearts", "FullLifeBody"}).text;
+    panel.textLocalizer =
+        AddNotice(panel, &UI_FullLife::ButtonOK, {"FullLifeHeader", "icons/hearts", "FullLifeBody"}).text;
 }
 
 void BuildNoMoreLevels(Object& root) {
@@ -127,8 +129,9 @@ void RegisterAlerts() {
     RegisterPanelForAllScenes(Panels::Game::NoMoreLevels, BuildNoMoreLevels);
     RegisterPanelForAllScenes(Panels::Alert::NoVideoAd,
                               FixedAlertLayout<Alert_NoAd>({"Alert_NoAd_Header", "icons/video", "Alert_NoAd_Body"}));
-    RegisterPanelForAllScenes(Panels::Alert::OffLine, FixedAlertLayout<Alert_Offline>(
-                                                          {"Alert_Offline_Header", "icons/offline", "Alert_Offline_Body"}));
+    RegisterPanelForAllScenes(
+        Panels::Alert::OffLine,
+        FixedAlertLayout<Alert_Offline>({"Alert_Offline_Header", "icons/offline", "Alert_Offline_Body"}));
 
     BackendAdapter::NoServerConnection->Add([](const std::string& requestType) {
         UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NoServerConnection, false, {}, {}, requestType);

@@ -92,7 +92,8 @@ bool OpenChest(const Purchase& purchase) {
     const auto opening = std::make_shared<UI_RewardChestRewardList::PanelSetup>();
     opening->Chest = purchase.Chest;
     CloseDialog([opening] {
-        CanvasController::OpenPanel(Panels::Reward::ChestAnimation, opening, [] { Adapter().GetGems(); }, true);
+        CanvasController::OpenPanel(
+            Panels::Reward::ChestAnimation, opening, [] { Adapter().GetGems(); }, true);
     });
     return true;
 }

@@ -59,9 +59,9 @@ Widget<TextLocalizer> AddOfferText(Object& card, const Caption& caption = {}) {
 
 void BuildNotLoggedIn(Object& root) {
     auto& panel = root.Add<UI_NotLoggedIn>();
-    const Window window = AddWindow(panel, {.title = "LevelResult_Title",
-                                            .onClose = Call(panel, &UI_NotLoggedIn::ButtonCloseClicked),
-                                            .host = Act::Tea});
+    const Window window = AddWindow(
+        panel,
+        {.title = "LevelResult_Title", .onClose = Call(panel, &UI_NotLoggedIn::ButtonCloseClicked), .host = Act::Tea});
     Animate(AddEarnings(panel, window.body), Bob("", 6));
     AddParagraph(window.body, "Invitation", "NotLoggedIn_Body");
 
@@ -88,7 +88,8 @@ void BuildLevelComplete(Object& root) {
 
     AddParagraph(window.body, "Offer", "LevelComplete_Offer");
     const auto addOffer = [&](const char* name, Hue hue, Action onClick) {
-        return AddTextButton(window.body, name, "LevelComplete_Watch", std::move(onClick), {hue, {380, 92}, "icons/video"});
+        return AddTextButton(window.body, name, "LevelComplete_Watch", std::move(onClick),
+                             {hue, {380, 92}, "icons/video"});
     };
     panel.WatchAdButton = addOffer("WatchAd", Hue::Orange, Call(panel, &UI_LevelComplete::ButtonWatchAdClicked));
     const auto grey = addOffer("WatchAdGrey", Hue::Grey, {}).Hidden();
@@ -99,8 +100,8 @@ void BuildLevelComplete(Object& root) {
     panel.CompleteButtons = AddStrip(window.body, "Complete", kLargeButton.y);
     AddTextButton(*panel.CompleteButtons, "Next", "LevelResult_Next", next);
     panel.IncompleteButtons = AddStrip(window.body, "Incomplete", kLargeButton.y).Hidden();
-    AddTextButton(*panel.IncompleteButtons, "Retry", "LevelSkip_Retry", Call(panel, &UI_LevelComplete::ButtonRetryClicked),
-                  {Hue::Blue, kMediumButton});
+    AddTextButton(*panel.IncompleteButtons, "Retry", "LevelSkip_Retry",
+                  Call(panel, &UI_LevelComplete::ButtonRetryClicked), {Hue::Blue, kMediumButton});
     AddTextButton(*panel.IncompleteButtons, "Next", "LevelResult_Next", next, {Hue::Green, kMediumButton});
 }
 
@@ -140,8 +141,8 @@ void BuildLevelSkip(Object& root) {
     AddOfferPicture(offer, "Picture", "icons/map");
     AddOfferText(offer, "LevelSkip_Offer");
 
-    panel.priceText = AddTextButton(window.body, "Skip", "LevelSkip_Skip", Call(panel, &UI_LevelSkip::ButtonSkipClicked),
-                                    {Hue::Orange, {380, 88}})
+    panel.priceText = AddTextButton(window.body, "Skip", "LevelSkip_Skip",
+                                    Call(panel, &UI_LevelSkip::ButtonSkipClicked), {Hue::Orange, {380, 88}})
                           ->textLocalizer;
     AddTextButton(window.body, "Retry", "LevelSkip_Retry", Call(panel, &UI_LevelSkip::ButtonRetryClicked),
                   {.size = kWideButton, .icon = "icons/retry"});

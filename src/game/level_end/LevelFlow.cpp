@@ -11,13 +11,6 @@
 #include "shops/UI_Shop.h"
 
 namespace Tumbo::LevelFlow {
-namespace {
-
-HubSceneManager* HubScene() {
-    return dynamic_cast<HubSceneManager*>(SceneManagerBase::Instance().Get());
-}
-
-} // namespace
 
 void LoadGameScene() {
     LoadingController::LoadScene(SceneName::GameScene, {}, false, true);
@@ -31,12 +24,12 @@ void ReturnToHub(Action onEntered) {
 }
 
 void ShowNextLevelWindow() {
-    if (HubSceneManager* hub = HubScene())
+    if (const auto hub = HubSceneManager::Current())
         hub->ShowNextLevelWindow();
 }
 
 void ShowLastPlayedLevelWindow() {
-    if (HubSceneManager* hub = HubScene())
+    if (const auto hub = HubSceneManager::Current())
         hub->ShowLastPlayedLevelWindow();
 }
 

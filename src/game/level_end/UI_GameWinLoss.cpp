@@ -29,7 +29,8 @@ void UI_GameWinLoss::SetupPanel(const SetupPtr& setup) {
     _state = own->gameState;
 
     // A level that was continued ends a second time, and nothing of the first end may show.
-    for (Object* part : {Win.Get(), Loss.Get(), Trophy.Get(), &winMediaWindow->GetObject(), &loseMediaWindow->GetObject()})
+    for (Object* part :
+         {Win.Get(), Loss.Get(), Trophy.Get(), &winMediaWindow->GetObject(), &loseMediaWindow->GetObject()})
         part->SetActive(false);
     _isRewardLevel = false;
 
@@ -101,7 +102,8 @@ void UI_GameWinLoss::Celebrate() {
     ParticleObject->SetParent(GetObject().Parent(), Keep::WorldPlacement);
 
     const int bonus = _state->GoalType == LevelGoalType::Turns ? ScorePerUnusedMove : ScorePerUnusedSecond;
-    NumberAnimator::Animate(_state->Score, _state->Score + bonus * _state->ActsRemaining, _animateTime, ScoreText, "N0");
+    NumberAnimator::Animate(_state->Score, _state->Score + bonus * _state->ActsRemaining, _animateTime, ScoreText,
+                            "N0");
     StartRoutine(SetStars());
 }
 

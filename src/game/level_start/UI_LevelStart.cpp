@@ -1,12 +1,12 @@
 #include "game/level_start/UI_LevelStart.h"
 
+#include "board/level/LevelData.h"
 #include "engine/core/Random.h"
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/panels/CanvasController.h"
 #include "game/alerts/UI_GenericAlert.h"
 #include "game/goals/GoalUI.h"
 #include "game/level_end/LevelFlow.h"
-#include "board/level/LevelData.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
 

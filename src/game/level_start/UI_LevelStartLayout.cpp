@@ -43,8 +43,11 @@ void BuildLevelStart(Object& root) {
 
     Object& heading = AddSpace(window.body, "BoosterHeading", 56);
     AddHeading(heading, "Text", "LevelStart_Boosters").At(-28, 0).Sized(464, 47);
-    panel.BoosterInfo = AddRoundButton(heading, "BoosterInfo", "icons/info", [&panel] { panel.ButtonBoosterInfoClicked(); })
-                            .Docked(Anchor::kRight).At(8, 0).Sized(60, 60);
+    panel.BoosterInfo =
+        AddRoundButton(heading, "BoosterInfo", "icons/info", [&panel] { panel.ButtonBoosterInfoClicked(); })
+            .Docked(Anchor::kRight)
+            .At(8, 0)
+            .Sized(60, 60);
     Object& slots = AddStrip(window.body, "Boosters", 160, 26);
     for (std::size_t i = 0; i < kBoosterTypes.size(); ++i)
         panel.boosters.at(i) = AddBoosterSlot(slots, kBoosterTypes[i]);

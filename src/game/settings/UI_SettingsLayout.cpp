@@ -19,7 +19,12 @@ std::vector<SettingsButton> Rows() {
         {"Sound", Sound, "SettingsSound", "icons/sound", onOff, lamp},
         {"Music", Music, "SettingsMusic", "icons/music", onOff, lamp},
         {"HowToPlay", HowToPlay, "SettingsHowToPlay", "icons/help", open, plain},
-        {"Connect", Connect, "SettingsConnect", "icons/account", {UI_Settings::LOGIN_LOCALIZER_ID}, {face(Hue::Orange)}},
+        {"Connect",
+         Connect,
+         "SettingsConnect",
+         "icons/account",
+         {UI_Settings::LOGIN_LOCALIZER_ID},
+         {face(Hue::Orange)}},
         {"MyAccount", MyAccount, "SettingsMyAccount", "icons/edit", open, plain},
         {"Language", Language, "SettingsLanguage", "icons/language", {"SettingsButtonLanguage"}, plain},
         {"Support", Support, "SettingsSupport", "icons/mail", open, plain},
@@ -43,8 +48,8 @@ UI_SettingsItem& AddSettingsItem(Object& list, const SettingsButton& setting) {
 
 void BuildSettings(Object& root) {
     auto& panel = root.Add<UI_Settings>();
-    const Window window =
-        AddWindow(panel, {.title = "SettingsTitle", .onClose = [&panel] { panel.ButtonCloseClick(); }, .ribbon = Hue::Blue});
+    const Window window = AddWindow(
+        panel, {.title = "SettingsTitle", .onClose = [&panel] { panel.ButtonCloseClick(); }, .ribbon = Hue::Blue});
     Object& page = AddSpace(window.body, "Page", kListHeight);
 
     const auto list = AddList(page, "List", kListHeight, 0).Stretched();

@@ -11,6 +11,7 @@
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/effects/RenderTargets.h"
 #include "framekeep/text/TextLocalizer.h"
+#include "game/goals/GoalUI.h"
 #include "game/goals/QuestObjectiveUI.h"
 #include "services/video/MediaDisplays.h"
 
@@ -163,7 +164,7 @@ void InGame_Topbar::UpdateCounter(QuestObjectiveUI& counter, const Objective& ob
                    objective.amountCollected);
     }
     counter.SetCount(objective.amountCollected, objective.amountGoal);
-    counter.image->texture = TileResources::GetElementTexture(objective.element, objective.basicColor, -1);
+    counter.image->texture = PictureOf(objective);
 }
 
 // The gravity arrow.

@@ -18,6 +18,7 @@ constexpr float kOffStage = -900;
 
 /// What a performance has to work with. `carrier` is brought from the portrait to the mark; `figure` is free to move.
 struct Performance {
+    const BoosterAnimation& performer;
     Object& carrier;
     Object& figure;
     Clip& clip;
@@ -179,8 +180,12 @@ void DirectRaven(const Performance& act) {
     Backlight(bird, 340);
     AddPart(bird, "Body", "helpers/raven_body");
     Object& wing = AddPart(bird, "Wing", "helpers/raven_wing", {14, 78});
-    Keys<float> beats = Swing(0, kPerched, kBeat, 0, -95);
-    std::ranges::copy(Swing(kAway, kEnd, kBeat, 0, -95), std::back_inserter(beats));
+    Keys<float> beats = Swing(0, kPerched, kBeat, 14, -62);
+    std::ranges::copy(Swing(kAway, kEnd, kBeat, 14, -62), std::back_inserter(beats));
+    // It perches on the side of the tile that has more room.
+    act.clip.Call(0, [&performer = act.performer, &carrier = act.carrier] {
+        carrier.Scaled({performer.mark.x > Screen::kWidth / 2 ? -1 : 1, 1});
+    });
     act.clip.Rotate(wing, beats)
         .MoveX(
             act.figure,
@@ -229,7 +234,8 @@ BoosterAnimation& AddPerformer(Object& stage, auto type, const Role& role) {
 
     Object& carrier = root.AddChild("Carrier").SetActive(false);
     Clip clip = Entrance(performer, carrier, role);
-    role.direct({carrier, carrier.AddChild("Figure"), clip});
+    Object& facing = carrier.AddChild("Facing");
+    role.direct({performer, facing, facing.AddChild("Figure"), clip});
 
     auto& animator = root.Add<Animator>();
     animator.AddState("Idle");

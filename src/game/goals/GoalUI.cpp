@@ -23,6 +23,10 @@ int LayersAtStart(const std::string& jellyString) {
 
 } // namespace
 
+Texture PictureOf(const Objective& objective) {
+    return TileResources::GetElementTexture(objective.element, objective.basicColor, 1);
+}
+
 void GoalUI::Initialize(std::shared_ptr<LevelData> data, bool startLevel) {
     if (!NeverDisable)
         Reset();
@@ -64,8 +68,7 @@ void GoalUI::SetGoalGraphic(bool startLevel) {
         return;
     }
     for (const Objective& objective : quest.objectives)
-        AddGraphic(TileResources::GetElementTexture(objective.element, objective.basicColor, -1),
-                   objective.amountCollected, objective.amountGoal, startLevel);
+        AddGraphic(PictureOf(objective), objective.amountCollected, objective.amountGoal, startLevel);
 }
 
 void GoalUI::AddGraphic(Texture picture, int collected, int goal, bool startLevel) {

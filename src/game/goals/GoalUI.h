@@ -13,6 +13,11 @@ inline namespace Framekeep {
 class TextLocalizer;
 }
 
+struct Objective;
+
+/// A blocker is shown with its last layer, the one that counts: a new one's picture may be nowhere on the board.
+Texture PictureOf(const Objective& objective);
+
 /// The goal box of the windows round a level: a sentence for the kind of quest, and a picture with an amount for each
 /// objective. Its object owns it.
 class GoalUI : public Component {

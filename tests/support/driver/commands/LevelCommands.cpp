@@ -1,6 +1,8 @@
 #include "board_view/help/UI_MechanicInfo.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Label.h"
 #include "framekeep/loading/LoadingController.h"
+#include "game/bars/InGame_Topbar.h"
 #include "game/boosters/BoosterAnimation.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
@@ -61,7 +63,21 @@ void ChooseBooster(Driver& driver, const Arguments& name) {
     GameData::ToggleBooster(*booster);
 }
 
+/// Watches the top bar for a few seconds. The count is whole, so a running clock may seem a second fast or slow.
+void ExpectClock(Driver& driver, bool running) {
+    constexpr int kWatchedSeconds = 4;
+    driver.WaitUntilIdle();
+    const Ref<Label> count = Ref<InGame_Topbar>(Object::FindFirst<InGame_Topbar>())->movesLeftCount;
+    const int before = std::stoi(count->Text());
+    driver.RunFor(kWatchedSeconds);
+    const int passed = before - std::stoi(count->Text());
+    if (running ? std::abs(passed - kWatchedSeconds) > 1 : passed != 0)
+        throw JourneyFailure(fmt::format("it counted {} of {} seconds", passed, kWatchedSeconds));
+}
+
 const Commands kCommands{
+    {"expect clock running", [](Driver& driver, const Arguments&) { ExpectClock(driver, true); }},
+    {"expect clock stopped", [](Driver& driver, const Arguments&) { ExpectClock(driver, false); }},
     {"start level ID", StartLevel},
     {"skip help pages", SkipHelpPages},
     {"choose booster NAME", ChooseBooster},

@@ -23,7 +23,7 @@ struct Goods {
 
 /// In the order of kBoosterTypes and kPowerupTypes.
 constexpr std::array<Goods, 3> kBoosters{
-    {{"Guard", "icons/guard"}, {"Corgi", "icons/corgi"}, {"BlackCab", "icons/black_cab"}}};
+    {{"Guard", "icons/guard"}, {"Corgi", "icons/corgi"}, {"Cab", "icons/black_cab"}}};
 constexpr std::array kPowerupPictures{"icons/beefeater", "icons/raven", "icons/double_decker"};
 
 void BuildRowGap(Object& gap) {
@@ -91,7 +91,7 @@ Showcase AddShowcase(Object& parent, std::string_view picture = {}, const Captio
 
 BoosterBuyList& AddBoosterList(Object& parent, const Goods& booster, UI_BoosterShopItem& panel) {
     Object& group = AddRows(parent, booster.name, kRowGap).SetActive(false);
-    const std::string name = std::string("Shop_") + booster.name;
+    const std::string name = std::string("BoosterShop") + booster.name;
     AddShowcase(group, booster.picture, name, name + "Body");
     AddSpace(group, "Gap", 4);
 
@@ -132,7 +132,7 @@ void UI_Shop::BuildTemplate(Object& root) {
     AddParagraph(window.body, "Welcome", "Shop_Welcome");
     panel.BoosterList = AddRows(window.body, "Boosters", kRowGap);
     for (std::size_t i = 0; i < kBoosters.size(); ++i) {
-        const std::string name = std::string("Shop_") + kBoosters[i].name;
+        const std::string name = std::string("BoosterShop") + kBoosters[i].name;
         const ShopRow row = AddShopRow(*panel.BoosterList, kBoosters[i].name, 156, kBoosters[i].picture, 104);
         AddText(row.card, "Name", name, kHeading.Aligned(TextAlign::Left)).Stretched(126, 16, 184, 94);
         AddText(row.card, "Gist", name + "Gist", kSmall.Aligned(TextAlign::Left)).Stretched(126, 60, 184, 24);

@@ -146,6 +146,12 @@ Routine TestLineEffect::MoveHead(Vec2 start, Vec2 end) {
 // Points.
 
 void FloatingText::FloatText(Pos2D cell, std::string words, Color tint) {
+    // A blast shows one number dozens of times in a frame, and a run sees few different ones.
+    static PerRun<std::map<std::string, std::shared_ptr<TextBlock>>> lettering;
+    std::shared_ptr<TextBlock>& shared = (*lettering)[words];
+    if (!shared)
+        shared = std::make_shared<TextBlock>();
+    text->block = shared;
     text->text = std::move(words);
     text->color = tint.WithAlpha(1);
     Begin(cell, kFloatingTextZ);

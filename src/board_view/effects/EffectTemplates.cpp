@@ -123,9 +123,9 @@ void AddBlockerBreak(Object& object, std::string_view picture, Ranged<float> siz
 
 void TilePop(Object& object) {
     auto& effect = AddEffect<SingleExplosionAnimation>(object);
-    AddPicture(AddPart(object, "Ring", 1), "effects/shockwave", 1.5F);
-    AddPicture(AddPart(object, "Flash", 2), "effects/flash", 1.35F);
-    effect.ps = AddDebris(AddPart(object, "Splinters", 3), "effects/splinter", 6, {0.2F, 0.36F});
+    AddPicture(AddPart(object, "Ring", 1), "effects/shockwave", 1.35F);
+    AddPicture(AddPart(object, "Flash", 2), "effects/flash", 1.25F);
+    effect.ps = AddDebris(AddPart(object, "Splinters", 3), "effects/splinter", 5, {0.26F, 0.44F});
     effect.animator = object.Add<Animator>();
     effect.animator->AddState(SingleExplosionAnimation::kState,
                               Clip(0.6F)
@@ -146,12 +146,14 @@ void JellySplash(Object& object) {
 void Points(Object& object) {
     auto& effect = AddEffect<FloatingText>(object);
     auto& text = object.AddChild("Text").Add<TextRenderer>();
-    text.style.size = 34;
+    text.style.size = 38;
     text.style.outline = 4;
     text.style.wrap = text.style.rich = false;
     text.pixelsPerUnit = 80;
     effect.text = text;
     effect.duration = 0.9F;
+    // The number waits for the tile's flash to pass.
+    object.Add<Animator>().AddState("Pop", Clip().Scale("Text", {{0.05F, 0}, {0.22F, 1, Ease::OutBack}}));
 }
 
 // Advanced elements.
@@ -176,8 +178,8 @@ void FireworkLine(Object& object) {
 
 void RainbowHead(Object& object) {
     AddEffect<TestLineEffect>(object);
-    AddTrail(object, "effects/star", 5, {0.24F, 0.42F}).palette = {kPostbox, kAmber, kGold, kLeaf, kSky, kPlum};
-    AddHeadLight(object, 0.8F, Color::White());
+    AddTrail(object, "effects/star", 2.2F, {0.28F, 0.46F}).palette = {kPostbox, kAmber, kGold, kLeaf, kSky, kPlum};
+    AddHeadLight(object, 0.7F, Color::White());
 }
 
 void SparkHead(Object& object) {
@@ -187,7 +189,7 @@ void SparkHead(Object& object) {
 }
 
 void WhirlHead(Object& object) {
-    auto& gusts = AddTrail(object, "effects/gust", 2.5F, {0.55F, 0.85F});
+    auto& gusts = AddTrail(object, "effects/gust", 1.6F, {0.55F, 0.85F});
     gusts.palette = {kMist, kSky, Color::Hex(0xC9B6FF)};
     gusts.spin = {300, 600};
     AddEffect<TestLineEffect>(object).ps = gusts;

@@ -5,13 +5,13 @@
 
 namespace Tumbo {
 
-/// Darkens all of the board camera's view but for some holes. The tutorial overlay owns it.
+/// Darkens all that lies behind it, but for some holes. Its object owns it.
 class TutorialDim : public Renderer {
 public:
     void Draw(Painter& painter) override;
 
     Color color = Color::Clear();
-    /// In the world. They may touch and overlap.
+    /// In the object's own space. They may touch and overlap.
     std::vector<Rect> holes;
 };
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kHoleZ = -5, kFingerZ = -9.5F, kBubbleZ = -9.6F;
 constexpr float kHoleDelaySeconds = 0.6F;
-/// Further than any board's camera can see.
-constexpr float kDimReach = 100;
+/// Further than can be seen, on a board or on the canvas.
+constexpr float kDimReach = kScreenSize.y;
 
 } // namespace
 

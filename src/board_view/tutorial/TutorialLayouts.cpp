@@ -12,14 +12,15 @@ using namespace Theme;
 namespace {
 
 constexpr float kDimZ = -4.9F;
-constexpr float kHandPixelsPerCell = 88;
-constexpr float kBubbleSeconds = 0.35F, kBlendSeconds = 0.15F;
+constexpr float kHandPixelsPerCell = 88, kSpotlightPixelsPerCell = 94;
+constexpr float kBubbleSeconds = 0.5F, kBlendSeconds = 0.15F;
 constexpr Vec2 kGuardAway{-320, 0};
 /// Points of the top bar, from its top left corner.
 constexpr Vec2 kGoalCounters{370, -118}, kMovesCounter{100, -150};
+constexpr Rect kPowerupButtons{236, 6, 472, 166};
 
 void BuildHole(Object& hole) {
-    hole.AddChild("Light").Add<SpriteRenderer>("effects/spotlight").size = Vec2(1.12F);
+    hole.AddChild("Light").Add<SpriteRenderer>("effects/spotlight").sprite.pixelsPerUnit = kSpotlightPixelsPerCell;
     Animate(hole, Clip().Fade("Light", {{0, 0.45F}, {0.5F, 1}, {1, 0.45F}}).Loop());
 }
 
@@ -82,14 +83,22 @@ void TutorialFade::BuildTemplate(Object& overlay) {
         fade.speechBubble = bubble.text;
         fade.speechBubbleRT = bubble.box;
         fade.speechBubbleAnim = speech.Add<Animator>();
-        fade.speechBubbleAnim->AddTriggered("In", PopIn("Bubble", Clip(kBubbleSeconds)));
+        fade.speechBubbleAnim->AddState("In", PopIn("Bubble", Clip(kBubbleSeconds)));
+        fade.speechBubbleAnim->AddTransition(Animator::kAnyState, "In").OnTrigger("In");
         fade.speechBubbleAnim->AddTriggered("Out", SlideOut("", kGuardAway, PopOut("Bubble")));
     });
 }
 
 void UI_TutorialOverlay::BuildTemplate(Object& root) {
     auto& panel = root.Add<UI_TutorialOverlay>();
-    AddDim(root).Stretched(0, 0, 0, 150);
+    auto& dim = root.AddChild("Dim").Anchored(Anchor::kBottomLeft).Add<TutorialDim>();
+    dim.color = kInk.WithAlpha(0.7F);
+    dim.holes = {kPowerupButtons};
+    AddHitArea(root, "Cover");
+    AddImage(root, "Light", "effects/spotlight")
+        .Anchored(Anchor::kBottomLeft)
+        .At(kPowerupButtons.Center())
+        .Sized(kPowerupButtons.Inflated(10).Size());
     Object& speech = root.AddChild("Speech").Stretched();
     AddGuard(speech, "Guard", Act::Talk, 400).Anchored(Anchor::kBottomLeft).At(104, 290);
     AddSideBubble(speech, "Tutorial_Powerup_Intro", {214, 600});
@@ -99,7 +108,7 @@ void UI_TutorialOverlay::BuildTemplate(Object& root) {
     AddTextButton(choices, "GotIt", "Tutorial_GotIt", [&panel] { panel.CloseClick(); }, {.size = kMediumButton});
     panel.InfoButtonEndPosition = choices.AddChild("InfoEnd").At(200, -300).Sized(64, 64).SetActive(false);
 
-    Object& pointer = root.AddChild("Pointer").Anchored(Anchor::kBottomLeft).At(452, 170).Rotated(180);
+    Object& pointer = root.AddChild("Pointer").Anchored(Anchor::kBottomLeft).At(480, 186).Rotated(180);
     AddPointingHand(pointer, "Hand");
     AnimatePanel(panel, SlideIn("Speech", {-720, 0}, FadeIn()), SlideOut("Speech", {-720, 0}, FadeOut()));
 }

@@ -15,9 +15,8 @@ public:
     Color color{1, 1, 1, 1};
     // How many of the style's units make one world unit: about 80 where a board tile is one unit wide.
     float pixelsPerUnit = 1;
-
-private:
-    TextBlock block;
+    // Renderers that show the same text in the same style may share one, and have it laid out and painted only once.
+    std::shared_ptr<TextBlock> block = std::make_shared<TextBlock>();
 };
 
 } // namespace Tumbo

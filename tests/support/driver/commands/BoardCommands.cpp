@@ -178,7 +178,6 @@ const Commands kCommands{
          if (const int used = TileMap::Instance()->State().turnsUsed; used != count.Int(0))
              throw JourneyFailure(fmt::format("{} turns have been used", used));
      }},
-    {"seed NUMBER", [](Driver&, const Arguments& seed) { Random::Seed(static_cast<std::uint64_t>(seed.Int(0))); }},
 };
 
 } // namespace

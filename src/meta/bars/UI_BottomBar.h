@@ -52,8 +52,6 @@ public:
 
     Ref<Object> notificationMessages, notificationVoucher, notificationJourney, notificationTeaTable;
     Ref<Object> position;
-    /// What the buttons stand on, which a lifted bar has no use for.
-    Ref<Object> dock;
     Ref<Object> voucherButton, messagesButton, journeyButton, teaTableButton, settingsButton;
     Ref<Button> dailySpinButton;
     Ref<TextLocalizer> dailySpinLocalizer;

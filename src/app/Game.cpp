@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "account/Account.h"
 #include "app/GameScenes.h"
 #include "app/LoadingScreen.h"
 #include "board_view/BoardView.h"
@@ -7,6 +8,8 @@
 #include "framekeep/audio/SoundBanks.h"
 #include "framekeep/panels/CanvasController.h"
 #include "game/GameScene.h"
+#include "meta/hub/HubSceneManager.h"
+#include "meta/maps/Maps.h"
 #include "services/Services.h"
 #include "state/State.h"
 
@@ -22,6 +25,9 @@ void RegisterRooms() {
     RegisterBoardView();
     RegisterServices();
     RegisterGameScene();
+    RegisterMaps();
+    RegisterHub();
+    RegisterAccount();
 }
 
 } // namespace

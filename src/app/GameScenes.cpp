@@ -6,6 +6,8 @@
 #include "framekeep/scenes/PreloaderScene.h"
 #include "framekeep/scenes/SceneResources.h"
 #include "game/GameScene.h"
+#include "meta/hub/HubSceneManager.h"
+#include "meta/maps/Maps.h"
 
 namespace Tumbo {
 namespace {
@@ -30,11 +32,11 @@ void RegisterScenes() {
 
     RegisterPlayScene(SceneName::GameScene, {BuildGameScene});
 
-    RegisterPlayScene(SceneName::WorldMapScene, {});
+    RegisterPlayScene(SceneName::WorldMapScene, {BuildWorldMapScene});
 
-    RegisterPlayScene(SceneName::AreaScene, {});
+    RegisterPlayScene(SceneName::AreaScene, {BuildAreaScene});
 
-    RegisterPlayScene(SceneName::HubScene, {});
+    RegisterPlayScene(SceneName::HubScene, {BuildHubScene});
 
     RegisterPlayScene(SceneName::TeaTable, {});
 }

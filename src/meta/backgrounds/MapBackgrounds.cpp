@@ -8,7 +8,8 @@ namespace Tumbo {
 namespace {
 
 std::string AreaResource(bool global, const std::string& suffix, int id) {
-    return "Area/" + (global ? "" : LevelManager::CurrentArea()->BackgroundResourceFileName) + suffix + std::to_string(id);
+    return "Area/" + (global ? "" : LevelManager::CurrentArea()->BackgroundResourceFileName) + suffix +
+           std::to_string(id);
 }
 
 } // namespace

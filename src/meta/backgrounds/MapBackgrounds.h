@@ -12,7 +12,6 @@ public:
     /// The same picture in every area.
     bool globalGraphic = false;
 
-protected:
     std::string GetBackgroundResourcePath() const override;
 };
 
@@ -22,13 +21,12 @@ public:
     int Id = 0;
     std::string Suffix;
 
-protected:
     std::string GetBackgroundResourcePath() const override;
 };
 
 /// The current hub's picture. Its object owns it.
 class HubBackgroundImageLoader : public BackgroundImageLoader {
-protected:
+public:
     std::string GetBackgroundResourcePath() const override;
 };
 

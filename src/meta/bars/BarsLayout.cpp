@@ -63,7 +63,8 @@ Dock AddDock(Object& root) {
 
 Widget<UI_Button> AddDockButton(Object& parent, std::string name, std::string_view icon, Hue hue,
                                 const Caption& caption, Action onClick) {
-    const auto button = AddRoundButton(parent, std::move(name), icon, std::move(onClick), hue).Sized(kButtonSize, kButtonSize);
+    const auto button =
+        AddRoundButton(parent, std::move(name), icon, std::move(onClick), hue).Sized(kButtonSize, kButtonSize);
     AddCaption(button, caption, kCaption.Sized(19)).Anchored(Anchor::kBottom).At(0, -8).Sized(kSlotWidth + 2, 28);
     button->textObject->style.wrap = false;
     return button;
@@ -113,18 +114,21 @@ void UI_TopBar::BuildTemplate(Object& root) {
     Object& row = AddRow(holder, "Counters", {.spacing = 10}).Stretched();
     bar.hideAnim = SlideAwayWhenAsked(row);
 
-    const Counter& lives = AddTally(row, "Lives", "icons/heart", [&bar] { bar.ButtonLifeShopClicked(); }, true);
+    const Counter& lives = AddTally(
+        row, "Lives", "icons/heart", [&bar] { bar.ButtonLifeShopClicked(); }, true);
     Object& heart = lives.icon->GetObject();
     bar.LifeCountdown = lives.label;
     bar.Livesleft = AddValue(heart, "Count", "", kDisplay.Sized(36)).Sized(64, 52).At(0, 5);
     bar.InfiniteGraphic = AddIcon(heart, "Unlimited", "icons/heart_unlimited", 80).Hidden();
 
-    const Counter& gems = AddTally(row, "Gems", "icons/gem", [&bar] { bar.ButtonShopClicked(); }, true);
+    const Counter& gems = AddTally(
+        row, "Gems", "icons/gem", [&bar] { bar.ButtonShopClicked(); }, true);
     bar.GemCount = gems.label;
     bar.gemBounce = BounceWhileAsked(gems);
     bar.gemParticles = AddSparkles(gems.icon->GetObject(), "Sparkles", 90);
 
-    const Counter& points = AddTally(row, "Points", "icons/voucher", [&bar] { bar.ButtonCoinShopClicked(); }, false);
+    const Counter& points = AddTally(
+        row, "Points", "icons/voucher", [&bar] { bar.ButtonCoinShopClicked(); }, false);
     bar.CoinCount = points.label;
     bar.coinBounce = BounceWhileAsked(points);
     bar.coinParticles = AddSparkles(points.icon->GetObject(), "Sparkles", 90);
@@ -143,7 +147,8 @@ void UI_BottomBar::BuildTemplate(Object& root) {
     };
 
     bar.dailySpinLocalizerId = "DailySpin";
-    const auto wheel = add("Wheel", "icons/wheel", Hue::Purple, bar.dailySpinLocalizerId, &UI_BottomBar::ButtonSpinWheelClicked);
+    const auto wheel =
+        add("Wheel", "icons/wheel", Hue::Purple, bar.dailySpinLocalizerId, &UI_BottomBar::ButtonSpinWheelClicked);
     bar.dailySpinButton = wheel;
     bar.dailySpinLocalizer = wheel->textLocalizer;
     bar.dailySpinText = wheel->textObject;
@@ -153,11 +158,16 @@ void UI_BottomBar::BuildTemplate(Object& root) {
     bar.dailySpinText->style.wrap = false;
     bar.dailySpinText->GetObject().Scaled(kSpinTextScale).size /= kSpinTextScale;
 
-    bar.voucherButton = add("Vouchers", "icons/voucher", Hue::Orange, "BottomBar_Vouchers", &UI_BottomBar::ButtonVouchersClicked);
-    bar.messagesButton = add("Messages", "icons/mail", Hue::Pink, "BottomBar_Messages", &UI_BottomBar::ButtonMessagesClicked);
-    bar.journeyButton = add("Journey", "icons/journey", Hue::Gold, "BottomBar_Journey", &UI_BottomBar::ButtonJourneyClicked);
-    bar.teaTableButton = add("TeaTable", "icons/tea_table", Hue::Teal, "BottomBar_TeaTable", &UI_BottomBar::ButtonTeaTableClicked);
-    bar.settingsButton = add("Settings", "icons/gear", Hue::Blue, "BottomBar_Settings", &UI_BottomBar::ButtonSettingsClicked);
+    bar.voucherButton =
+        add("Vouchers", "icons/voucher", Hue::Orange, "BottomBar_Vouchers", &UI_BottomBar::ButtonVouchersClicked);
+    bar.messagesButton =
+        add("Messages", "icons/mail", Hue::Pink, "BottomBar_Messages", &UI_BottomBar::ButtonMessagesClicked);
+    bar.journeyButton =
+        add("Journey", "icons/journey", Hue::Gold, "BottomBar_Journey", &UI_BottomBar::ButtonJourneyClicked);
+    bar.teaTableButton =
+        add("TeaTable", "icons/tea_table", Hue::Teal, "BottomBar_TeaTable", &UI_BottomBar::ButtonTeaTableClicked);
+    bar.settingsButton =
+        add("Settings", "icons/gear", Hue::Blue, "BottomBar_Settings", &UI_BottomBar::ButtonSettingsClicked);
     bar.notificationVoucher = AddMarker(*bar.voucherButton);
     bar.notificationMessages = AddMarker(*bar.messagesButton);
     bar.notificationJourney = AddMarker(*bar.journeyButton);
@@ -165,10 +175,12 @@ void UI_BottomBar::BuildTemplate(Object& root) {
 
     // The offers and the account line go with the vouchers, and have no room on the plinth.
     Object& extras = root.AddChild("Extras").Stretched();
-    AddDockButton(extras, "HotGoods", "icons/gift", Hue::Red, "BottomBar_HotGoods", [&bar] { bar.ButtonHotGoodsClicked(); })
+    AddDockButton(extras, "HotGoods", "icons/gift", Hue::Red, "BottomBar_HotGoods",
+                  [&bar] { bar.ButtonHotGoodsClicked(); })
         .Anchored(Anchor::kTopRight)
         .At(-60, -162);
-    bar.loginView = AddValue(extras, "Player", "", kCaption.Sized(16)).Anchored(Anchor::kBottom).At(0, 140).Sized(680, 24);
+    bar.loginView =
+        AddValue(extras, "Player", "", kCaption.Sized(16)).Anchored(Anchor::kBottom).At(0, 140).Sized(680, 24);
     root.Add<ShownWhile>(extras, [&bar] { return bar.voucherButton->IsActiveSelf(); });
     root.Add<SharedPlinth>(bar, dock.plinth, *row);
 
@@ -179,11 +191,12 @@ void UI_BottomBarSimple::BuildTemplate(Object& root) {
     auto& bar = root.Add<UI_BottomBarSimple>();
     const Dock dock = AddDock(root);
     bar.Position = dock.lifted;
-    AddDockButton(dock.content, "Back", "icons/back", Hue::Green, "BottomBar_Back", [&bar] { bar.ButtonBackClicked(); })
-        .At(-3 * kSlotWidth, kButtonY);
-    Object& settings = AddDockButton(dock.content, "Settings", "icons/gear", Hue::Blue, "BottomBar_Settings",
-                                     [&bar] { bar.ButtonSettingsClicked(); })
-                           .At(3 * kSlotWidth, kButtonY);
+    AddDockButton(dock.content, "Back", "icons/back", Hue::Green, "BottomBar_Back", [&bar] {
+        bar.ButtonBackClicked();
+    }).At(-3 * kSlotWidth, kButtonY);
+    Object& settings = AddDockButton(dock.content, "Settings", "icons/gear", Hue::Blue, "BottomBar_Settings", [&bar] {
+                           bar.ButtonSettingsClicked();
+                       }).At(3 * kSlotWidth, kButtonY);
     // The full bar has its own in the same place.
     root.Add<ShownWhile>(settings, [] {
         const Ref<UI_BottomBar> full = *UI_BottomBar::activeBottomBar;

@@ -45,8 +45,9 @@ void UI_BottomBar::OnDestroy() {
 
 void UI_BottomBar::OnEnable() {
     if (dailySpinLocalizerId.empty())
-        Log::Warning("Please set the Daily Spin Localizer Id on {}, otherwise the daily spin text won't show up correctly!",
-                     GetObject().name);
+        Log::Warning(
+            "Please set the Daily Spin Localizer Id on {}, otherwise the daily spin text won't show up correctly!",
+            GetObject().name);
     GameData::Friends->OnModified.Add(this, [this](const auto& friends, const auto&) { ShowNotifications(friends); });
     UpdateLoggedInTextField(BackendAdapter::IsAuthenticated());
     spinTimer = StartRoutine(DailySpinTimer());
@@ -91,8 +92,9 @@ void UI_BottomBar::UpdateLoggedInTextField(bool value) {
     if (!loginView)
         return;
     const Json* id = PlayerMember("playerID");
-    loginView->SetText(value ? Localizer::GetString("BottomBar_PlayerId", TextType::Table, {id ? Backend::AsText(*id) : ""})
-                             : Localizer::GetString("BottomBar_NotLoggedIn"));
+    loginView->SetText(
+        value ? Localizer::GetString("BottomBar_PlayerId", TextType::Table, {id ? Backend::AsText(*id) : ""})
+              : Localizer::GetString("BottomBar_NotLoggedIn"));
 }
 
 void UI_BottomBar::AuthChange(const Json& payload) {

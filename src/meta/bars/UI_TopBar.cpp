@@ -146,8 +146,8 @@ void UI_TopBar::ButtonShopClicked() {
 }
 
 void UI_TopBar::ButtonCoinShopClicked() {
-    CanvasController::OpenPanel(BackendAdapter::IsAuthenticated() ? Panels::Menu::CoinShop : Panels::Menu::SignUpWelcome,
-                                {}, true);
+    CanvasController::OpenPanel(
+        BackendAdapter::IsAuthenticated() ? Panels::Menu::CoinShop : Panels::Menu::SignUpWelcome, {}, true);
 }
 
 } // namespace Tumbo

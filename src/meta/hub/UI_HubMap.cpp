@@ -22,7 +22,8 @@ void UI_HubMap::SetupPanel(const SetupPtr& setup) {
     for (int i = 0; i < hub->TotalLevelCount; ++i) {
         HubButton& button = ButtonTemplate(*hub, i);
         const bool golden = std::ranges::count(hub->GoldlevelIndicies, i) > 0;
-        button.SetButton(i > next, LevelCompleted(i), golden, i, i < next ? levels[static_cast<std::size_t>(i)]->Stars : 0);
+        button.SetButton(i > next, LevelCompleted(i), golden, i,
+                         i < next ? levels[static_cast<std::size_t>(i)]->Stars : 0);
         buttons->emplace_back(button);
     }
 }

@@ -20,8 +20,8 @@ void StopSounds() {
 
 void AreaSceneManager::InitializeScene() {
     namespace Menu = Panels::Menu;
-    CanvasController::ForceOpenPanel(Menu::Area, std::make_shared<UI_AreaMap::AreaPanelSetup>(LevelManager::CurrentArea()),
-                                     {}, true);
+    CanvasController::ForceOpenPanel(
+        Menu::Area, std::make_shared<UI_AreaMap::AreaPanelSetup>(LevelManager::CurrentArea()), {}, true);
     for (const auto& bar : {Menu::BottomBarSimple, Menu::BottomBar, Menu::TopBar})
         CanvasController::OpenPanel(bar, {}, true);
     CanvasController::ForceOpenPanel(Menu::CharacterGuard, {}, true);

@@ -52,7 +52,8 @@ void BuildLink(Object& root, LinkLook look) {
     link.Name->style.wrap = false;
     AddLinkBar(link, card, {11 * side, -12});
 
-    Object& pin = AddImage(face.GetObject(), "Pin", InHue("ui/pin", look.grey ? Hue::Grey : Hue::Red)).At(-128 * side, 4);
+    Object& pin =
+        AddImage(face.GetObject(), "Pin", InHue("ui/pin", look.grey ? Hue::Grey : Hue::Red)).At(-128 * side, 4);
     AddIcon(pin, "Icon", look.grey ? "icons/lock" : "icons/star", 36).At(0, 12);
 
     const auto marker = AddBadge(card, "Marker", look.left ? Anchor::kTopLeft : Anchor::kTopRight).At(-10 * side, 2);
@@ -84,7 +85,8 @@ public:
         const float from = view->NormalizedPosition().x, to = Clamp01(from + direction * kStep);
         view->StopMovement();
         StopAllRoutines();
-        StartRoutine(Tween(Timing::Real(0.45F), [=, this](float t) { view->SetHorizontalPosition(Lerp(from, to, t)); }));
+        StartRoutine(
+            Tween(Timing::Real(0.45F), [=, this](float t) { view->SetHorizontalPosition(Lerp(from, to, t)); }));
     }
 
     Ref<ScrollView> view;
@@ -105,18 +107,29 @@ void AddWorldControls(UI_Worldmap& panel, WorldView& world) {
     Object& controls = panel.GetObject().AddChild("Controls").Stretched();
     world.controls = controls;
     world.west = AddRoundButton(controls, "West", "icons/chevron_left", [&world] { world.Pan(-1); })
-                     .Anchored(Anchor::kLeft).At(42, 0).Sized(76, 76);
+                     .Anchored(Anchor::kLeft)
+                     .At(42, 0)
+                     .Sized(76, 76);
     world.east = AddRoundButton(controls, "East", "icons/chevron_right", [&world] { world.Pan(1); })
-                     .Anchored(Anchor::kRight).At(-42, 0).Sized(76, 76);
+                     .Anchored(Anchor::kRight)
+                     .At(-42, 0)
+                     .Sized(76, 76);
 
-    Object& corner = AddRow(controls, "Corner", {.spacing = 24, .align = Anchor::kLeft}).Anchored(Anchor::kTopLeft).At(22, -162);
-    AddRoundButton(corner, "Challenges", "icons/trophy", [&panel] { panel.ButtonChallengesClicked(); }, Hue::Blue,
-                   "Worldmap_Challenges").Sized(96, 96);
-    const auto wheel = AddRoundButton(corner, "Wheel", "icons/wheel", [&panel] { panel.ButtonSpinWheelClicked(); },
-                                      Hue::Purple, "Worldmap_Wheel").Sized(96, 96);
+    Object& corner =
+        AddRow(controls, "Corner", {.spacing = 24, .align = Anchor::kLeft}).Anchored(Anchor::kTopLeft).At(22, -162);
+    AddRoundButton(
+        corner, "Challenges", "icons/trophy", [&panel] { panel.ButtonChallengesClicked(); }, Hue::Blue,
+        "Worldmap_Challenges")
+        .Sized(96, 96);
+    const auto wheel =
+        AddRoundButton(
+            corner, "Wheel", "icons/wheel", [&panel] { panel.ButtonSpinWheelClicked(); }, Hue::Purple, "Worldmap_Wheel")
+            .Sized(96, 96);
     Animate(wheel->content->GetObject(), Shake("", Clip(4)).Loop());
     if (kDevelopmentBuild)
-        AddRoundButton(corner, "Editor", "icons/edit", [&panel] { panel.ButtonDebugEditor(); }, Hue::Grey).Sized(72, 72);
+        AddRoundButton(
+            corner, "Editor", "icons/edit", [&panel] { panel.ButtonDebugEditor(); }, Hue::Grey)
+            .Sized(72, 72);
 }
 
 } // namespace
@@ -153,13 +166,16 @@ void UI_AreaMap::BuildTemplate(Object& root) {
 
 void InfoPointButton::BuildTemplate(Object& root) {
     auto& point = root.Add<InfoPointButton>();
-    AddRoundButton(root, "Open", "icons/info", [&point] { point.Click(); }, Hue::Teal).Sized(66, 66);
+    AddRoundButton(
+        root, "Open", "icons/info", [&point] { point.Click(); }, Hue::Teal)
+        .Sized(66, 66);
 }
 
 void UI_InfoPoint::BuildTemplate(Object& root) {
     auto& panel = root.Add<UI_InfoPoint>();
     const Action close = [&panel] { panel.ButtonClickClose(); };
-    const Window window = AddWindow(panel, {.title = "InfoPoint_Title", .onClose = close, .ribbon = Hue::Blue, .host = Act::Think});
+    const Window window =
+        AddWindow(panel, {.title = "InfoPoint_Title", .onClose = close, .ribbon = Hue::Blue, .host = Act::Think});
     panel.HeadingText = AddValue(window.body, "Heading");
     panel.BodyText = AddParagraph(window.body, "Text").GetObject().Get<Label>();
     AddTextButton(window.body, "Ok", "InfoPoint_Ok", close, {.size = kMediumButton});

@@ -66,12 +66,14 @@ void ScrollableMap::SetMapButton(int totalLevels, int levelsCompleted, std::stri
 }
 
 void ScrollableMap::SetChest(const ChestPtr& chest) {
-    chests.emplace_back(GetObject().AddChild("Chest", ChestButtonTemplate).At(chest->Position.GetPosition()).Get<ChestButton>());
+    chests.emplace_back(
+        GetObject().AddChild("Chest", ChestButtonTemplate).At(chest->Position.GetPosition()).Get<ChestButton>());
     chests.back()->Initialize(chest);
 }
 
 void ScrollableMap::SetInfoPoint(const Story& story) {
-    infoPoints.emplace_back(GetObject().AddChild("Info", InfoPointTemplate).At(story.Position.GetPosition()).Get<InfoPointButton>());
+    infoPoints.emplace_back(
+        GetObject().AddChild("Info", InfoPointTemplate).At(story.Position.GetPosition()).Get<InfoPointButton>());
     infoPoints.back()->Initialize(story.Content);
 }
 

@@ -39,7 +39,8 @@ public:
 
     void Initialize(StoryContent newContent) { content = std::move(newContent); }
     void Click() {
-        CanvasController::OpenPanel(Panels::Menu::InfoPoint, std::make_shared<UI_InfoPoint::PanelSetup>(content), {}, true);
+        CanvasController::OpenPanel(Panels::Menu::InfoPoint, std::make_shared<UI_InfoPoint::PanelSetup>(content), {},
+                                    true);
     }
 
 private:

@@ -15,7 +15,8 @@ void BirdSpawner::OnStart() {
         Log::Error("The Spawn Positions list must be as long as the number of spawns!");
         GetObject().Destroy();
     } else if (numberOfSpawns != std::ssize(spawnDelays) + 1) {
-        Log::Error("There must be exactly one less delays than there are number of spawns! Delays: {}", spawnDelays.size());
+        Log::Error("There must be exactly one less delays than there are number of spawns! Delays: {}",
+                   spawnDelays.size());
         GetObject().Destroy();
     } else {
         StartRoutine(SpawnObjects());
@@ -61,8 +62,10 @@ Ref<Animator> CloudSpawner::SpawnCloud(int cloudType) {
     if (cloudType >= CloudCount)
         return nullptr;
     const auto type = static_cast<std::size_t>(cloudType);
-    const Ref cloud =
-        GetParent(type).AddChild("Cloud", CloudTemplate).At(0, Random::cosmetic.Range(MinYPos, MaxYPos)).Get<Animator>();
+    const Ref cloud = GetParent(type)
+                          .AddChild("Cloud", CloudTemplate)
+                          .At(0, Random::cosmetic.Range(MinYPos, MaxYPos))
+                          .Get<Animator>();
     cloud->SetTrigger(_triggers.at(type));
     return cloud;
 }

@@ -38,9 +38,12 @@ void BuildBird(Object& root, const Stage& stage, float startX) {
     // Out at the right edge, and after a rest in again from the left, to where it began.
     const float out = stage.size.x / 2 + kOffstage - startX, in = -stage.size.x / 2 - kOffstage - startX;
     const float gone = out / kSpeed, back = gone + kRestSeconds, home = back - in / kSpeed;
-    root.Add<Animator>().AddState(
-        "Fly", Clip().Move("Wings", {{0, {0, 0}}, {gone, {out, -70}, Ease::Linear}, {back, {in, 20}, Ease::Step},
-                                     {home, {0, 0}, Ease::Linear}}).Loop());
+    root.Add<Animator>().AddState("Fly", Clip()
+                                             .Move("Wings", {{0, {0, 0}},
+                                                             {gone, {out, -70}, Ease::Linear},
+                                                             {back, {in, 20}, Ease::Step},
+                                                             {home, {0, 0}, Ease::Linear}})
+                                             .Loop());
 }
 
 void AddBirds(Object& root, const Json& piece, const Stage& stage) {
@@ -84,7 +87,8 @@ void AddClouds(Object& root, const Json& piece, const Stage& stage) {
     clouds.MaxYPos = stage.size.y / 2 - piece.at("top").get<float>();
     clouds.StartCount = piece.at("count").get<int>();
     // As many arrive as leave.
-    const float pause = CloudCrossingSeconds(stage, clouds.Parents.size() / 2) / static_cast<float>(std::max(clouds.StartCount, 1));
+    const float pause =
+        CloudCrossingSeconds(stage, clouds.Parents.size() / 2) / static_cast<float>(std::max(clouds.StartCount, 1));
     clouds.MinSpawnRate = pause * 0.7F;
     clouds.MaxSpawnRate = pause * 1.3F;
 }
@@ -119,12 +123,13 @@ void AddBoat(Object& root, const Json& piece, const Stage& stage) {
     const Vec2 from = stage.Point(piece, "from"), way = stage.Point(piece, "to") - from;
     Object& boat = AddSprite(root, "Boat", piece.at("picture").get<std::string>(), stage).At(from);
     const Vec2 ahead{1, 1}, astern{-1, 1};
-    boat.Add<Animator>().AddState(
-        "Cruise", Clip()
-                      .Move("", {{0, {0, 0}}, {kLegSeconds, way}, {2 * kLegSeconds, {0, 0}}})
-                      .Squash("", {{kLegSeconds - kTurnSeconds, ahead}, {kLegSeconds, astern},
-                                   {2 * kLegSeconds - kTurnSeconds, astern}, {2 * kLegSeconds, ahead}})
-                      .Loop());
+    boat.Add<Animator>().AddState("Cruise", Clip()
+                                                .Move("", {{0, {0, 0}}, {kLegSeconds, way}, {2 * kLegSeconds, {0, 0}}})
+                                                .Squash("", {{kLegSeconds - kTurnSeconds, ahead},
+                                                             {kLegSeconds, astern},
+                                                             {2 * kLegSeconds - kTurnSeconds, astern},
+                                                             {2 * kLegSeconds, ahead}})
+                                                .Loop());
 }
 
 void AddPlane(Object& root, const Json& piece, const Stage& stage) {
@@ -134,12 +139,12 @@ void AddPlane(Object& root, const Json& piece, const Stage& stage) {
     auto& animator = plane.Add<Animator>();
     animator.AddState("Parked");
     // It climbs away to the right, comes round unseen, and glides in from the left.
-    animator.AddTriggered(
-        "TakeOff", Clip(16)
-                       .MoveX("", {{2, 0}, {5, out, Ease::In}, {8, in, Ease::Step}, {13, 0, Ease::Out}})
-                       .MoveY("", {{3.6F, 0}, {5, 170, Ease::In}, {8, 520, Ease::Step}, {11.8F, 0, Ease::Out}})
-                       .Rotate("", {{3.5F, 0}, {4.6F, 26}, {8, -32, Ease::Step}, {11.6F, 0, Ease::In}})
-                       .Loop());
+    animator.AddTriggered("TakeOff",
+                          Clip(16)
+                              .MoveX("", {{2, 0}, {5, out, Ease::In}, {8, in, Ease::Step}, {13, 0, Ease::Out}})
+                              .MoveY("", {{3.6F, 0}, {5, 170, Ease::In}, {8, 520, Ease::Step}, {11.8F, 0, Ease::Out}})
+                              .Rotate("", {{3.5F, 0}, {4.6F, 26}, {8, -32, Ease::Step}, {11.6F, 0, Ease::In}})
+                              .Loop());
     plane.Add<ToyPlaneController>();
 }
 
@@ -159,8 +164,9 @@ void BuildScenery(Object& root, const Json& place, float spriteScale) {
 
 void RegisterAreaScenery() {
     for (const Json& area : Places::All().at("areas"))
-        Templates::Register(fmt::format("Backgrounds/Area/{}{}0", area.at("resource").get<std::string>(), kScenerySuffix),
-                            [&area](Object& root) { BuildScenery(root, area, 0.75F); });
+        Templates::Register(
+            fmt::format("Backgrounds/Area/{}{}0", area.at("resource").get<std::string>(), kScenerySuffix),
+            [&area](Object& root) { BuildScenery(root, area, 0.75F); });
 }
 
 void BuildWorldScenery(Object& root) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tumbo {
+
+/// Enters the panels for signing up and in, in every scene.
+void RegisterAccount();
+
+} // namespace Tumbo

@@ -7,7 +7,8 @@ using namespace Theme;
 
 void UI_SignUpWelcome::BuildTemplate(Object& root) {
     auto& panel = root.Add<UI_SignUpWelcome>();
-    const Window window = AddWindow(panel, {.title = "Welcome_Title", .onClose = [&panel] { panel.ClickedClose(); }, .host = Act::Wave});
+    const Window window =
+        AddWindow(panel, {.title = "Welcome_Title", .onClose = [&panel] { panel.ClickedClose(); }, .host = Act::Wave});
     AddParagraph(window.body, "Greeting", "Welcome_Greeting", kHeading);
     AddTextButton(window.body, "Skip", "Welcome_Skip", [&panel] { panel.ClickedSkip(); });
 
@@ -18,7 +19,8 @@ void UI_SignUpWelcome::BuildTemplate(Object& root) {
 
     Object& ways = AddStrip(window.body, "Ways", 90, 12);
     constexpr Vec2 kWaySize{254, 88};
-    AddTextButton(ways, "Next", "Welcome_Email", [&panel] { panel.ClickedNext(); }, {Hue::Blue, kWaySize, "icons/mail"});
+    AddTextButton(ways, "Next", "Welcome_Email", [&panel] { panel.ClickedNext(); },
+                  {Hue::Blue, kWaySize, "icons/mail"});
     AddTextButton(ways, "Social", "Welcome_Social", [&panel] { panel.ClickedFacebookButton(); },
                   {Hue::Purple, kWaySize, "icons/friends"});
 }
@@ -30,9 +32,12 @@ void UI_AreYou18::BuildTemplate(Object& root) {
     panel.bodyText = AddParagraph(window.body, "Explanation", "AreYou18_Explanation");
 
     Object& answers = AddStrip(window.body, "Answers", kMediumButton.y);
-    panel.noButton = AddTextButton(answers, "No", "AreYou18_No", [&panel] { panel.ButtonNoClicked(); }, {Hue::Blue, kMediumButton});
-    panel.yesButton = AddTextButton(answers, "Yes", "AreYou18_Yes", [&panel] { panel.ButtonYesClicked(); }, {.size = kMediumButton});
-    panel.okButton = AddTextButton(answers, "Ok", "AreYou18_Ok", [&panel] { panel.ButtonOKClicked(); }, {.size = kMediumButton});
+    panel.noButton =
+        AddTextButton(answers, "No", "AreYou18_No", [&panel] { panel.ButtonNoClicked(); }, {Hue::Blue, kMediumButton});
+    panel.yesButton =
+        AddTextButton(answers, "Yes", "AreYou18_Yes", [&panel] { panel.ButtonYesClicked(); }, {.size = kMediumButton});
+    panel.okButton =
+        AddTextButton(answers, "Ok", "AreYou18_Ok", [&panel] { panel.ButtonOKClicked(); }, {.size = kMediumButton});
 }
 
 } // namespace Tumbo

@@ -8,9 +8,11 @@
 #include "framekeep/audio/SoundBanks.h"
 #include "framekeep/panels/CanvasController.h"
 #include "game/GameScene.h"
+#include "game/LevelPanels.h"
 #include "meta/hub/HubSceneManager.h"
 #include "meta/maps/Maps.h"
 #include "services/Services.h"
+#include "shops/Shops.h"
 #include "state/State.h"
 
 namespace Tumbo {
@@ -25,8 +27,10 @@ void RegisterRooms() {
     RegisterBoardView();
     RegisterServices();
     RegisterGameScene();
+    RegisterLevelPanels();
     RegisterMaps();
     RegisterHub();
+    RegisterShops();
     RegisterAccount();
 }
 

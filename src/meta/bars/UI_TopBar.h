@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "engine/io/JsonFwd.h"
 #include "framekeep/panels/UI_PanelBase.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "framekeep/panels/UI_PanelBase.h"
 #include "state/content/ContentFwd.h"
 

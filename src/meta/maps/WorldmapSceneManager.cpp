@@ -64,7 +64,7 @@ void WorldmapSceneManager::VoucherShopOpenend() {
 
 void WorldmapSceneManager::InitializeScene() {
     if (std::exchange(*firstTimeBoot, false))
-        fastForwardMode = NoPlayerProgression();
+        fastForwardMode = *greetsPlayer && NoPlayerProgression();
     CanvasController::ForceOpenPanel(Panels::Menu::Worldmap, {}, true);
     SoundManager::LoadAmbienceResource(WORLD_AREA_NAME);
     SoundManager::PlayAmbience(WORLD_AREA_NAME);
@@ -74,7 +74,8 @@ void WorldmapSceneManager::InitializeScene() {
 void WorldmapSceneManager::EnteredScene() {
     LevelManager::LeaveArea();
     LevelManager::LeaveHub();
-    StartRoutine(EnteredSceneCo());
+    if (*greetsPlayer)
+        StartRoutine(EnteredSceneCo());
 }
 
 void WorldmapSceneManager::OnDisable() {

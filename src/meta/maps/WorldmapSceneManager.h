@@ -27,6 +27,9 @@ public:
     bool FastForwardMode() const { return fastForwardMode; }
     void GuardDidFinishSpeaking();
 
+    /// Cleared by a program that wants the bare map, with no film, prompt or story.
+    static inline PerRun<bool> greetsPlayer{[] { return true; }};
+
     std::string streamingIntro = "VT_Brixmoor_intro.mp4";
 
 protected:

@@ -1,8 +1,8 @@
 #include "support/driver/Driver.h"
+#include "support/driver/commands/GreetingCommands.h"
 
 #include <thread>
 
-#include "app/Game.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
@@ -51,7 +51,7 @@ BusyCheck::BusyCheck(std::string (*whyBusy)()) {
 }
 
 Driver::Driver(const DriverOptions& options, JourneyState carried)
-    : state(std::move(carried)), scratchFolder(options.scratchFolder), pendingStart(StartGame) {
+    : state(std::move(carried)), scratchFolder(options.scratchFolder), pendingStart([this] { StartGameFor(state); }) {
     ApplicationConfig& config = game.config;
     config.dataFolder = options.dataFolder.empty() ? scratchFolder / "data" : options.dataFolder;
     config.cacheFolder = scratchFolder / "cache";

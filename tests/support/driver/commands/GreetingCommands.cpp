@@ -1,0 +1,30 @@
+#include "support/driver/commands/GreetingCommands.h"
+
+#include "app/Game.h"
+#include "engine/io/Json.h"
+#include "meta/maps/Places.h"
+#include "meta/maps/WorldmapSceneManager.h"
+#include "state/GameData.h"
+#include "support/driver/Driver.h"
+
+namespace Tumbo::Testing {
+namespace {
+
+constexpr const char* kGreetingsNote = "greetings";
+
+const Commands kCommands{
+    {"with greetings", [](Driver& driver, const Arguments&) { driver.state.notes[kGreetingsNote] = "on"; }},
+};
+
+} // namespace
+
+void StartGameFor(const JourneyState& journey) {
+    if (!journey.notes.contains(kGreetingsNote)) {
+        WorldmapSceneManager::greetsPlayer = false;
+        for (const auto& area : Places::All().at("areas").items())
+            GameData::ShownStories->push_back(area.key());
+    }
+    StartGame();
+}
+
+} // namespace Tumbo::Testing

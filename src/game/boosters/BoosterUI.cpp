@@ -1,7 +1,6 @@
 #include "game/boosters/BoosterUI.h"
 
-#include "framekeep/panels/CanvasController.h"
-#include "shops/UI_Shop.h"
+#include "game/level_end/LevelFlow.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
 #include "theme/Theme.h"
@@ -62,7 +61,7 @@ void BoosterUI::OnBoosterClick() {
     if (Stock(Type).Value() > 0)
         GameData::ToggleBooster(Type);
     else
-        CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<UI_Shop::ShopPanelSetup>(true), {}, true);
+        LevelFlow::OpenBoosterShop();
 }
 
 void BoosterUI::SetCount(int value, int /*difference*/) {

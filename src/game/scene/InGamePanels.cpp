@@ -2,8 +2,8 @@
 
 #include "board_view/help/UI_MechanicInfo.h"
 #include "engine/animation/Animator.h"
-#include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
+#include "game/level_end/LevelFlow.h"
 #include "shops/UI_PowerupShopItem.h"
 #include "state/BackendAdapter.h"
 
@@ -45,8 +45,7 @@ Routine UI_InGame::ShowNewElementWindows(std::vector<MechanicType> types) {
 
 void UI_IngameQuitConfirm::ClickedYes() {
     BackendAdapter::Instance()->LevelQuit();
-    LoadingController::LoadScene(
-        SceneName::HubScene, [](SceneName) { (*onReturnedToHub)(); }, false, true);
+    LevelFlow::ReturnToHub(LevelFlow::ShowLastPlayedLevelWindow);
 }
 
 void UI_IngameQuitConfirm::ClickedNo() {

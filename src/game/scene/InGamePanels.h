@@ -47,9 +47,7 @@ class UI_IngameQuitConfirm : public UI_PanelBase {
 public:
     static void BuildTemplate(Object& root);
 
-    /// The player has quit, and has entered the hub: it should offer that level again.
-    static inline PerRun<Event<>> onReturnedToHub;
-
+    /// Back in the hub, the same level is offered again.
     void ClickedYes();
     void ClickedNo();
     void ClickedClose() { ClickedNo(); }

@@ -1,4 +1,5 @@
 #include "engine/core/Text.h"
+#include "framekeep/audio/SoundManager.h"
 #include "support/FakeBrowser.h"
 #include "support/driver/Driver.h"
 
@@ -27,6 +28,14 @@ void ExpectAnalytics(Driver& driver, const Arguments& events) {
     });
 }
 
+void ExpectAudible(Driver& driver, const Arguments& wanted) {
+    constexpr const char* kNames[2][2] = {{"both", "sound"}, {"music", "nothing"}};
+    driver.WaitUntilClear([&] {
+        const std::string audible = kNames[SoundManager::SoundMuted()][SoundManager::MusicMuted()];
+        return audible == wanted[0] ? "" : "what can be heard is " + audible;
+    });
+}
+
 Ref<FakeBrowser::Page> FindPage() {
     const auto* browser = dynamic_cast<FakeBrowser*>(Application::Device<WebViewDevice>());
     return browser ? browser->page : nullptr;
@@ -52,6 +61,7 @@ void SendMessage(Driver& driver, const Arguments& message) {
 
 const Commands kCommands{
     {"expect analytics EVENTS", ExpectAnalytics},
+    {"expect audible WHAT", ExpectAudible},
     {"expect page ADDRESS",
      [](Driver& driver, const Arguments& address) {
          ExpectAddress(driver, [&](const std::string& url) { return url == address[0]; });

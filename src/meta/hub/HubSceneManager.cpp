@@ -160,9 +160,10 @@ Routine HubSceneManager::StartLevelWithDelay(float delay) {
 void HubSceneManager::ShowNextLevelWindow() {
     if (CompletedCount() >= kLevelsPerHub || IsTeaTableLessonDue())
         return;
+    // A level is current from the moment that it is offered, which is too early for its reward.
     const std::string rewardLevel = GameData::TutorialRewardLevel->Value();
     if (const LevelPtr played = LevelManager::CurrentLevel();
-        played && !rewardLevel.empty() && rewardLevel == played->LoadIdentifier) {
+        played && played->LoadIdentifier == rewardLevel && played->Complete()) {
         GameData::TutorialRewardLevel->SetValue("");
         CanvasController::OpenPanel(Panels::Menu::TutorialComplete, Action{}, true);
         return;

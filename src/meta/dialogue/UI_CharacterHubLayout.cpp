@@ -11,7 +11,7 @@ using namespace Theme;
 
 /// A character is in place by the time that the first bubble opens.
 constexpr float kEntranceSeconds = 0.65F, kExitSeconds = 0.5F;
-constexpr Color kShade = Color::Hex(0x1D1740, 0.35F);
+constexpr Color kShade = Color::Hex(0x1D1740);
 
 /// Keeps its object on the bottom bar's tea-table button, wherever the bar has put that.
 class OnTeaTableButton : public Component {
@@ -87,9 +87,9 @@ void AddSpeechBubble(UI_CharacterHub& dialogue, std::string name, Vec2 tail, flo
     dialogue.speechBubbleTexts.push_back(bubble.text);
 }
 
-void AddPageTurner(UI_CharacterHub& dialogue) {
+void AddPageTurner(UI_CharacterHub& dialogue, float shade) {
     Object& area = AddTapArea(dialogue.GetObject(), "Next", [&dialogue] { dialogue.OnClickedScreen(); });
-    Animate(AddImage(area, "Shade", kShade).ClickThrough(), FadeIn());
+    Animate(AddImage(area, "Shade", kShade.WithAlpha(shade)).ClickThrough(), FadeIn());
     dialogue.tapArea = area;
 }
 
@@ -117,7 +117,7 @@ Object& AddTeaTableOverlay(Object& root) {
 void BuildCharacterHub(Object& root) {
     auto& dialogue = root.Add<UI_CharacterHub>();
     dialogue.tutorialOverlay = AddTeaTableOverlay(root);
-    AddPageTurner(dialogue);
+    AddPageTurner(dialogue, 0.14F);
 
     // Both stand at the far end of the ground, clear of every hub's path.
     Object& stage = AddStage(dialogue);
@@ -126,14 +126,14 @@ void BuildCharacterHub(Object& root) {
     dialogue.mrTumbo = Direct(tumbo, 250, Act::Tea);
 
     AddSpeechBubble(dialogue, "GuardSays", {-215, 250}, 0.18F);
-    AddSpeechBubble(dialogue, "TumboSays", {205, 200}, 0.81F);
+    AddSpeechBubble(dialogue, "TumboSays", {205, 232}, 0.81F);
     AddSkipButton(dialogue, {0, -20});
 }
 
 void BuildCharacterGuard(Object& root) {
     auto& panel = root.Add<UI_CharacterGuard>();
     auto& dialogue = root.AddChild("Dialogue").Stretched().Add<UI_CharacterHub>();
-    AddPageTurner(dialogue);
+    AddPageTurner(dialogue, 0.35F);
     PlaceGuard(dialogue, AddStage(dialogue), {-205, -480}, 500);
     AddSpeechBubble(dialogue, "GuardSays", {-125, 50}, 0.3F);
     AddSkipButton(dialogue, {230, -10});

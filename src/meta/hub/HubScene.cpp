@@ -6,6 +6,7 @@
 #include "meta/dialogue/UI_CharacterHub.h"
 #include "meta/hub/HubSceneManager.h"
 #include "meta/journey/UI_Journey.h"
+#include "meta/rewards/UI_RewardChallenge.h"
 
 namespace Tumbo {
 
@@ -22,6 +23,7 @@ void RegisterHub() {
     RegisterPanel(Panels::Menu::Journey, BuildJourney, {WorldMapScene, AreaScene, HubScene});
     RegisterPanel(Panels::Menu::Challenges, BuildChallenges, {WorldMapScene});
     RegisterPanel(Panels::Menu::StartChallenge, BuildChallengeStart, {WorldMapScene});
+    RegisterPanel(Panels::Reward::ChallengeReward, BuildRewardChallenge, {WorldMapScene});
 
     UI_TutorialComplete::onClaimed->Add([] {
         if (const auto hub = HubSceneManager::Current())

@@ -5,12 +5,20 @@
 
 namespace Tumbo {
 
-/// The prize of a challenge pack that has been completed. The canvas owns it.
+/// The prize of a challenge pack that has been completed: a trophy, and nothing to claim. The canvas owns it.
 class UI_RewardChallenge : public UI_PanelBase {
 public:
     struct PanelSetup : PanelSetupBase {
         ChallengePackPtr challenge;
     };
+
+    void SetupPanel(const SetupPtr& setup) override;
+    void CloseClick();
+
+private:
+    std::shared_ptr<PanelSetup> _ps;
 };
+
+void BuildRewardChallenge(Object& root);
 
 } // namespace Tumbo

@@ -11,7 +11,7 @@ constexpr const char* kChaptersVideo = "video/tumbo_chapters.webm";
 constexpr const char* kWinVideo = "video/tumbo_win.webm";
 constexpr const char* kLoseVideo = "video/tumbo_lose.webm";
 constexpr const char* kWinLoseVideo = "video/tumbo_win_lose.webm";
-constexpr int kWinVideoMs = 3000, kLoseVideoMs = 3100;
+constexpr int kWinVideoMs = 4500, kLoseVideoMs = 3100;
 constexpr Vec2 kPortraitSize{192, 192}, kStageSize{400, 500};
 
 // These must match the clips in assets/video/.

@@ -52,6 +52,8 @@ void AddWin(UI_GameWinLoss& panel, Object& stage) {
 
 void BuildGameWinLoss(Object& root) {
     auto& panel = root.Add<UI_GameWinLoss>();
+    // Darker than a window needs: there is no paper between the words and the board.
+    AddDim(root).Colored(Color::Hex(0x1D1740, 0.6F));
     panel.overlayButton = AddTapArea(root, "Continue", [&panel] { panel.ButtonCloseClick(); });
 
     Object& stage = root.AddChild("Stage");
@@ -65,7 +67,7 @@ void BuildGameWinLoss(Object& root) {
 
     panel.TapHint = AddText(stage, "TapHint", "WinLoss_Tap", kCaption.Sized(32)).At(0, -500);
     Animate(*panel.TapHint, Pulse());
-    AnimatePanel(panel, FadeIn("Stage"), FadeOut("Stage"));
+    AnimatePanel(panel, FadeIn(), FadeOut());
 }
 
 } // namespace Tumbo

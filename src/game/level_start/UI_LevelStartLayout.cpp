@@ -27,6 +27,8 @@ void BuildLevelStart(Object& root) {
     auto& panel = root.Add<UI_LevelStart>();
     const Window window =
         AddWindow(panel, {.onClose = [&panel] { panel.ButtonCloseClick(); }, .host = Act::Tea, .spacing = 10});
+    // It would fill the screen, and must leave room for the banner.
+    window.frame.Parent()->Scaled(0.93F).At(0, 48);
     panel.LevelTitle = window.title->TextComponent();
 
     const auto rating = AddStarRating(window.body, "Stars", 128);

@@ -1,5 +1,5 @@
-#include "framekeep/FrameworkFixture.h"
 #include "game/alerts/Alerts.h"
+#include "framekeep/FrameworkFixture.h"
 #include "game/alerts/UI_ConfirmDialog.h"
 #include "game/alerts/UI_GenericAlert.h"
 #include "state/BackendAdapter.h"

@@ -1,6 +1,7 @@
 #include "board_view/help/UI_MechanicInfo.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
+#include "framekeep/audio/SoundManager.h"
 #include "framekeep/loading/LoadingController.h"
 #include "game/bars/InGame_Topbar.h"
 #include "game/boosters/BoosterAnimation.h"
@@ -42,6 +43,7 @@ void StartLevel(Driver& driver, const Arguments& id) {
     LevelManager::SetCurrentLevel(level);
 
     const GameStatePtr before = GameEventManager::Instance()->LastGameStartEvent;
+    SoundManager::PlayMusic("InGame");
     LoadingController::LoadScene(SceneName::GameScene, {}, false, true);
     AwaitPlayScene(driver);
     driver.WaitUntilClear([&] {

@@ -7,6 +7,7 @@
 #include "game/alerts/UI_GenericAlert.h"
 #include "game/level_end/LevelFlow.h"
 #include "meta/chests/UI_RewardChestRewardList.h"
+#include "shops/UI_Shop.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
@@ -126,8 +127,7 @@ constexpr std::pair<PurchaseType, bool (*)(const Purchase&)> kPurchases[]{
 };
 
 void OfferGems() {
-    UI_GenericAlert::OpenAlert(AlertType::NotEnoughGems, false,
-                               [] { CanvasController::OpenPanel(Panels::Menu::CoinShop, Action{}, true); });
+    UI_GenericAlert::OpenAlert(AlertType::NotEnoughGems, false, UI_Shop::Open);
 }
 
 template <class Item>

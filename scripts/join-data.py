@@ -86,7 +86,9 @@ def read_levels(catalogue):
     for level_id in itertools.chain(*catalogue.values()):
         if level_id in levels:
             sys.exit(f"assets/levels/catalogue.json: {level_id} is listed twice")
-        levels[level_id] = read(f"levels/{level_id}.json")
+        # The level editor saves the same format under another extension, and its file wins.
+        saved = f"levels/{level_id}.txt"
+        levels[level_id] = read(saved if (ASSETS / saved).exists() else f"levels/{level_id}.json")
         if levels[level_id].get("id") != level_id:
             sys.exit(f'assets/levels/{level_id}.json: its "id" is not its name')
     return levels

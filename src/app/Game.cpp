@@ -14,6 +14,7 @@
 #include "services/Services.h"
 #include "shops/Shops.h"
 #include "state/State.h"
+#include "tools/Tools.h"
 
 namespace Tumbo {
 namespace {
@@ -38,6 +39,7 @@ void RegisterRooms() {
 
 void StartGame() {
     RegisterRooms();
+    RegisterTools();
     RegisterScenes();
     Scenes::Load(static_cast<int>(SceneName::PreloaderScene));
 }

@@ -8,6 +8,7 @@
 #include "game/GameScene.h"
 #include "meta/hub/HubSceneManager.h"
 #include "meta/maps/Maps.h"
+#include "tools/Tools.h"
 
 namespace Tumbo {
 namespace {
@@ -30,7 +31,7 @@ void RegisterScenes() {
     Register(SceneName::PreloaderScene, BuildPreloader);
     Register(SceneName::LoadingScene, BuildIntermediate);
 
-    RegisterPlayScene(SceneName::GameScene, {BuildGameScene});
+    RegisterPlayScene(SceneName::GameScene, {BuildGameScene, AddLevelEditor});
 
     RegisterPlayScene(SceneName::WorldMapScene, {BuildWorldMapScene});
 

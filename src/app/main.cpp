@@ -1,12 +1,16 @@
 #include "app/Game.h"
 #include "engine/core/Application.h"
+#include "engine/io/Json.h"
+#include "engine/io/Settings.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/DearImGui.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/SecretKeyring.h"
 #include "platform/display/Display.h"
 #include "platform/display/MainLoop.h"
 #include "platform/video/LibavVideo.h"
+#include "tools/Tools.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -28,19 +32,28 @@ std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
     return (base && base[0] == '/' ? base : std::filesystem::path(home ? home : ".") / underHome) / "tumbo";
 }
 
-void Play(ApplicationConfig config) {
+struct ToolOptions {
+    std::string editLevel;
+    bool logWindow = false;
+};
+
+void Play(ApplicationConfig config, const ToolOptions& tools) {
     // Left to itself, the allocator learns from the first large bitmap to keep such memory instead of giving it back.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 
     Platform::Display display(kTitle);
     config.seed = std::random_device()();
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
+    if (kDevelopmentBuild)
+        config.devices.Set<ImmediateGuiDevice>(Platform::MakeDearImGui());
     config.devices.Set<HttpClient>(Platform::MakeCurlHttpClient());
     config.devices.Set<Keyring>(Platform::MakeSecretKeyring());
     config.devices.Set<UrlOpener>(Platform::MakeDesktopUrlOpener());
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
 
     Application application(std::move(config));
+    Settings::Set(ToolSettings::kEditLevel, tools.editLevel);
+    Settings::Set(ToolSettings::kLogWindow, tools.logWindow);
     StartGame();
     Platform::RunMainLoop(application, display);
 }
@@ -60,9 +73,16 @@ int Run(int argc, char** argv) {
         ->type_name("FILE")
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->capture_default_str();
+    ToolOptions tools;
+    if (kDevelopmentBuild) {
+        options
+            .add_option("--edit", tools.editLevel, "Open the level editor on this level, or on a new map of this name")
+            ->type_name("LEVEL");
+        options.add_flag("--log-window", tools.logWindow, "Show the log on the screen");
+    }
     CLI11_PARSE(options, argc, argv);
 
-    Play(std::move(config));
+    Play(std::move(config), tools);
     return EXIT_SUCCESS;
 }
 

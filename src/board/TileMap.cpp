@@ -90,7 +90,6 @@ bool TileMap::LoadEditorLevel(const std::string& name) {
     Preferences::SetString(SavedLevels::kRestartTitleKey, name);
     levelTitle = level->title;
     levelName = level->id;
-    levelReward = level->reward;
     host->SetCurrentLevelData(level);
     TakeLevel(level);
     return true;
@@ -98,10 +97,13 @@ bool TileMap::LoadEditorLevel(const std::string& name) {
 
 void TileMap::LoadEmptyMap() {
     createNewMap = false;
+    levelReward->reset();
     board.level = LevelData::CreateEmpty(*newMapSize);
+    host->SetCurrentLevelData(board.level);
 }
 
 void TileMap::TakeLevel(std::shared_ptr<LevelData> level) {
+    levelReward = level->reward;
     QuestObjective::SetCurrentQuest(level->questObjective);
     Rules::TakeLevel(board, std::move(level));
 }

@@ -34,7 +34,7 @@ TEST_F(StorageTest, CorruptPreferencesAndSettingsAreReportedAndKept) {
     EXPECT_EQ(Files::Read(config.dataFolder / "preferences.json.unreadable"), "{rubbish");
     EXPECT_EQ(Files::Read(config.settingsFile), "[1");
     EXPECT_TRUE(Logged("Using the defaults"));
-    EXPECT_EQ(Settings::Text("version"), BuildInfo::Version());
+    EXPECT_NE(Settings::Text("encryptedStore.key"), "");
 }
 
 TEST_F(StorageTest, AnUnwritableDataFolderIsReportedAndTheGameGoesOn) {

@@ -11,9 +11,19 @@ constexpr std::string_view kObjectReplacement = "\xEF\xBF\xBC";
 constexpr float kLeastScale = 0.05F, kGreatestScale = 20;
 
 constexpr auto kColorNames = std::to_array<std::pair<std::string_view, std::string_view>>({
-    {"black", "#000000"}, {"blue", "#0000ff"},   {"brown", "#a52a2a"},  {"cyan", "#00ffff"},
-    {"green", "#008000"}, {"grey", "#808080"},   {"magenta", "#ff00ff"}, {"orange", "#ffa500"},
-    {"purple", "#800080"}, {"red", "#ff0000"},   {"white", "#ffffff"},  {"yellow", "#ffff00"},
+    {"black", "#000000"},
+    {"blue", "#0000ff"},
+    {"brown", "#a52a2a"},
+    {"cyan", "#00ffff"},
+    {"green", "#008000"},
+    {"grey", "#808080"},
+    {"magenta", "#ff00ff"},
+    {"orange", "#ffa500"},
+    {"purple", "#800080"},
+    {"red", "#ff0000"},
+    {"white", "#ffffff"},
+    {"yellow", "#ffff00"},
+    {"lightblue", "#add8e6"},
 });
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -110,7 +120,8 @@ private:
         return true;
     }
 
-    template <class T> bool Nest(std::vector<T>& stack, bool closing, std::optional<T> value) {
+    template <class T>
+    bool Nest(std::vector<T>& stack, bool closing, std::optional<T> value) {
         if (closing && !stack.empty())
             stack.pop_back();
         else if (!closing && value)
@@ -136,8 +147,14 @@ private:
 
     void Append(std::string_view characters, float gap = 0) {
         const std::size_t end = result.plain.size();
-        const TextRun run{end, end, scales.empty() ? 1 : scales.back(), bold > 0, italic > 0, underline > 0,
-                          colors.empty() ? std::nullopt : std::optional(colors.back()), gap};
+        const TextRun run{end,
+                          end,
+                          scales.empty() ? 1 : scales.back(),
+                          bold > 0,
+                          italic > 0,
+                          underline > 0,
+                          colors.empty() ? std::nullopt : std::optional(colors.back()),
+                          gap};
         if (result.runs.empty() || !Continues(result.runs.back(), run))
             result.runs.push_back(run);
         result.plain += characters;

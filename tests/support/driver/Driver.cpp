@@ -7,6 +7,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/DearImGui.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/video/LibavVideo.h"
 #include "support/FakeBrowser.h"
@@ -58,6 +59,7 @@ Driver::Driver(const DriverOptions& options, JourneyState carried)
     config.settingsFile = options.settingsFile;
     config.seed = options.seed;
     config.devices.Set<HttpClient>(Platform::MakeCurlHttpClient());
+    config.devices.Set<ImmediateGuiDevice>(Platform::MakeDearImGui());
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Silent));
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
     config.devices.Set<UrlOpener>(std::make_shared<LoggingUrlOpener>());

@@ -148,6 +148,37 @@ TEST_F(LevelEnd, PanelsAnimationsAndTheWinScreenCostNoTime) {
     EXPECT_EQ(host->reported.at(0).Stars, 3);
 }
 
+TEST_F(LevelEnd, AMoveThatPlaysOnAfterTheLastSecondIsNotCharged) {
+    for (const bool wins : {true, false}) {
+        const auto level = TimeLevel("aaba-", {5, 3, 2});
+        SetQuest(*level, Match_Elements, {{Basic, wins ? 3 : 4, 0}});
+        Start(level);
+        player.holdsQueue = true;
+        Swipe({2, 0}, {3, 0});
+        RunFor(9.5f);
+        player.holdsQueue = false;
+        player.Finish();
+        RunFor(2.f);
+
+        const LevelResult result = board->GetGameState();
+        EXPECT_EQ(result.LevelWon, wins);
+        EXPECT_EQ(result.Stars, 1);
+        EXPECT_EQ(result.ActsRemaining, 0);
+    }
+    board->AddTurns(30);
+    board->ContinuePlaying();
+    EXPECT_EQ(board->GetTimeRemaining(), 30);
+}
+
+TEST_F(LevelEnd, ALevelThatEndsBehindAPanelLetsTimeGoOn) {
+    host->isPanelOpen = true;
+    Start(TimeLevel("aaba", {60, 20, 5}));
+    board->GameOver(true);
+    Step(120);
+    EXPECT_EQ(Time::Scale(), 1.f);
+    EXPECT_EQ(host->completed.size(), 1U);
+}
+
 TEST_F(LevelEnd, OnlyATimeLevelStopsTimeAndOnlyWhileItIsThere) {
     host->isPanelOpen = true;
     Start(TimeLevel("aaba", {60, 20, 5}));

@@ -85,6 +85,11 @@ void LevelReferee::AnimationCompleted() {
 
 void LevelReferee::BeginEnd() {
     board.gameEnded = true;
+    // The level may end behind an open panel, and neither the bonus nor the result can play while time stands still.
+    UnfreezeTime();
+    // The last move plays on after time has run out. That must cost neither a win its star nor bought seconds.
+    if (const int overrun = -GetTimeRemaining(); IsTimeLevel() && overrun > 0)
+        clock.Pause(static_cast<float>(overrun));
     clock.End();
 }
 

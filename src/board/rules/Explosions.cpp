@@ -165,4 +165,16 @@ std::vector<Pos2D> GetAdvancedTiles(const Board& board) {
     return board.Tiles().FindAll([](const TileElement& tile) { return tile.IsAdvancedElement(); });
 }
 
+std::vector<Pos2D>& RemoveListFromList(std::vector<Pos2D>& list, std::span<const Pos2D> removeFromList) {
+    std::erase_if(list, [&](Pos2D p) { return std::ranges::count(removeFromList, p) > 0; });
+    return list;
+}
+
+std::vector<Pos2D>& AddListToList(std::vector<Pos2D>& list, std::span<const Pos2D> addToList) {
+    for (const Pos2D p : addToList)
+        if (std::ranges::count(list, p) == 0)
+            list.push_back(p);
+    return list;
+}
+
 } // namespace Tumbo::Rules

@@ -38,4 +38,8 @@ void TriggerStoredAdvancedReactions(Board& board);
 
 std::vector<Pos2D> GetAdvancedTiles(const Board& board);
 
+/// The difference and the union of two lists of cells. Both change `list`, keep its order and return it.
+std::vector<Pos2D>& RemoveListFromList(std::vector<Pos2D>& list, std::span<const Pos2D> removeFromList);
+std::vector<Pos2D>& AddListToList(std::vector<Pos2D>& list, std::span<const Pos2D> addToList);
+
 } // namespace Tumbo::Rules

@@ -116,7 +116,7 @@ void AddWorldControls(UI_Worldmap& panel, WorldView& world) {
                      .Sized(76, 76);
 
     Object& corner =
-        AddRow(controls, "Corner", {.spacing = 24, .align = Anchor::kLeft}).Anchored(Anchor::kTopLeft).At(22, -162);
+        AddRow(controls, "Corner", {.spacing = 32, .align = Anchor::kLeft}).Anchored(Anchor::kTopLeft).At(22, -162);
     AddRoundButton(
         corner, "Challenges", "icons/trophy", [&panel] { panel.ButtonChallengesClicked(); }, Hue::Blue,
         "Worldmap_Challenges")
@@ -148,7 +148,7 @@ void UI_Worldmap::BuildTemplate(Object& root) {
     map.AddChild("Scenery", BuildWorldScenery);
 
     world.focus = panel.traveller = map.AddChild("Traveller");
-    AddTumbo(*panel.traveller, "Tumbo", Act::Wave, 230).At(240, 50);
+    AddTumbo(*panel.traveller, "Tumbo", Act::Wave, 230).At(290, 80);
     panel.Map = AddPlaces(map, 0.95F / zoom);
     AddWorldControls(panel, world);
 }

@@ -180,7 +180,7 @@ void UI_BottomBar::BuildTemplate(Object& root) {
         .Anchored(Anchor::kTopRight)
         .At(-60, -162);
     bar.loginView =
-        AddValue(extras, "Player", "", kCaption.Sized(16)).Anchored(Anchor::kBottom).At(0, 140).Sized(680, 24);
+        AddValue(extras, "Player", "", kSmall.Sized(15).Colored(kNight)).Anchored(Anchor::kTop).At(0, -12).Sized(680, 24);
     root.Add<ShownWhile>(extras, [&bar] { return bar.voucherButton->IsActiveSelf(); });
     root.Add<SharedPlinth>(bar, dock.plinth, *row);
 

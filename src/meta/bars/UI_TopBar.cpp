@@ -117,6 +117,9 @@ void UI_TopBar::SetLivesCountdown() {
     if (lives.Infinite())
         return showTime(lives.GetInfiniteTimeLeft());
 
+    // What the counter announced while lives were unlimited, it did not keep.
+    SetLivesLeft(count, 0);
+
     int& lastGranted = *GameData::lastLifeGranted_TS;
     if (lastGranted <= 0 || count >= *GameData::maxLives) {
         lastGranted = 0;
@@ -142,7 +145,7 @@ void UI_TopBar::ButtonLifeShopClicked() {
 }
 
 void UI_TopBar::ButtonShopClicked() {
-    CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<UI_Shop::ShopPanelSetup>(true), {}, true);
+    UI_Shop::Open();
 }
 
 void UI_TopBar::ButtonCoinShopClicked() {

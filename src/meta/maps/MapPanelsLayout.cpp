@@ -56,7 +56,7 @@ void BuildLink(Object& root, LinkLook look) {
         AddImage(face.GetObject(), "Pin", InHue("ui/pin", look.grey ? Hue::Grey : Hue::Red)).At(-128 * side, 4);
     AddIcon(pin, "Icon", look.grey ? "icons/lock" : "icons/star", 36).At(0, 12);
 
-    const auto marker = AddBadge(card, "Marker", look.left ? Anchor::kTopLeft : Anchor::kTopRight).At(-10 * side, 2);
+    const auto marker = AddBadge(card, "Marker", look.left ? Anchor::kTopLeft : Anchor::kTopRight).At(-6 * side, 10);
     marker->SetText("!");
     Animate(marker.Scaled(0.8F), Pulse("", 1.15F));
     link.Notification = marker;

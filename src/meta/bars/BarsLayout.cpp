@@ -179,8 +179,10 @@ void UI_BottomBar::BuildTemplate(Object& root) {
                   [&bar] { bar.ButtonHotGoodsClicked(); })
         .Anchored(Anchor::kTopRight)
         .At(-60, -162);
-    bar.loginView =
-        AddValue(extras, "Player", "", kSmall.Sized(15).Colored(kNight)).Anchored(Anchor::kTop).At(0, -12).Sized(680, 24);
+    bar.loginView = AddValue(extras, "Player", "", kSmall.Sized(15).Colored(kNight))
+                        .Anchored(Anchor::kTop)
+                        .At(0, -12)
+                        .Sized(680, 24);
     root.Add<ShownWhile>(extras, [&bar] { return bar.voucherButton->IsActiveSelf(); });
     root.Add<SharedPlinth>(bar, dock.plinth, *row);
 

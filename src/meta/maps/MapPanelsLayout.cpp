@@ -148,7 +148,7 @@ void UI_Worldmap::BuildTemplate(Object& root) {
     map.AddChild("Scenery", BuildWorldScenery);
 
     world.focus = panel.traveller = map.AddChild("Traveller");
-    AddTumbo(*panel.traveller, "Tumbo", Act::Wave, 230).At(290, 80);
+    AddTumbo(*panel.traveller, "Tumbo", Act::Wave, 230).At(-320, -90);
     panel.Map = AddPlaces(map, 0.95F / zoom);
     AddWorldControls(panel, world);
 }

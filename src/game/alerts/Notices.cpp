@@ -48,7 +48,7 @@ void UI_PurchaseConfirmation::SetupPanel(const SetupPtr& setup) {
 
 void UI_PurchaseConfirmation::ButtonOkClicked() {
     // The window behind the shop is the only way out of a level that has ended.
-    if (const auto board = TileMap::Instance(); board && board->IsGameEnded())
+    if (const auto board = TileMap::Find(); board && board->IsGameEnded())
         CanvasController::ReturnToPreviousPanel(LeaveShop);
     else
         CanvasController::CloseAllNonUIPanels();

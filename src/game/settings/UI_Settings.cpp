@@ -78,7 +78,7 @@ void UI_Settings::AddItem(ButtonId id) {
     const bool muted = isSwitch && (id == ButtonId::Sound ? SoundManager::SoundMuted() : SoundManager::MusicMuted());
     item.Setup(id, setting->descTextId, setting->btnTextId.at(muted), setting->sprites.at(muted),
                GetClickedButtonAction(id), isSwitch ? "Menu_Toggle" : "Menu_Click");
-    if (id == ButtonId::Connect && TileMap::Instance())
+    if (id == ButtonId::Connect && TileMap::Find())
         item.GetObject().SetActive(false);
 }
 
@@ -134,7 +134,7 @@ void UI_Settings::OnHideComplete() {
 }
 
 void UI_Settings::OnEnable() {
-    board = TileMap::Instance();
+    board = TileMap::Find();
     if (!board)
         return;
     // Switched off, the board neither hears touches nor notices that a window is open.

@@ -14,6 +14,7 @@
 #include "services/Services.h"
 #include "shops/Shops.h"
 #include "state/State.h"
+#include "tea_table/TeaTableScene.h"
 #include "tools/Tools.h"
 
 namespace Tumbo {
@@ -27,6 +28,7 @@ void RegisterRooms() {
     RegisterState();
     RegisterBoardView();
     RegisterServices();
+    RegisterTeaTable();
     RegisterGameScene();
     RegisterLevelPanels();
     RegisterMaps();

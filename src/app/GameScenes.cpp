@@ -6,6 +6,7 @@
 #include "framekeep/scenes/PreloaderScene.h"
 #include "framekeep/scenes/SceneResources.h"
 #include "game/GameScene.h"
+#include "tea_table/TeaTableScene.h"
 #include "meta/hub/HubSceneManager.h"
 #include "meta/maps/Maps.h"
 #include "tools/Tools.h"
@@ -39,7 +40,7 @@ void RegisterScenes() {
 
     RegisterPlayScene(SceneName::HubScene, {BuildHubScene});
 
-    RegisterPlayScene(SceneName::TeaTable, {});
+    RegisterPlayScene(SceneName::TeaTable, {BuildTeaTableScene});
 }
 
 } // namespace Tumbo

@@ -17,7 +17,13 @@ def drawer(peak):
     return 0.4 * swelled(noise(0.28, 220, 900) * wobble(0.28, 38, 0.5), peak)
 
 
+def footsteps(count, seconds_apart):
+    return mix(*(at(step * seconds_apart, thud(135 if step % 2 else 160, 0.12)) for step in range(count)))
+
+
 RECIPES = {
+    "TumboWalk": lambda: footsteps(4, 0.4),
+    "TumboRun": lambda: footsteps(6, 0.22),
     "PutOnTable": lambda: room(set_down(), 0.4),
     "PutOnTable_Yes": lambda: served("iee:G4>D5>C5:.32"),
     "PutOnTable_Mmm": lambda: served("mum:E4>A4>G4>D4:.7"),

@@ -128,7 +128,7 @@ TEST_F(ClipPlayers, AReactionReplacesTheIdleClipAndGivesWayToIt) {
     RunFor(1);
     controller.PlayClip(CharAnimType::Good);
     EXPECT_EQ(player.Address(), win);
-    RunFor(3);
+    RunFor(4); // the win clip lasts 4.5 s and had played one of them
     EXPECT_EQ(player.Address(), idle);
 
     controller.HideForBoosterAnimation();

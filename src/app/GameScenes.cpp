@@ -6,9 +6,9 @@
 #include "framekeep/scenes/PreloaderScene.h"
 #include "framekeep/scenes/SceneResources.h"
 #include "game/GameScene.h"
-#include "tea_table/TeaTableScene.h"
 #include "meta/hub/HubSceneManager.h"
 #include "meta/maps/Maps.h"
+#include "tea_table/TeaTableScene.h"
 #include "tools/Tools.h"
 
 namespace Tumbo {

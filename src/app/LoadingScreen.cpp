@@ -39,7 +39,8 @@ protected:
     void OnEnable() override { cloth->color.a = BackdropsAreReady() ? 0.f : 1.f; }
     void Update() override {
         constexpr float kOpeningSeconds = .15f;
-        cloth->color.a = BackdropsAreReady() ? MoveTowards(cloth->color.a, 0.f, Time::RealDelta() / kOpeningSeconds) : 1.f;
+        cloth->color.a =
+            BackdropsAreReady() ? MoveTowards(cloth->color.a, 0.f, Time::RealDelta() / kOpeningSeconds) : 1.f;
     }
 
 private:
@@ -119,8 +120,10 @@ void BuildLoadingController(Object& root) {
     selector.tumbos = {"guard_attention", "guard_talk"};
     selector.splashBG = splash.background;
     selector.splashFG = splash.foreground;
-    selector.tumboImg =
-        AddImage(screen, "Companion", "splash/guard_attention").Pivoted(Anchor::kBottom).At(155, kGroundY - 14).Fitted(270, 370);
+    selector.tumboImg = AddImage(screen, "Companion", "splash/guard_attention")
+                            .Pivoted(Anchor::kBottom)
+                            .At(155, kGroundY - 14)
+                            .Fitted(270, 370);
 
     auto& tumbo = root.Add<LoadingControllerTumbo>();
     tumbo.resourcePath = kTumboPath;

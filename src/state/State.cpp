@@ -14,8 +14,9 @@ void RegisterState() {
     LevelManager::RegisterTemplate();
     BackEndHandler::RegisterTemplate();
 
-    DynamicText::onRequested->Add(
-        [](dynamicText identifier, DynamicText& text) { BackendAdapter::Instance()->GetDynamicText(identifier, text); });
+    DynamicText::onRequested->Add([](dynamicText identifier, DynamicText& text) {
+        BackendAdapter::Instance()->GetDynamicText(identifier, text);
+    });
     RenderTargetLoader::currentAreaResource = [] { return LevelManager::CurrentArea()->BackgroundResourceFileName; };
     Backend::VTIdentityBackend::socialSignInSucceeded->Add(
         [](bool isSignup) { BackendAdapter::Instance()->Authenticate(isSignup); });

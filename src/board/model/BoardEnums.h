@@ -72,12 +72,16 @@ enum class CharAnimType {
 
 constexpr auto EnumMembers(ElementType) {
     using enum ElementType;
-    return NamedMembers<Empty, Basic, Advanced_Row, Advanced_Column, Advanced_Area, Advanced_Cluster, Advanced_Color, Advanced_Vacuum, Blocker_Simple, Blocker_Lock, Blocker_Spreading, Blocker_Alt_Spreading, Blocker_Gainer, Blocker_Movable, Quest_Tile>();
+    return NamedMembers<Empty, Basic, Advanced_Row, Advanced_Column, Advanced_Area, Advanced_Cluster, Advanced_Color,
+                        Advanced_Vacuum, Blocker_Simple, Blocker_Lock, Blocker_Spreading, Blocker_Alt_Spreading,
+                        Blocker_Gainer, Blocker_Movable, Quest_Tile>();
 }
 
 constexpr auto EnumMembers(HyperAdvanced) {
     using enum HyperAdvanced;
-    return NamedMembers<None, Row_Row, Row_Area, Row_Cluster, Row_Color, Row_Vacuum, Area_Area, Area_Cluster, Area_Color, Area_Vacuum, Cluster_Cluster, Cluster_Color, Cluster_Vacuum, Color_Color, Color_Vacuum, Vacuum_Vacuum>();
+    return NamedMembers<None, Row_Row, Row_Area, Row_Cluster, Row_Color, Row_Vacuum, Area_Area, Area_Cluster,
+                        Area_Color, Area_Vacuum, Cluster_Cluster, Cluster_Color, Cluster_Vacuum, Color_Color,
+                        Color_Vacuum, Vacuum_Vacuum>();
 }
 
 constexpr auto EnumMembers(GravityDirection) {
@@ -107,7 +111,8 @@ constexpr auto EnumMembers(PowerupType) {
 
 constexpr auto EnumMembers(CharAnimType) {
     using enum CharAnimType;
-    return NamedMembers<None, Idle, Win, FailSad, InfoIdle1, InfoIdle2, Excellent, Point, PointDown, BombeSpraengning, Bumper, Sigh, Great, Good>();
+    return NamedMembers<None, Idle, Win, FailSad, InfoIdle1, InfoIdle2, Excellent, Point, PointDown, BombeSpraengning,
+                        Bumper, Sigh, Great, Good>();
 }
 
 } // namespace Tumbo

@@ -59,7 +59,5 @@ inline constexpr Pos2D Pos2D::one{1, 1};
 
 template <>
 struct std::hash<Tumbo::Pos2D> {
-    std::size_t operator()(Tumbo::Pos2D p) const noexcept {
-        return std::hash<int>{}(p.x) * 31 + std::hash<int>{}(p.y);
-    }
+    std::size_t operator()(Tumbo::Pos2D p) const noexcept { return std::hash<int>{}(p.x) * 31 + std::hash<int>{}(p.y); }
 };

@@ -61,9 +61,7 @@ struct TileElement {
           elementInside(std::move(inside)) {}
 
     /// A new element like this one, which has not spread yet.
-    TileElement Copy() const {
-        return TileElement(elementType, basicElement, layers, effectWaitRounds, elementInside);
-    }
+    TileElement Copy() const { return TileElement(elementType, basicElement, layers, effectWaitRounds, elementInside); }
 
     /// These two leave the element inside as it is.
     void SetEmpty() { SetAdvanced(ElementType::Empty); }

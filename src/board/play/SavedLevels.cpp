@@ -24,9 +24,8 @@ void LogUnsuitableObjectives(const QuestObjective& quest) {
 
 } // namespace
 
-PerRun<Source> source{[] {
-    return Source([](const std::string& name) { return Resources::TryRead("SavedLevels/" + name + ".txt"); });
-}};
+PerRun<Source> source{
+    [] { return Source([](const std::string& name) { return Resources::TryRead("SavedLevels/" + name + ".txt"); }); }};
 
 bool IsPlainName(std::string_view name) {
     const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };

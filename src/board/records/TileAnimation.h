@@ -113,11 +113,10 @@ enum class TileAnimationType {
     Sound,
 };
 
-using TileAnimation =
-    std::variant<TileAnimationReaction, TileAnimationConvert, TileAnimationDelay, TileAnimationGain,
-                 TileAnimationSpread, TileAnimationShuffle, TileAnimationHyper, TileAnimationPoints,
-                 TileAnimationSolveQuest, TileAnimationPowerup, TileAnimationBooster, TileAnimationCharacter,
-                 TileAnimationSound>;
+using TileAnimation = std::variant<TileAnimationReaction, TileAnimationConvert, TileAnimationDelay, TileAnimationGain,
+                                   TileAnimationSpread, TileAnimationShuffle, TileAnimationHyper, TileAnimationPoints,
+                                   TileAnimationSolveQuest, TileAnimationPowerup, TileAnimationBooster,
+                                   TileAnimationCharacter, TileAnimationSound>;
 
 /// Records that play one after another.
 using TileAnimationTrack = std::vector<TileAnimation>;
@@ -128,12 +127,14 @@ inline TileAnimationType AnimType(const TileAnimation& animation) {
 
 constexpr auto EnumMembers(TileReactionType) {
     using enum TileReactionType;
-    return NamedMembers<Single_Explosion, ClusterLine_To_Reaction, Line_To_Reaction, ColorLine_To_Reaction, Check_For_Sequence, Area_Explosion, Linear_Line_To_Reaction, Vacuum_Line_To_Reaction>();
+    return NamedMembers<Single_Explosion, ClusterLine_To_Reaction, Line_To_Reaction, ColorLine_To_Reaction,
+                        Check_For_Sequence, Area_Explosion, Linear_Line_To_Reaction, Vacuum_Line_To_Reaction>();
 }
 
 constexpr auto EnumMembers(TileAnimationType) {
     using enum TileAnimationType;
-    return NamedMembers<Reaction, Convert, Delay, Gain, Spread, Shuffle, HyperReaction, Points, SolveQuest, Powerup, Booster, CharReaction, Sound>();
+    return NamedMembers<Reaction, Convert, Delay, Gain, Spread, Shuffle, HyperReaction, Points, SolveQuest, Powerup,
+                        Booster, CharReaction, Sound>();
 }
 
 /// For debugging.

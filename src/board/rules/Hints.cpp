@@ -39,9 +39,8 @@ std::vector<FoundPattern> FindHints(const TileGrid& tiles) {
         if (!checked.Contains(p) && tile && tile->IsAbleToMatchPattern() && tile->IsMovable())
             DetectPatternType(GetAllOfKind(*tile, tiles, checked), HintingPatterns(), kHintsPerColor, hints);
     }
-    std::erase_if(hints, [&](const FoundPattern& hint) {
-        return !tiles.Holds<&TileElement::IsMovable>(HintTarget(hint.tiles));
-    });
+    std::erase_if(
+        hints, [&](const FoundPattern& hint) { return !tiles.Holds<&TileElement::IsMovable>(HintTarget(hint.tiles)); });
     return hints;
 }
 

@@ -80,8 +80,8 @@ public:
     // Those added first win. One from kAnyState without a trigger does not restart the state that it leads to.
     Transition& AddTransition(std::string_view from, std::string to);
 
-    // The pose changes at once; hooks and events wait for the frame's animation step, even those at the starting time, so an end
-    // event is raised also by a state started at 1. An unknown state is logged and changes nothing.
+    // The pose changes at once; hooks and events wait for the frame's animation step, even those at the starting time,
+    // so an end event is raised also by a state started at 1. An unknown state is logged and changes nothing.
     void Play(std::string_view state, float normalizedTime = 0);
     void CrossFade(std::string_view state, float blendSeconds);
     // Puts everything at rest and leaves no state playing. Play or a transition from kAnyState starts it again.

@@ -10,7 +10,8 @@ namespace {
 constexpr float kAtEnd = std::numeric_limits<float>::infinity();
 
 // One number out of each key's value.
-template <class T, class Pick> Keys<float> Picked(const Keys<T>& keys, Pick pick) {
+template <class T, class Pick>
+Keys<float> Picked(const Keys<T>& keys, Pick pick) {
     Keys<float> picked;
     picked.reserve(keys.size());
     for (const Keyframe<T>& key : keys)
@@ -18,8 +19,12 @@ template <class T, class Pick> Keys<float> Picked(const Keys<T>& keys, Pick pick
     return picked;
 }
 
-float XOf(Vec2 value) { return value.x; }
-float YOf(Vec2 value) { return value.y; }
+float XOf(Vec2 value) {
+    return value.x;
+}
+float YOf(Vec2 value) {
+    return value.y;
+}
 
 } // namespace
 
@@ -32,9 +37,13 @@ Clip& Clip::Move(ClipTarget target, const Keys<Vec2>& offsets) {
     return MoveX(target, Picked(offsets, XOf)).MoveY(target, Picked(offsets, YOf));
 }
 
-Clip& Clip::MoveX(ClipTarget target, const Keys<float>& offsets) { return Add(std::move(target), Property::X, offsets); }
+Clip& Clip::MoveX(ClipTarget target, const Keys<float>& offsets) {
+    return Add(std::move(target), Property::X, offsets);
+}
 
-Clip& Clip::MoveY(ClipTarget target, const Keys<float>& offsets) { return Add(std::move(target), Property::Y, offsets); }
+Clip& Clip::MoveY(ClipTarget target, const Keys<float>& offsets) {
+    return Add(std::move(target), Property::Y, offsets);
+}
 
 Clip& Clip::Rotate(ClipTarget target, const Keys<float>& degrees) {
     return Add(std::move(target), Property::Rotation, degrees);
@@ -48,7 +57,9 @@ Clip& Clip::Squash(ClipTarget target, const Keys<Vec2>& factors) {
     return Add(target, Property::ScaleX, Picked(factors, XOf)).Add(target, Property::ScaleY, Picked(factors, YOf));
 }
 
-Clip& Clip::Fade(ClipTarget target, const Keys<float>& alphas) { return Add(std::move(target), Property::Alpha, alphas); }
+Clip& Clip::Fade(ClipTarget target, const Keys<float>& alphas) {
+    return Add(std::move(target), Property::Alpha, alphas);
+}
 
 Clip& Clip::Colorize(ClipTarget target, const Keys<Color>& colors) {
     Add(target, Property::Red, Picked(colors, [](Color color) { return color.r; }));
@@ -69,13 +80,21 @@ Clip& Clip::Drive(const Keys<float>& values, std::function<void(float)> apply) {
     return *this;
 }
 
-Clip& Clip::Raise(float time, std::string event) { return Add({time, std::move(event), {}}); }
+Clip& Clip::Raise(float time, std::string event) {
+    return Add({time, std::move(event), {}});
+}
 
-Clip& Clip::RaiseAtEnd(std::string event) { return Raise(kAtEnd, std::move(event)); }
+Clip& Clip::RaiseAtEnd(std::string event) {
+    return Raise(kAtEnd, std::move(event));
+}
 
-Clip& Clip::Call(float time, std::function<void()> call) { return Add({time, {}, std::move(call)}); }
+Clip& Clip::Call(float time, std::function<void()> call) {
+    return Add({time, {}, std::move(call)});
+}
 
-Clip& Clip::CallAtEnd(std::function<void()> call) { return Call(kAtEnd, std::move(call)); }
+Clip& Clip::CallAtEnd(std::function<void()> call) {
+    return Call(kAtEnd, std::move(call));
+}
 
 Clip& Clip::Add(ClipTarget target, Property property, Keys<float> keys) {
     if (keys.empty())

@@ -6,7 +6,8 @@
 namespace Tumbo {
 namespace {
 
-template <class T, class Field> Routine TweenField(Ref<Object> object, Field field, T to, Timing timing) {
+template <class T, class Field>
+Routine TweenField(Ref<Object> object, Field field, T to, Timing timing) {
     return Tween(timing, [=, from = object ? field(*object) : to](float progress) {
         if (object)
             field(*object) = progress == 1 ? to : LerpUnclamped(from, to, progress);
@@ -44,7 +45,8 @@ Routine RotateTo(Ref<Object> object, float degrees, Timing timing) {
 }
 
 Routine FadeTo(Ref<Object> object, float alpha, Timing timing) {
-    return TweenField(object, [](Object& target) -> float& { return target.GetOrAdd<Tint>().color.a; }, alpha, timing);
+    return TweenField(
+        object, [](Object& target) -> float& { return target.GetOrAdd<Tint>().color.a; }, alpha, timing);
 }
 
 } // namespace Tumbo

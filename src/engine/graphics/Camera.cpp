@@ -17,10 +17,16 @@ Ref<Camera> Camera::Main() {
     return deepest;
 }
 
-Vec2 Camera::ViewSize() const { return TargetSize() * (2 * orthographicSize / TargetSize().y); }
+Vec2 Camera::ViewSize() const {
+    return TargetSize() * (2 * orthographicSize / TargetSize().y);
+}
 
-Vec2 Camera::WorldToViewport(Vec2 world) const { return (world - GetObject().WorldPosition()) / ViewSize() + 0.5F; }
+Vec2 Camera::WorldToViewport(Vec2 world) const {
+    return (world - GetObject().WorldPosition()) / ViewSize() + 0.5F;
+}
 
-Vec2 Camera::ViewportToWorld(Vec2 viewport) const { return (viewport - 0.5F) * ViewSize() + GetObject().WorldPosition(); }
+Vec2 Camera::ViewportToWorld(Vec2 viewport) const {
+    return (viewport - 0.5F) * ViewSize() + GetObject().WorldPosition();
+}
 
 } // namespace Tumbo

@@ -13,14 +13,18 @@ Graphics* current = nullptr;
 
 } // namespace
 
-Graphics::Graphics(const PictureDevice& pictures, TextDevice& text) : pictures(pictures), text(text) { current = this; }
+Graphics::Graphics(const PictureDevice& pictures, TextDevice& text) : pictures(pictures), text(text) {
+    current = this;
+}
 
 Graphics::~Graphics() {
     if (current == this)
         current = nullptr;
 }
 
-Graphics* Graphics::Current() { return current; }
+Graphics* Graphics::Current() {
+    return current;
+}
 
 void Graphics::Connect(RenderDevice& device, Pace pace) {
     store = std::make_unique<PictureStore>(device, pictures, pace == Pace::Live);

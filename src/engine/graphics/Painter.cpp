@@ -13,11 +13,14 @@ constexpr Rect kWholePicture{0, 0, 1, 1};
 constexpr float kFaintestAlpha = 1.F / 512;
 constexpr float kMostRepeats = 4096;
 
-std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F); }
+std::uint8_t Byte(float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F);
+}
 
 DrawPass::Corner Inked(Color color, bool additive) {
     const float alpha = Clamp01(color.a);
-    return {0, 0, Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(additive ? 0 : alpha), 0, 0};
+    return {0, 0, Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(additive ? 0 : alpha),
+            0, 0};
 }
 
 DrawPass::Corner Placed(DrawPass::Corner corner, Vec2 pixel, float u, float v) {
@@ -52,29 +55,43 @@ Painter::Painter(DrawPass& pass, PictureStore& pictures, const Affine& worldToPi
     : pass(pass), pictures(pictures), worldToPixels(worldToPixels),
       state{worldToPixels, {0, 0, static_cast<float>(pass.width), static_cast<float>(pass.height)}} {}
 
-void Painter::SetTransform(const Affine& localToWorld) { state.toPixels = worldToPixels * localToWorld; }
+void Painter::SetTransform(const Affine& localToWorld) {
+    state.toPixels = worldToPixels * localToWorld;
+}
 
 void Painter::SetObject(const Affine& localToWorld, Color tint) {
     SetTransform(localToWorld);
     state.objectTint = tint;
 }
 
-void Painter::Clip(const Rect& rect) { state.clip = state.clip.Intersection(state.toPixels.Bounds(rect)); }
+void Painter::Clip(const Rect& rect) {
+    state.clip = state.clip.Intersection(state.toPixels.Bounds(rect));
+}
 
-void Painter::Tint(Color color) { state.tint = state.tint * color; }
+void Painter::Tint(Color color) {
+    state.tint = state.tint * color;
+}
 
-void Painter::Greyscale() { state.greyscale = true; }
+void Painter::Greyscale() {
+    state.greyscale = true;
+}
 
-bool Painter::IsVisible(const Rect& rect) const { return !IsBlind() && state.clip.Overlaps(state.toPixels.Bounds(rect)); }
+bool Painter::IsVisible(const Rect& rect) const {
+    return !IsBlind() && state.clip.Overlaps(state.toPixels.Bounds(rect));
+}
 
-bool Painter::IsBlind() const { return state.clip.IsEmpty() || state.tint.a * state.objectTint.a < kFaintestAlpha; }
+bool Painter::IsBlind() const {
+    return state.clip.IsEmpty() || state.tint.a * state.objectTint.a < kFaintestAlpha;
+}
 
 float Painter::PixelsPerUnit() const {
     const Vec2 x = state.toPixels.xAxis, y = state.toPixels.yAxis;
     return std::sqrt(std::max(x.x * x.x + x.y * x.y, y.x * y.x + y.y * y.y));
 }
 
-bool Painter::IsUpright() const { return state.toPixels.xAxis.y == 0 && state.toPixels.yAxis.x == 0; }
+bool Painter::IsUpright() const {
+    return state.toPixels.xAxis.y == 0 && state.toPixels.yAxis.x == 0;
+}
 
 std::optional<Painter::Brush> Painter::Prepare(const Texture& texture, float unitsPerPictureUnit, const Paint& paint) {
     Color color = paint.color * state.tint * state.objectTint;
@@ -93,7 +110,9 @@ std::optional<Painter::Brush> Painter::Prepare(const Texture& texture, float uni
                  paint.additive || color.a < 1 || (raster && !raster->opaque)};
 }
 
-void Painter::Fill(const Rect& rect, const Paint& paint) { Draw({}, rect, paint); }
+void Painter::Fill(const Rect& rect, const Paint& paint) {
+    Draw({}, rect, paint);
+}
 
 void Painter::Draw(const Texture& texture, const Rect& rect, const Paint& paint) {
     DrawPart(texture, rect, kWholePicture, paint);
@@ -110,13 +129,15 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
         return;
     const Vec2 shown = texture ? texture.Size() : Vec2(1, 1);
     const auto brush = Prepare(
-        texture, std::max(std::abs(rect.width) / uv.width / shown.x, std::abs(rect.height) / uv.height / shown.y), paint);
+        texture, std::max(std::abs(rect.width) / uv.width / shown.x, std::abs(rect.height) / uv.height / shown.y),
+        paint);
     if (!brush)
         return;
 
     if (uv == kWholePicture) {
         const bool lettering = texture && texture.Data()->kind == Picture::Kind::Text;
-        return AddPiece(*brush, lettering ? SnappedToPixels(rect, brush->raster->width, brush->raster->height) : rect, uv);
+        return AddPiece(*brush, lettering ? SnappedToPixels(rect, brush->raster->width, brush->raster->height) : rect,
+                        uv);
     }
     const Rect shifted{uv.x - std::floor(uv.x), uv.y - std::floor(uv.y), uv.width, uv.height};
     for (int row = 0; row < CeilToInt(shifted.Max().y); ++row) {

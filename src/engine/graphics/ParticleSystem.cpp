@@ -47,10 +47,13 @@ void ParticleSystem::Restart() {
 }
 
 bool ParticleSystem::AnyPlaying() const {
-    return std::ranges::any_of(Family(), [](const ParticleSystem* s) { return s->IsActiveAndEnabled() && s->IsPlaying(); });
+    return std::ranges::any_of(Family(),
+                               [](const ParticleSystem* s) { return s->IsActiveAndEnabled() && s->IsPlaying(); });
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count, {0, 0}); }
+void ParticleSystem::Emit(int count) {
+    Spawn(count, {0, 0});
+}
 
 void ParticleSystem::Begin() {
     running = burstOwed = true;
@@ -94,7 +97,8 @@ void ParticleSystem::RunEmission(float seconds) {
     }
     const Vec2 trail = std::exchange(lastPosition, here) - here;
     if (emissionEnabled) {
-        owed += Roll(rate) * (loop ? seconds : std::min(seconds, duration - elapsed)) + ratePerUnit * glm::length(trail);
+        owed +=
+            Roll(rate) * (loop ? seconds : std::min(seconds, duration - elapsed)) + ratePerUnit * glm::length(trail);
         Spawn(FloorToInt(owed), trail);
         owed -= std::floor(owed);
     }
@@ -133,7 +137,9 @@ float ParticleSystem::Roll(Ranged<float> range) {
     return Lerp(range.min, range.max, static_cast<float>(dice()) / static_cast<float>(std::minstd_rand::max()));
 }
 
-std::size_t ParticleSystem::RollIndex(std::size_t count) { return count > 0 ? dice() % count : 0; }
+std::size_t ParticleSystem::RollIndex(std::size_t count) {
+    return count > 0 ? dice() % count : 0;
+}
 
 void ParticleSystem::Draw(Painter& painter) {
     if (particles.empty())

@@ -19,13 +19,14 @@ struct Picture : std::enable_shared_from_this<Picture> {
     };
     using Rasteriser = std::function<Bitmap(const PictureDevice&, int width, int height)>;
 
-    Picture(Kind kind, Vec2 size, Rasteriser rasterise = {}) : kind(kind), size(size), rasterise(std::move(rasterise)) {}
+    Picture(Kind kind, Vec2 size, Rasteriser rasterise = {})
+        : kind(kind), size(size), rasterise(std::move(rasterise)) {}
 
     Kind kind;
     Vec2 size;
     Rasteriser rasterise;
     std::function<const Bitmap*()> nextPixels; // of a stream
-    std::shared_ptr<const std::string> png; // the file, when it came from one
+    std::shared_ptr<const std::string> png;    // the file, when it came from one
     std::string name;
     Vec2 pivot{0.5F, 0.5F};
     Borders slice;

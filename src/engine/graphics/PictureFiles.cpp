@@ -9,7 +9,9 @@ namespace {
 // Keeps a hostile or mistaken header from asking for gigabytes.
 constexpr float kLargestSide = 8192;
 
-bool IsSane(Vec2 size) { return size.x > 0 && size.y > 0 && size.x <= kLargestSide && size.y <= kLargestSide; }
+bool IsSane(Vec2 size) {
+    return size.x > 0 && size.y > 0 && size.x <= kLargestSide && size.y <= kLargestSide;
+}
 
 // The numbers of an attribute in an opening tag, if it has exactly `count` of them.
 std::vector<float> Numbers(std::string_view tag, const std::string& attribute, std::size_t count) {
@@ -45,9 +47,10 @@ std::shared_ptr<Picture> PictureFromSvg(std::string svg) {
         return nullptr;
 
     const Vec2 size(width[0], height[0]);
-    auto picture = std::make_shared<Picture>(
-        Picture::Kind::Vector, size,
-        [source](const PictureDevice& device, int across, int down) { return device.RasteriseSvg(*source, across, down); });
+    auto picture = std::make_shared<Picture>(Picture::Kind::Vector, size,
+                                             [source](const PictureDevice& device, int across, int down) {
+                                                 return device.RasteriseSvg(*source, across, down);
+                                             });
     const Rect page = box.empty() ? Rect{0, 0, size.x, size.y} : Rect{box[0], box[1], box[2], box[3]};
     if (page.IsEmpty())
         return nullptr;
@@ -75,8 +78,10 @@ std::shared_ptr<Picture> PictureFromPng(std::string png) {
         return nullptr;
 
     const auto source = std::make_shared<const std::string>(std::move(png));
-    auto picture = std::make_shared<Picture>(
-        Picture::Kind::Fixed, size, [source](const PictureDevice& device, int, int) { return device.DecodePng(*source); });
+    auto picture =
+        std::make_shared<Picture>(Picture::Kind::Fixed, size, [source](const PictureDevice& device, int, int) {
+            return device.DecodePng(*source);
+        });
     picture->png = source;
     return picture;
 }

@@ -34,7 +34,8 @@ std::size_t BytesOf(const Raster& raster) {
     return raster.texture ? static_cast<std::size_t>(raster.width) * raster.height * 4 : 0;
 }
 
-template <class T> bool IsDone(const std::future<T>& future) {
+template <class T>
+bool IsDone(const std::future<T>& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -121,8 +122,8 @@ void PictureStore::Evict() {
             if (!version.made)
                 return idle > 1 && !version.pending.valid();
             const bool spare = version.lastUsed < newest;
-            const bool goes = bytesInUse > budget ? idle > (spare ? kSettleFrames : kIdleFrames)
-                                                  : spare && idle > kIdleFrames;
+            const bool goes =
+                bytesInUse > budget ? idle > (spare ? kSettleFrames : kIdleFrames) : spare && idle > kIdleFrames;
             bytesInUse -= goes ? BytesOf(version) : 0;
             return goes;
         });
@@ -137,8 +138,9 @@ PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
 }
 
 PictureStore::Version& PictureStore::VersionOf(Entry& entry, float scale, bool greyscale) {
-    auto found = std::ranges::find_if(
-        entry.versions, [&](const Version& version) { return version.scale == scale && version.greyscale == greyscale; });
+    auto found = std::ranges::find_if(entry.versions, [&](const Version& version) {
+        return version.scale == scale && version.greyscale == greyscale;
+    });
     if (found == entry.versions.end()) {
         found = entry.versions.emplace(entry.versions.end());
         found->scale = scale;
@@ -272,8 +274,9 @@ void PictureStore::Make(const Picture& picture, Version& version) {
 }
 
 void PictureStore::MakeInBackground(const Picture& picture, Version& version) {
-    version.pending = workers->Run([&pictures = pictures, owner = picture.weak_from_this(), rasterise = picture.rasterise,
-                                    size = PixelSize(picture, version.scale), greyscale = version.greyscale] {
+    version.pending = workers->Run([&pictures = pictures, owner = picture.weak_from_this(),
+                                    rasterise = picture.rasterise, size = PixelSize(picture, version.scale),
+                                    greyscale = version.greyscale] {
         return owner.expired() ? Prepared() : Prepare(rasterise(pictures, size.x, size.y), size.x, size.y, greyscale);
     });
 }

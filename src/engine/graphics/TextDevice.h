@@ -21,7 +21,7 @@ class ShapedLines {
 public:
     struct Job {
         int width, height;         // of the bitmap
-        Vec2 scale;               // pixels to a unit
+        Vec2 scale;                // pixels to a unit
         std::vector<Vec2> origins; // where each line's baseline starts, in units, y downwards; the rest are left out
         Color color;
         const TextStyle& style;

@@ -21,7 +21,9 @@ constexpr float kInkOverhang = 0.16F; // of accents, descenders and slanted lett
 // In units: a text must fit the very size that it was measured to need, in spite of rounding.
 constexpr float kFitSlack = 0.05F;
 
-bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+bool StartsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
 
 // The stand-in for a text device: characters of one width, wrapped at spaces.
 std::unique_ptr<ShapedLines> ShapeEvenly(const RichText& text, float fontSize, float wrapWidth) {
@@ -79,7 +81,8 @@ struct Trial {
 
     Line Measure(const RichText& text, std::size_t begin, std::size_t end, float top, bool isLast) {
         std::size_t inkEnd = end;
-        while (!isLast && inkEnd > begin && std::string_view(" \t\r\n").find(text.plain[inkEnd - 1]) != std::string::npos)
+        while (!isLast && inkEnd > begin &&
+               std::string_view(" \t\r\n").find(text.plain[inkEnd - 1]) != std::string::npos)
             --inkEnd;
         if (!isLast && inkEnd == end && end > begin && text.plain[end - 1] != '-')
             breaksWord = true;

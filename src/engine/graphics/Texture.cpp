@@ -17,7 +17,9 @@ namespace {
 
 constexpr Vec2 kStandInSize{64, 64};
 
-PictureStore* Store() { return Graphics::Current() ? Graphics::Current()->Store() : nullptr; }
+PictureStore* Store() {
+    return Graphics::Current() ? Graphics::Current()->Store() : nullptr;
+}
 
 // The pictures loaded by path in this run.
 class Library {
@@ -67,7 +69,8 @@ private:
 PerRun<Library> library;
 
 Texture Made(Picture::Kind kind, Vec2 size, Picture::Rasteriser rasterise = {}) {
-    return Texture(std::make_shared<Picture>(kind, Vec2(std::max(1.F, size.x), std::max(1.F, size.y)), std::move(rasterise)));
+    return Texture(
+        std::make_shared<Picture>(kind, Vec2(std::max(1.F, size.x), std::max(1.F, size.y)), std::move(rasterise)));
 }
 
 } // namespace
@@ -85,7 +88,9 @@ Texture Texture::Load(std::string_view path) {
     return standIn;
 }
 
-Texture Texture::Find(std::string_view path) { return path.empty() ? Texture() : Texture(library->Find(path)); }
+Texture Texture::Find(std::string_view path) {
+    return path.empty() ? Texture() : Texture(library->Find(path));
+}
 
 Texture Texture::FromPng(std::string_view bytes) {
     Texture texture(PictureFromPng(std::string(bytes)));
@@ -103,7 +108,9 @@ Texture Texture::Solid(Color color, Vec2 size) {
     return Made(Picture::Kind::Fixed, size, [pixel](const PictureDevice&, int, int) { return Bitmap(1, 1, pixel); });
 }
 
-Texture Texture::RenderTarget(Vec2 size) { return Made(Picture::Kind::Target, size); }
+Texture Texture::RenderTarget(Vec2 size) {
+    return Made(Picture::Kind::Target, size);
+}
 
 Texture Texture::Stream(Vec2 size, std::function<const Bitmap*()> nextPixels) {
     Texture texture = Made(Picture::Kind::Stream, size);
@@ -111,9 +118,13 @@ Texture Texture::Stream(Vec2 size, std::function<const Bitmap*()> nextPixels) {
     return texture;
 }
 
-void Texture::ReleaseUnused() { library->ReleaseUnused(); }
+void Texture::ReleaseUnused() {
+    library->ReleaseUnused();
+}
 
-bool Texture::AnyLoading() { return Store() && Store()->AnyLoading(); }
+bool Texture::AnyLoading() {
+    return Store() && Store()->AnyLoading();
+}
 
 const std::string& Texture::Name() const {
     static const std::string kNone;
@@ -125,13 +136,21 @@ void Texture::SetName(std::string name) {
         picture->name = std::move(name);
 }
 
-Vec2 Texture::Size() const { return picture ? picture->size : Vec2(0, 0); }
+Vec2 Texture::Size() const {
+    return picture ? picture->size : Vec2(0, 0);
+}
 
-Vec2 Texture::Pivot() const { return picture ? picture->pivot : Vec2(0.5F, 0.5F); }
+Vec2 Texture::Pivot() const {
+    return picture ? picture->pivot : Vec2(0.5F, 0.5F);
+}
 
-Borders Texture::Slice() const { return picture ? picture->slice : Borders(); }
+Borders Texture::Slice() const {
+    return picture ? picture->slice : Borders();
+}
 
-bool Texture::IsReady() const { return !picture || !Store() || !Store()->IsLoading(*picture); }
+bool Texture::IsReady() const {
+    return !picture || !Store() || !Store()->IsLoading(*picture);
+}
 
 std::string Texture::EncodePng() const {
     if (picture && picture->png)

@@ -22,7 +22,8 @@ public:
         jobs.clear();
     }
 
-    template <class F> auto Run(F job) {
+    template <class F>
+    auto Run(F job) {
         std::packaged_task<decltype(job())()> task(std::move(job));
         auto result = task.get_future();
         const std::lock_guard lock(mutex);

@@ -70,7 +70,9 @@ void VideoPlayer::Close() {
     voice.reset();
 }
 
-VideoInfo VideoPlayer::Info() const { return playhead->stream ? playhead->stream->Info() : VideoInfo(); }
+VideoInfo VideoPlayer::Info() const {
+    return playhead->stream ? playhead->stream->Info() : VideoInfo();
+}
 
 void VideoPlayer::Play() {
     if (std::exchange(playing, true))
@@ -95,7 +97,9 @@ void VideoPlayer::SeekMs(float milliseconds) {
     SyncSound();
 }
 
-float VideoPlayer::TimeMs() const { return playhead->seconds * 1000; }
+float VideoPlayer::TimeMs() const {
+    return playhead->seconds * 1000;
+}
 
 void VideoPlayer::SetVolume(float newVolume) {
     volume = Clamp01(newVolume);

@@ -15,7 +15,8 @@ class NumberAnimator : public Component {
 public:
     /// The format "N0" or "#,##0" groups the thousands, and an empty one gives plain digits. `onComplete` comes on the
     /// frame after the last value, or at once when there is nothing to count.
-    static void Animate(int from, int to, float time, Ref<Label> label, std::string format = {}, Action onComplete = {});
+    static void Animate(int from, int to, float time, Ref<Label> label, std::string format = {},
+                        Action onComplete = {});
     /// Leaves the labels as they are, and calls nobody back.
     static void KillAll();
 

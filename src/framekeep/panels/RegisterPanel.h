@@ -12,7 +12,8 @@ namespace Tumbo::inline Framekeep {
 ///
 ///     RegisterPanel(Panels::Menu::Hub, BuildHub, {SceneName::HubScene});
 ///
-/// The template is given an object that covers the screen, and adds the panel's component to it. The layer is the row's.
+/// The template is given an object that covers the screen, and adds the panel's component to it. The layer is the
+/// row's.
 void RegisterPanel(const Panels::PanelData& panel, Template build, std::initializer_list<SceneName> scenes);
 void RegisterPanelForAllScenes(const Panels::PanelData& panel, Template build);
 

@@ -7,10 +7,15 @@
 
 namespace Tumbo::Platform {
 
-template <auto Release> struct Releaser {
-    template <class T> void operator()(T* handle) const { Release(handle); }
+template <auto Release>
+struct Releaser {
+    template <class T>
+    void operator()(T* handle) const {
+        Release(handle);
+    }
 };
-template <class T> using GlibPtr = std::unique_ptr<T, Releaser<g_object_unref>>;
+template <class T>
+using GlibPtr = std::unique_ptr<T, Releaser<g_object_unref>>;
 using SurfacePtr = std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_destroy>>;
 
 // Lets Cairo draw straight into a bitmap, which must outlive it: the two share one pixel format.

@@ -19,7 +19,9 @@ std::filesystem::path ShippedFile(const char* name) {
     return name;
 }
 
-std::unique_ptr<TextDevice> MakeText() { return std::make_unique<PangoText>(ShippedFile("fonts/Nunito-ExtraBold.ttf")); }
+std::unique_ptr<TextDevice> MakeText() {
+    return std::make_unique<PangoText>(ShippedFile("fonts/Nunito-ExtraBold.ttf"));
+}
 
 } // namespace
 

@@ -20,11 +20,21 @@ constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 60};
 constexpr int kPausedWakeMilliseconds = 500;
 
 constexpr auto kKeys = std::to_array<std::pair<SDL_Keycode, KeyCode>>({
-    {SDLK_SPACE, KeyCode::Space},       {SDLK_RETURN, KeyCode::Return},       {SDLK_KP_ENTER, KeyCode::Return},
-    {SDLK_ESCAPE, KeyCode::Escape},     {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},
-    {SDLK_TAB, KeyCode::Tab},           {SDLK_LEFT, KeyCode::Left},           {SDLK_RIGHT, KeyCode::Right},
-    {SDLK_UP, KeyCode::Up},             {SDLK_DOWN, KeyCode::Down},           {SDLK_HOME, KeyCode::Home},
-    {SDLK_END, KeyCode::End},           {SDLK_LCTRL, KeyCode::LeftControl},   {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},
+    {SDLK_UP, KeyCode::Up},
+    {SDLK_DOWN, KeyCode::Down},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
     {SDLK_LALT, KeyCode::LeftAlt},
 });
 

@@ -11,7 +11,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif
 
 namespace Tumbo::Platform {
@@ -25,7 +27,9 @@ constexpr double kItalicSlant = 0.2;
 constexpr double kUnderlineDrop = 0.09;
 constexpr double kUnderlineThickness = 0.07;
 
-void SetSource(cairo_t* canvas, Color color) { cairo_set_source_rgba(canvas, color.r, color.g, color.b, color.a); }
+void SetSource(cairo_t* canvas, Color color) {
+    cairo_set_source_rgba(canvas, color.r, color.g, color.b, color.a);
+}
 
 class PangoLines : public ShapedLines {
 public:
@@ -89,7 +93,8 @@ private:
     }
 
     // Adds the outlines of each run of glyphs to the canvas's path, and calls `traced` after each.
-    template <class F> void ForEachRun(cairo_t* canvas, const Job& job, Vec2 offset, F traced) const {
+    template <class F>
+    void ForEachRun(cairo_t* canvas, const Job& job, Vec2 offset, F traced) const {
         GSList* node = pango_layout_get_lines_readonly(layout.get());
         for (std::size_t i = 0; node && i < job.origins.size(); node = node->next, ++i) {
             Vec2 pen = job.origins[i] + offset;

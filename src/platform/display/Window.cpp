@@ -24,7 +24,9 @@ SDL_BlendMode BlendMode(bool blend) {
     return blend ? kPremultiplied : SDL_BLENDMODE_NONE;
 }
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")."); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ").");
+}
 
 class SdlTexture : public DeviceTexture {
 public:
@@ -131,8 +133,9 @@ Vec2 Window::ToScreen(Vec2 share) const {
 }
 
 std::unique_ptr<DeviceTexture> Window::CreateTexture(int width, int height, bool isTarget) {
-    SDL_Texture* texture = SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_ARGB8888, isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                          isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
     return texture ? std::make_unique<SdlTexture>(texture) : nullptr;
 }
 
@@ -160,12 +163,14 @@ void Window::Draw(const DrawPass& pass) {
 
         const DrawPass::Corner& first = pass.corners[batch.first];
         constexpr int kStride = sizeof(DrawPass::Corner);
-        SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.r), kStride,
-                              &first.u, kStride, static_cast<int>(batch.count), nullptr, 0, 0);
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.r),
+                              kStride, &first.u, kStride, static_cast<int>(batch.count), nullptr, 0, 0);
     }
 }
 
-void Window::Present() { SDL_RenderPresent(renderer); }
+void Window::Present() {
+    SDL_RenderPresent(renderer);
+}
 
 Bitmap Window::ReadPixels() {
     const PixelRect view = Viewport();

@@ -16,8 +16,12 @@ namespace {
 // A time further ahead than this is reached sooner from a key frame than by decoding all that lies between.
 constexpr double kSeekAheadSeconds = 0.5;
 
-template <auto Free> struct Freer {
-    template <class T> void operator()(T* handle) const { Free(&handle); }
+template <auto Free>
+struct Freer {
+    template <class T>
+    void operator()(T* handle) const {
+        Free(&handle);
+    }
 };
 using FramePtr = std::unique_ptr<AVFrame, Freer<av_frame_free>>;
 
@@ -74,7 +78,8 @@ public:
     }
 
     void SeekToKeyFrameBefore(double seconds) {
-        av_seek_frame(format.get(), track->index, std::llround(seconds / av_q2d(track->time_base)), AVSEEK_FLAG_BACKWARD);
+        av_seek_frame(format.get(), track->index, std::llround(seconds / av_q2d(track->time_base)),
+                      AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(codec.get());
     }
 
@@ -135,9 +140,9 @@ public:
 
 private:
     bool Convert() {
-        converter = sws_getCachedContext(converter, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                         info.width, info.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
-                                         nullptr);
+        converter =
+            sws_getCachedContext(converter, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                 info.width, info.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!converter)
             return false;
         // The converter's vector code may write a little beyond the last row.
@@ -182,8 +187,8 @@ std::vector<std::int16_t> Resample(Decoder& decoder) {
         Check(room);
         samples.resize(before + 2 * static_cast<std::size_t>(room));
         auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + before);
-        const int made = swr_convert(resampler.get(), &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
-                                     frame->nb_samples);
+        const int made = swr_convert(resampler.get(), &out, room,
+                                     const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
         Check(made);
         samples.resize(before + 2 * static_cast<std::size_t>(made));
     }
@@ -192,7 +197,9 @@ std::vector<std::int16_t> Resample(Decoder& decoder) {
 
 } // namespace
 
-LibavVideo::LibavVideo() { av_log_set_level(AV_LOG_FATAL); }
+LibavVideo::LibavVideo() {
+    av_log_set_level(AV_LOG_FATAL);
+}
 
 std::unique_ptr<VideoStream> LibavVideo::Open(const std::filesystem::path& file) const {
     return std::make_unique<LibavStream>(file);

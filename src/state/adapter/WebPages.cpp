@@ -25,12 +25,12 @@ void BackendAdapter::OpenWebView(const std::string& url, Action callbackOnClose)
     if (!*StartWebview)
         return Log::Error("There is no web view to open a page in");
     (*StartWebview)(url, WhileAlive(this, [this, onClose = std::move(callbackOnClose)](bool closed) {
-        if (!closed)
-            return;
-        if (onClose)
-            onClose();
-        backend->UpdatePlayer();
-    }));
+                        if (!closed)
+                            return;
+                        if (onClose)
+                            onClose();
+                        backend->UpdatePlayer();
+                    }));
 }
 
 void BackendAdapter::OpenWeb(const std::string& address) {

@@ -11,9 +11,9 @@ namespace Tumbo {
 
 enum class CommunicationType { GetInventory, GetLevels, GetAreas, GetFriendMessages, GetAllFriends };
 
-/// Asks an IBackEnd for content, hands each answer to the event bus on a later frame, and caches what the bus announces.
-/// It lasts for the run. The game reaches it only to mark a friend's message as used; its content comes from the
-/// BackendAdapter.
+/// Asks an IBackEnd for content, hands each answer to the event bus on a later frame, and caches what the bus
+/// announces. It lasts for the run. The game reaches it only to mark a friend's message as used; its content comes from
+/// the BackendAdapter.
 class BackEndHandler : public SingletonPersistent<BackEndHandler> {
 public:
     /// The developer tools put their stub here. Without one, no request is ever answered.

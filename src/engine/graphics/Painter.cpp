@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include <array>
+#include <cmath>
 
 namespace Tumbo {
 namespace {
@@ -14,7 +15,7 @@ constexpr float kFaintestAlpha = 1.F / 512;
 constexpr float kMostRepeats = 4096;
 
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
 }
 
 DrawPass::Corner Inked(Color color, bool additive) {
@@ -250,7 +251,7 @@ void Painter::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
 }
 
 void Painter::ExtendBatch(const Brush& brush, std::size_t cornerCount) {
-    const auto pixel = [](float value) { return static_cast<int>(value + 0.5F); };
+    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = pixel(state.clip.x), top = pixel(state.clip.y);
     const PixelRect clip{left, top, pixel(state.clip.x + state.clip.width) - left,
                          pixel(state.clip.y + state.clip.height) - top};

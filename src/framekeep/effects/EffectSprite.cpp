@@ -7,9 +7,13 @@
 namespace Tumbo::inline Framekeep {
 
 void EffectSprite::SetSprite(SpriteEffectType type) {
-    auto& image = GetObject().Add<Image>(type == SpriteEffectType::Gem ? gemImage : coinImage);
+    auto& image = GetObject().Add<Image>();
     image.catchesPointer = false;
-    image.SetNativeSize();
+    // A kind that is neither leaves the image empty.
+    if (type == SpriteEffectType::Gem || type == SpriteEffectType::Coin) {
+        image.sprite = Sprite::Load(type == SpriteEffectType::Gem ? gemImage : coinImage);
+        image.SetNativeSize();
+    }
 }
 
 void EffectSprite::OnCreate() {

@@ -59,6 +59,12 @@ void AddControlRoutes(Server& server) {
         ReplyJson(response,
                   {{"player", account.player}, {"events", account.receivedEvents}, {"profile", account.profile}});
     });
+    server.Route("GET", "/standin/requests", [&server](const Request& request, Response& response) {
+        const std::string prefix = request.get_param_value("path");
+        ReplyJson(response, {{"count", std::ranges::count_if(server.requests, [&](const RecordedRequest& each) {
+                                  return each.target.starts_with(prefix);
+                              })}});
+    });
 }
 
 } // namespace Tumbo::Testing

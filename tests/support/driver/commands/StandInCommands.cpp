@@ -140,6 +140,15 @@ void ExpectEvents(Driver& driver, const Arguments& arguments) {
     });
 }
 
+void ExpectServed(Driver& driver, const Arguments& arguments) {
+    driver.WaitUntilClear([&] {
+        const Json reply =
+            Reply(Connect(driver).Get("/standin/requests", {{"path", arguments[1]}}, httplib::Headers()));
+        const int count = reply.at("count");
+        return count == arguments.Int(0) ? "" : fmt::format("it has served {}", count);
+    });
+}
+
 const Commands kCommands{
     {"standin start", Start},
     {"standin account EMAIL [PASSWORD]", ChooseAccount},
@@ -154,6 +163,7 @@ const Commands kCommands{
     {"standin recover", [](Driver& driver, const Arguments&) { Reply(Connect(driver).Delete("/standin/faults")); }},
     {"expect standin POINTER VALUE", ExpectMember},
     {"expect standin received COUNT EVENT", ExpectEvents},
+    {"expect standin served COUNT PATH", ExpectServed},
 };
 
 } // namespace

@@ -38,8 +38,8 @@ void Print(LogLevel level, std::string_view text) {
 } // namespace
 
 void Write(LogLevel level, std::string_view text) {
-    if (level == LogLevel::Debug && !kDevelopmentBuild)
-        return;
+    // The terminal of a release build shows no debug line, but its listeners (the analytics and advertising stand-ins
+    // report through it) hear every line in every build.
     if (level >= terminalLevel)
         Print(level, text);
     if (gettid() == getpid()) {

@@ -35,7 +35,7 @@ struct Writer {
     }
 };
 
-/// Written in development builds only.
+/// Printed in development builds only; the message event gets it in every build.
 inline constexpr Writer Debug{LogLevel::Debug};
 inline constexpr Writer Info{LogLevel::Info};
 inline constexpr Writer Warning{LogLevel::Warning};

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-// A busy moment of a level: a background, 81 tiles, 300 particles and 20 labels.
-void BuildScene() {
+// A busy moment of a level: a background, 81 tiles, 300 particles and 20 labels, which it returns.
+std::vector<Label*> BuildScene() {
     constexpr std::array kTiles{"bus", "leaf", "umbrella", "crown", "key", "cupcake"};
     Object::Create("Camera").Add<Camera>();
     Object::Create("Background").Add<SpriteRenderer>("ui/level_backdrop");
@@ -38,11 +38,21 @@ void BuildScene() {
 
     Object& canvas = Object::Create("Canvas");
     MakeCanvas(canvas, 0);
+    std::vector<Label*> labels;
     for (int i = 0; i < 20; ++i) {
         auto label = AddLabel(canvas, "Label", fmt::format("Score {}", 1000 + 37 * i));
         label.At(Vec2(i % 4 * 170 - 255, 600 - i / 4 * 50)).Sized(170, 50);
         label->style.outline = 3;
+        labels.push_back(&*label);
     }
+    return labels;
+}
+
+int LayoutsSoFar(const std::vector<Label*>& labels) {
+    int count = 0;
+    for (Label* label : labels)
+        count += label->LayoutCount();
+    return count;
 }
 
 // Takes the finished triangles and does nothing with them, which leaves only the engine's own work to be timed.
@@ -50,7 +60,15 @@ class IdleDevice : public RenderDevice {
 public:
     PixelRect Viewport() const override { return {0, 0, kWidth, kHeight}; }
     std::unique_ptr<DeviceTexture> CreateTexture(int, int, bool) override { return std::make_unique<IdleTexture>(); }
-    void Draw(const DrawPass& pass) override { benchmark::DoNotOptimize(pass.corners.data()); }
+    void Draw(const DrawPass& pass) override {
+        benchmark::DoNotOptimize(pass.corners.data());
+        texturedTriangles = 0;
+        for (const DrawPass::Batch& batch : pass.batches)
+            texturedTriangles += batch.texture ? static_cast<int>(batch.count / 3) : 0;
+    }
+
+    // Of the last frame: shows that the pictures had loaded and everything was drawn.
+    int texturedTriangles = 0;
 
 private:
     struct IdleTexture : DeviceTexture {
@@ -60,13 +78,17 @@ private:
 
 void RunFrames(benchmark::State& state, const std::function<void()>& draw) {
     TestApplication game;
-    BuildScene();
+    const std::vector<Label*> labels = BuildScene();
     game.RunFor(2);
     draw();
+    const int layoutsBefore = LayoutsSoFar(labels);
     for (auto _ : state) {
         game.Step();
         draw();
     }
+    // The labels never change here, so any layout in the loop is wasted work.
+    state.counters["layouts"] =
+        benchmark::Counter(LayoutsSoFar(labels) - layoutsBefore, benchmark::Counter::kAvgIterations);
 }
 
 void FrameOwnWork(benchmark::State& state) {
@@ -74,6 +96,7 @@ void FrameOwnWork(benchmark::State& state) {
     const Platform::Display display(kWidth, kHeight);
     Graphics::Current()->Connect(device, Graphics::Pace::Still);
     RunFrames(state, [] { Graphics::Current()->DrawFrame(); });
+    state.counters["triangles"] = device.texturedTriangles;
 }
 BENCHMARK(FrameOwnWork)->Unit(benchmark::kMillisecond);
 

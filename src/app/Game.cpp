@@ -4,6 +4,7 @@
 #include "app/GameScenes.h"
 #include "app/LoadingScreen.h"
 #include "board_view/BoardView.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "framekeep/audio/SoundBanks.h"
 #include "framekeep/panels/CanvasController.h"
@@ -20,28 +21,33 @@
 namespace Tumbo {
 namespace {
 
-/// Each room enters its templates, and its panels in the scenes' resource lists.
+/// Each room enters its templates, and its panels in the scenes' resource lists. A room that stumbles on a damaged
+/// data file is reported and leaves the others to play.
 void RegisterRooms() {
-    SoundBanks::Register();
-    CanvasController::RegisterTemplate(CanvasController::BuildTemplate);
-    RegisterLoadingScreen();
-    RegisterState();
-    RegisterBoardView();
-    RegisterServices();
-    RegisterTeaTable();
-    RegisterGameScene();
-    RegisterLevelPanels();
-    RegisterMaps();
-    RegisterHub();
-    RegisterShops();
-    RegisterAccount();
+    constexpr std::pair<const char*, void (*)()> kRooms[] = {
+        {"sound banks", SoundBanks::Register},
+        {"canvas", [] { CanvasController::RegisterTemplate(CanvasController::BuildTemplate); }},
+        {"loading screen", RegisterLoadingScreen},
+        {"state", RegisterState},
+        {"board view", RegisterBoardView},
+        {"services", RegisterServices},
+        {"tea table", RegisterTeaTable},
+        {"game scene", RegisterGameScene},
+        {"level panels", RegisterLevelPanels},
+        {"maps", RegisterMaps},
+        {"hub", RegisterHub},
+        {"shops", RegisterShops},
+        {"account", RegisterAccount},
+        {"tools", RegisterTools},
+    };
+    for (const auto& [name, registerRoom] : kRooms)
+        CatchFaults(name, registerRoom);
 }
 
 } // namespace
 
 void StartGame() {
     RegisterRooms();
-    RegisterTools();
     RegisterScenes();
     Scenes::Load(static_cast<int>(SceneName::PreloaderScene));
 }

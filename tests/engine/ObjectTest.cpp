@@ -176,5 +176,21 @@ TEST_F(ObjectTest, AHandlerMayUnsubscribeAndEvenDestroyTheEventDuringDispatch) {
     EXPECT_THAT(calls, ElementsAre("a", "b"));
 }
 
+TEST_F(ObjectTest, AListenerMayDestroyItselfInItsHandlerAndHearsNoMore) {
+    Event<int> event;
+    auto &quitter = Spawn<Listener>(), &other = Spawn<Listener>();
+    event.Add(&quitter, [&quitter](int value) {
+        quitter.heard.push_back(value);
+        quitter.GetObject().DestroyNow();
+    });
+    int heardWhenGone = 0;
+    event.Add(&quitter, [&heardWhenGone](int) { ++heardWhenGone; });
+    event.Add(&other, &Listener::Hear);
+    event(1);
+    event(2);
+    EXPECT_EQ(heardWhenGone, 0);
+    EXPECT_THAT(other.heard, ElementsAre(1, 2));
+}
+
 } // namespace
 } // namespace Tumbo::Testing

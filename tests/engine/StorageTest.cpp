@@ -64,12 +64,14 @@ TEST_F(StorageTest, ResourcesStayInsideTheirRootAndUserSettingsOverrideByMember)
     const auto root = folder.Path() / "root";
     Files::Write(root / "settings.json", R"({"site": {"url": "a", "port": 1}})");
     Files::Write(root / "broken.json", "{");
-    Files::Write(config.settingsFile, R"({"site": {"url": "b"}})");
+    Files::Write(config.settingsFile, R"({"site": {"url": "b", "secure": "yes"}})");
     config.resourceRoots = {root};
     Restart();
 
     EXPECT_EQ(Settings::Text("site.url"), "b");
     EXPECT_EQ(Settings::Number("site.port"), 1);
+    EXPECT_FALSE(Settings::Flag("site.secure"));
+    EXPECT_TRUE(Logged("The setting site.secure is not true or false"));
     EXPECT_FALSE(Resources::Find("../settings.json"));
     EXPECT_FALSE(Resources::Find(config.settingsFile.string()));
     EXPECT_TRUE(Resources::ReadJson("broken.json").empty());

@@ -1,5 +1,7 @@
 #include "engine/io/Settings.h"
 
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
@@ -11,12 +13,24 @@ namespace Tumbo::Settings {
 namespace {
 
 PerRun<Json> settings;
+PerRun<std::set<std::string, std::less<>>> reported;
 
 const Json* Find(std::string_view key) {
     const Json* node = &*settings;
     for (const std::string& name : Split(key, '.'))
         node = node ? FindMember(*node, name) : nullptr;
     return node;
+}
+
+/// The value when it is of the kind asked for. One of another kind is most likely a slip in the user's own file, so it
+/// is named once a run.
+const Json* Typed(std::string_view key, bool (Json::*isKind)() const noexcept, std::string_view kind) {
+    const Json* value = Find(key);
+    if (!value || (value->*isKind)())
+        return value;
+    if (reported->emplace(key).second)
+        Log::Warning("The setting {} is not {}, so its default is used.", key, kind);
+    return nullptr;
 }
 
 } // namespace
@@ -33,18 +47,18 @@ void Load(const Files::Path& userFile) {
 }
 
 std::string Text(std::string_view key, std::string fallback) {
-    const Json* value = Find(key);
-    return value && value->is_string() ? value->get<std::string>() : std::move(fallback);
+    const Json* value = Typed(key, &Json::is_string, "a text");
+    return value ? value->get<std::string>() : std::move(fallback);
 }
 
 double Number(std::string_view key, double fallback) {
-    const Json* value = Find(key);
-    return value && value->is_number() ? value->get<double>() : fallback;
+    const Json* value = Typed(key, &Json::is_number, "a number");
+    return value ? value->get<double>() : fallback;
 }
 
 bool Flag(std::string_view key, bool fallback) {
-    const Json* value = Find(key);
-    return value && value->is_boolean() ? value->get<bool>() : fallback;
+    const Json* value = Typed(key, &Json::is_boolean, "true or false");
+    return value ? value->get<bool>() : fallback;
 }
 
 void Set(std::string_view key, const Json& value) {

@@ -8,7 +8,7 @@
 
 /// Addresses, keys and tokens: the shipped "settings.json", overridden member by member by the user's own file.
 /// A key names nested members with dots, as in "backend.url". A setting that is absent or of another type gives the
-/// fallback.
+/// fallback; one of another type is also reported.
 namespace Tumbo::Settings {
 
 /// An unreadable file is reported and left alone.

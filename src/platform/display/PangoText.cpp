@@ -2,12 +2,13 @@
 
 #include "platform/display/CairoCanvas.h"
 
+#include "engine/core/Log.h"
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its patterns by offsets, which the leak checker cannot follow.
@@ -155,9 +156,12 @@ struct PangoText::Fonts {
 };
 
 PangoText::PangoText(const std::filesystem::path& fontFile) : fonts(std::make_unique<Fonts>()) {
-    const std::unique_ptr<FcConfig, Releaser<FcConfigDestroy>> config(FcConfigCreate());
-    if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(fontFile.c_str())))
-        throw std::runtime_error("The font " + fontFile.string() + " cannot be read.");
+    std::unique_ptr<FcConfig, Releaser<FcConfigDestroy>> config(FcConfigCreate());
+    if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(fontFile.c_str()))) {
+        // Text in a font of the system's still lets the player find the buttons; no text at all would not.
+        Log::Error("The font {} cannot be read. The system's own font stands in for it.", fontFile.string());
+        config.reset(FcInitLoadConfigAndFonts());
+    }
     // Made current as well, or Pango would first scan all of the system's fonts.
     FcConfigSetCurrent(config.get());
 

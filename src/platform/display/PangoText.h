@@ -9,7 +9,7 @@ namespace Tumbo::Platform {
 // Text through Pango and Cairo, in the game's own font alone, so that it is laid out alike on every machine.
 class PangoText : public TextDevice {
 public:
-    // Throws when the font cannot be read.
+    // A font that cannot be read is reported, and the system's fonts stand in.
     explicit PangoText(const std::filesystem::path& fontFile);
     ~PangoText() override;
 

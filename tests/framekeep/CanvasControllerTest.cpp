@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/HitTest.h"
 #include "framekeep/panels/UI_Fade.h"
 #include "framekeep/utilities/NotImplemented.h"
 
@@ -238,6 +239,22 @@ TEST_F(CanvasControllerTest, AFadeThatIsTurnedRoundGoesOnFromWhereItIsAndDropsIt
     Time::SetScale(1.f);
     Settle();
     EXPECT_THAT(Happened(), ElementsAre("shown"));
+}
+
+// What looks ready must take a tap, though the callback comes a frame later.
+TEST_F(CanvasControllerTest, AFadeThatHasClearedLetsTapsThroughBeforeItCallsBack) {
+    const auto fade = Controller().GetFadeForLayer(PanelType::Window);
+    fade->ForceOn();
+    fade->Hide(Note("hidden"));
+    for (int frame = 0; frame < 100 && Dimming() > 0.f; ++frame) {
+        EXPECT_NE(HitTest(kScreenSize / 2.f), nullptr);
+        Step();
+    }
+    ASSERT_EQ(Dimming(), 0.f);
+    EXPECT_THAT(Happened(), IsEmpty());
+    EXPECT_EQ(HitTest(kScreenSize / 2.f), nullptr);
+    Step();
+    EXPECT_THAT(Happened(), ElementsAre("hidden"));
 }
 
 } // namespace

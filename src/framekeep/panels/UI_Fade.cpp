@@ -53,10 +53,11 @@ Routine UI_Fade::Fade(float endFade, Action onComplete) {
     for (float progress = 0.f; progress < 1.f;) {
         progress = duration > 0.f ? static_cast<float>(now() - startTime) / duration : 1.f;
         SetAlpha(LerpUnclamped(startFade, endFade, curve(Clamp01(progress))));
+        // Once it is clear, the screen looks ready: a tap in that last frame must reach what is under it.
+        if (progress >= 1.f && endFade < kInvisibleAlpha)
+            image->SetEnabled(false);
         co_yield NextFrame{};
     }
-    if (endFade < kInvisibleAlpha)
-        image->SetEnabled(false);
     if (onComplete)
         onComplete();
 }

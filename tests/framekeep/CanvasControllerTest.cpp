@@ -241,20 +241,25 @@ TEST_F(CanvasControllerTest, AFadeThatIsTurnedRoundGoesOnFromWhereItIsAndDropsIt
     EXPECT_THAT(Happened(), ElementsAre("shown"));
 }
 
-// What looks ready must take a tap, though the callback comes a frame later.
-TEST_F(CanvasControllerTest, AFadeThatHasClearedLetsTapsThroughBeforeItCallsBack) {
+// What looks ready must take a tap, though the callback comes a frame or two later.
+TEST_F(CanvasControllerTest, AFadeOnItsWayOutLetsTapsThroughOnceItCanNoLongerBeSeen) {
     const auto fade = Controller().GetFadeForLayer(PanelType::Window);
+    fade->realTime = false;
+    fade->duration = 2.f;
     fade->ForceOn();
     fade->Hide(Note("hidden"));
-    for (int frame = 0; frame < 100 && Dimming() > 0.f; ++frame) {
-        EXPECT_NE(HitTest(kScreenSize / 2.f), nullptr);
+    for (int frame = 0; frame < 1000 && Dimming() > .05f; ++frame) {
+        ASSERT_NE(HitTest(kScreenSize / 2.f), nullptr);
         Step();
     }
-    ASSERT_EQ(Dimming(), 0.f);
-    EXPECT_THAT(Happened(), IsEmpty());
+    for (int frame = 0; frame < 1000 && Dimming() > .02f; ++frame)
+        Step();
+    ASSERT_GT(Dimming(), 0.f);
     EXPECT_EQ(HitTest(kScreenSize / 2.f), nullptr);
-    Step();
+    EXPECT_THAT(Happened(), IsEmpty());
+    Settle();
     EXPECT_THAT(Happened(), ElementsAre("hidden"));
+    EXPECT_EQ(HitTest(kScreenSize / 2.f), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/HitTest.h"
 #include "framekeep/panels/UI_Fade.h"
 #include "framekeep/utilities/NotImplemented.h"
 
@@ -238,6 +239,27 @@ TEST_F(CanvasControllerTest, AFadeThatIsTurnedRoundGoesOnFromWhereItIsAndDropsIt
     Time::SetScale(1.f);
     Settle();
     EXPECT_THAT(Happened(), ElementsAre("shown"));
+}
+
+// What looks ready must take a tap, though the callback comes a frame or two later.
+TEST_F(CanvasControllerTest, AFadeOnItsWayOutLetsTapsThroughOnceItCanNoLongerBeSeen) {
+    const auto fade = Controller().GetFadeForLayer(PanelType::Window);
+    fade->realTime = false;
+    fade->duration = 2.f;
+    fade->ForceOn();
+    fade->Hide(Note("hidden"));
+    for (int frame = 0; frame < 1000 && Dimming() > .05f; ++frame) {
+        ASSERT_NE(HitTest(kScreenSize / 2.f), nullptr);
+        Step();
+    }
+    for (int frame = 0; frame < 1000 && Dimming() > .02f; ++frame)
+        Step();
+    ASSERT_GT(Dimming(), 0.f);
+    EXPECT_EQ(HitTest(kScreenSize / 2.f), nullptr);
+    EXPECT_THAT(Happened(), IsEmpty());
+    Settle();
+    EXPECT_THAT(Happened(), ElementsAre("hidden"));
+    EXPECT_EQ(HitTest(kScreenSize / 2.f), nullptr);
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace Tumbo::inline Framekeep {
 namespace {
 
 constexpr float kInvisibleAlpha = .001f;
+/// Changes no colour by more than a few steps in 255.
+constexpr float kUnseenAlpha = .03f;
 
 } // namespace
 
@@ -53,10 +55,11 @@ Routine UI_Fade::Fade(float endFade, Action onComplete) {
     for (float progress = 0.f; progress < 1.f;) {
         progress = duration > 0.f ? static_cast<float>(now() - startTime) / duration : 1.f;
         SetAlpha(LerpUnclamped(startFade, endFade, curve(Clamp01(progress))));
+        // Once it can no longer be seen, the screen looks ready, and a tap must reach what is under it.
+        if (endFade < kInvisibleAlpha && (progress >= 1.f || color.a < kUnseenAlpha))
+            image->SetEnabled(false);
         co_yield NextFrame{};
     }
-    if (endFade < kInvisibleAlpha)
-        image->SetEnabled(false);
     if (onComplete)
         onComplete();
 }

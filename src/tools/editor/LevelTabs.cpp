@@ -182,11 +182,12 @@ void GameTab::Draw(EditorRows& rows) const {
 
 void SetupTab::Draw(EditorRows& rows) {
     TileMap& board = *TileMap::Instance();
-    if (rows.DrawSection("Quest Objective:", seQuestObjectivesOpen))
+    const auto column = {&seQuestObjectivesOpen, &seGravityChangesOpen, &seBasicColorsOpen};
+    if (rows.DrawSection("Quest Objective:", seQuestObjectivesOpen, column))
         DrawQuest(rows, *QuestObjective::GetCurrentQuest());
-    if (rows.DrawSection("Gravity Changes:", seGravityChangesOpen))
+    if (rows.DrawSection("Gravity Changes:", seGravityChangesOpen, column))
         DrawGravityChanges(rows, board);
-    if (rows.DrawSection("Basic Elements:", seBasicColorsOpen))
+    if (rows.DrawSection("Basic Elements:", seBasicColorsOpen, column))
         DrawColors(rows, board.GetLevelData());
     DrawMapColumn(rows);
     DrawLimit(rows);

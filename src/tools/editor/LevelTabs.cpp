@@ -218,8 +218,8 @@ void SetupTab::CreateNewMap() const {
         return Log::Error("[SimpleEditor] A map's sides must be from 1 to {} cells long", kMaxBoardSide);
     TileMap::createNewMap = true;
     TileMap::newMapSize = mapSize;
-    TileMap::levelName = "NewLevel";
-    TileMap::SetStoredLevelTitle("NewLevel");
+    TileMap::levelName = std::string(SavedLevels::kNewMapName);
+    TileMap::SetStoredLevelTitle(std::string(SavedLevels::kNewMapName));
     SimpleEditor::ReloadScene();
 }
 

@@ -77,7 +77,6 @@ void TileMap::LoadLevel() {
 
 bool TileMap::LoadEditorLevel(const std::string& name) {
     if (*createNewMap) {
-        SetStoredLevelTitle(name);
         LoadEmptyMap();
         return true;
     }
@@ -96,6 +95,8 @@ bool TileMap::LoadEditorLevel(const std::string& name) {
 }
 
 void TileMap::LoadEmptyMap() {
+    // The level manager still names the level that was open before, whose lessons would otherwise hold the new map.
+    SetStoredLevelTitle(std::string(SavedLevels::kNewMapName));
     createNewMap = false;
     levelReward->reset();
     board.level = LevelData::CreateEmpty(*newMapSize);

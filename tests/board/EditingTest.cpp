@@ -34,8 +34,10 @@ protected:
 TEST_F(Editing, ANewMapIsPaintedSavedAndOpenedOnce) {
     TileMap::createNewMap = true;
     TileMap::newMapSize = Pos2D{3, 2};
+    TileMap::levelReward = Reward{.diamonds = 9};
     Start(nullptr);
     EXPECT_EQ(Cells(), "... ...");
+    EXPECT_FALSE(TileMap::levelReward->has_value()) << "the level before it kept its reward";
     EXPECT_FALSE(TileMap::IsGameOver()) << "its empty quest is complete, but a map in the making never ends";
 
     TileMap::SEBasicTile({0, 0}, 2);
@@ -64,6 +66,7 @@ TEST_F(Editing, ANewMapIsPaintedSavedAndOpenedOnce) {
                      [](const std::string& text) { EXPECT_THAT(text, testing::HasSubstr("\"objectives\":[]")); });
     Start(MakeLevel("aaba"));
     EXPECT_EQ(Cells(), "aaba");
+    EXPECT_EQ(TileMap::levelReward->value_or(Reward{.diamonds = -1}), Reward()) << "a save would drop its reward";
 }
 
 TEST_F(Editing, ALevelThatCannotBeOpenedGivesWayToTheGames) {

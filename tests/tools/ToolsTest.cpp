@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/Label.h"
 #include "framekeep/panels/UI_PanelBase.h"
 #include "framekeep/text/TextLocalizer.h"
@@ -9,6 +10,7 @@
 #include "tools/StubBackEnd.h"
 #include "tools/authoring/Authoring.h"
 #include "tools/debug/LogTraceWindow.h"
+#include "tools/editor/SimpleEditor.h"
 
 namespace Tumbo::Testing {
 namespace {
@@ -75,6 +77,25 @@ TEST_F(ToolsTest, TheLogWindowShowsTheNewestFirstByKindAndWithinItsLength) {
     EXPECT_THAT(shown(), StartsWith("<color=lightblue>GAME LOG:\nquiet\n</color>\n"));
     Log::Info(std::string(60, 'x'));
     EXPECT_EQ(shown(), "");
+}
+
+TEST_F(ToolsTest, TheEditorsRowsFollowTheScreenAndItsStoredModeOnlyADevelopmentBuild) {
+    EditorRows rows;
+    rows.gui = Spawn<ImmediateGui>();
+    EXPECT_EQ(rows.DrawGUIElement(), Rect(0, 0, 150, 20));
+
+    rows.BeginPass({1080, 1919});
+    EXPECT_EQ(rows.gui->fontSize, 48);
+    EXPECT_EQ(rows.seButtonSize, Vec2(1080 / 5.5f, 95));
+    EXPECT_EQ(rows.DrawGUIElement(EditorRows::kIndented, true), Rect(15, 0, 1080 / 5.5f - 15, 95));
+    EXPECT_EQ(rows.DrawGUIElement(), Rect(1080 / 5.5f, 0, 1080 / 5.5f, 95));
+    EXPECT_EQ(rows.seScreenPos, Vec2(1080 / 5.5f, 95));
+
+    // Out of range, as an older game may have left it.
+    for (const int stored : {3, 9}) {
+        Preferences::SetInt("simpleEditorEnabled", stored);
+        EXPECT_EQ(SimpleEditor::simpleEditorMode(), kDevelopmentBuild ? std::min(stored, 4) : SimpleEditor::kGame);
+    }
 }
 
 TEST(StubBackEnd, AnswersWithFreshCannedContentAndRefusesTheRest) {

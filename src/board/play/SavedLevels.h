@@ -17,6 +17,8 @@ inline constexpr std::string_view kDesignerKey = "designer_key";
 /// The saved level that was opened last.
 inline constexpr std::string_view kRestartTitleKey = "restartTitle";
 inline constexpr std::string_view kDefaultLevelName = "Level_00";
+/// What a new empty map is called until it is saved under a name of its own. No lesson belongs to it.
+inline constexpr std::string_view kNewMapName = "NewLevel";
 
 /// Finds a level's text by its name. By default it reads the resource "SavedLevels/NAME.txt"; the editor points it
 /// at the folder that it saves to.

@@ -14,9 +14,24 @@ namespace Tumbo {
 namespace {
 
 constexpr float kMargin = 3.f;
+/// Of a control's width, for the smallest ones, such as those that stand on a cell of the board.
+constexpr float kLargestMarginShare = .05f;
 constexpr float kLeastFontSize = 6.f;
 /// Of a row's width, so that a caption beside it still has room.
 constexpr float kLargestIconShare = .34f;
+
+/// Tools show long names from the code, which fit a row only when broken at their underscores; and a number straight
+/// after a colon, as in "Layers:1/3", is the rest of a caption that has been cut short to go on two lines.
+std::string Broken(const std::string& caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        text += caption[i];
+        const char next = i + 1 < caption.size() ? caption[i + 1] : ' ';
+        if (caption[i] == '_' || (caption[i] == ':' && next != ' ' && next != '<'))
+            text += '\n';
+    }
+    return text;
+}
 
 } // namespace
 
@@ -51,10 +66,10 @@ ImmediateGui::Face& ImmediateGui::Place(const Rect& rect, std::string name, std:
     const float iconSide = icon ? room : 0.f;
     face.icon->sprite = icon;
     face.icon->GetObject().Docked(Anchor::kLeft).Sized(iconSide, iconSide);
-    face.caption->GetObject().Stretched(iconSide + kMargin, 0.f, kMargin, 0.f);
+    const float margin = std::min(kMargin, rect.width * kLargestMarginShare);
+    face.caption->GetObject().Stretched(iconSide + margin, 0.f, margin, 0.f);
     face.caption->style = {.size = fontSize, .bestFit = true, .minSize = kLeastFontSize, .lineSpacing = .85f};
-    // Tools show long names from the code, which fit a row only when broken at their underscores.
-    face.caption->SetText(ReplaceAll(std::move(caption), "_", "_\n"));
+    face.caption->SetText(Broken(caption));
     return face;
 }
 

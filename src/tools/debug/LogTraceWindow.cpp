@@ -68,8 +68,8 @@ void LogTraceWindow::Update() {
     Object& box = panel->GetObject().At(0.f, 0.f);
     if (isVisible)
         box.Anchored(Anchor::kBottomLeft, Anchor::kBottomRight).Pivoted(Anchor::kBottom).Sized(0.f, visibleHeight);
-    else
-        box.Docked(Anchor::kBottomLeft).Sized(CloseButton->size);
+    else // between the level editor's rows, which take both lower corners
+        box.Docked(Anchor::kBottom).Sized(CloseButton->size);
     ScrollviewContainer->SetActive(isVisible);
     ButtonsContainer->SetActive(isVisible);
 }

@@ -91,13 +91,17 @@ void TilesTab::Copy() {
     jellyToPaste = TileMap::Instance()->GetJelly(seSelectedTile);
 }
 
+bool TilesTab::DrawPalette(EditorRows& rows, const std::string& title, bool& open) {
+    return rows.DrawSection(title, open, {&seBasicOpen, &seAdvancedOpen, &seBlockerOpen, &seQuestsOpen, &seOtherOpen});
+}
+
 void TilesTab::Pick(TileElement element) {
     tileToPaste = std::move(element);
     jellyToPaste = 0;
 }
 
 void TilesTab::DrawBasicMenu(EditorRows& rows) {
-    if (rows.DrawSection("Basic Elements", seBasicOpen))
+    if (DrawPalette(rows, "Basic Elements", seBasicOpen))
         for (const int color : TileMap::Instance()->GetLevelData().colors)
             if (rows.DrawButtonImg(fmt::format("Basic: {}", color), TileResources::GetBasicElementTexture(color),
                                    kIndented))
@@ -105,14 +109,14 @@ void TilesTab::DrawBasicMenu(EditorRows& rows) {
 }
 
 void TilesTab::DrawAdvancedMenu(EditorRows& rows) {
-    if (rows.DrawSection("Advanced Elements", seAdvancedOpen))
+    if (DrawPalette(rows, "Advanced Elements", seAdvancedOpen))
         for (const ElementType type : TileElement::allAdvancedElements)
             if (rows.DrawButtonImg(EnumName(type), TileResources::GetAdvancedElementTexture(type), kIndented))
                 Pick(TileElement(type));
 }
 
 void TilesTab::DrawBlockerMenu(EditorRows& rows) {
-    if (rows.DrawSection("Blocker Elements", seBlockerOpen))
+    if (DrawPalette(rows, "Blocker Elements", seBlockerOpen))
         for (const Blocker& kind : Blocker::allBlockers)
             if (rows.DrawButtonImg(EnumName(kind.blockerType),
                                    TileResources::GetBlockerElementTexture(TileElement(kind.blockerType, 1)),
@@ -121,14 +125,14 @@ void TilesTab::DrawBlockerMenu(EditorRows& rows) {
 }
 
 void TilesTab::DrawQuestMenu(EditorRows& rows) {
-    if (rows.DrawSection("Quest Elements", seQuestsOpen))
+    if (DrawPalette(rows, "Quest Elements", seQuestsOpen))
         for (const ElementType type : TileElement::allQuestElements)
             if (rows.DrawButtonImg(EnumName(type), TileResources::GetQuestElementTexture(type), kIndented))
                 Pick(TileElement(type));
 }
 
 void TilesTab::DrawOtherMenu(EditorRows& rows) {
-    if (rows.DrawSection("Other Elements", seOtherOpen) && rows.DrawButton("Empty", kIndented))
+    if (DrawPalette(rows, "Other Elements", seOtherOpen) && rows.DrawButton("Empty", kIndented))
         Pick(TileElement(ElementType::Empty));
 }
 

@@ -47,9 +47,13 @@ bool EditorRows::DrawButtonImg(const std::string& title, const Texture& texture,
     return gui->Button(DrawGUIElement(indent), title, texture);
 }
 
-bool EditorRows::DrawSection(const std::string& title, bool& open) {
-    if (DrawButton(title, false, menuColor))
-        open = !open;
+bool EditorRows::DrawSection(const std::string& title, bool& open, std::initializer_list<bool*> column) {
+    if (!DrawButton(title, false, menuColor))
+        return open;
+    open = !open;
+    if (open)
+        for (bool* other : column)
+            *other = other == &open;
     return open;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,8 +43,9 @@ public:
     std::pair<bool, bool> DrawButtons(const std::string& title, const std::string& title2, bool indent = false);
     bool DrawButtonImg(const std::string& title, const Texture& texture, bool indent = false, Color tint = {});
     void DrawHeader(const std::string& title) { DrawBox(title, false, headerColor); }
-    /// A button that flips `open`, which it answers with.
-    bool DrawSection(const std::string& title, bool& open);
+    /// A button that flips `open`, which it answers with. Opening a section closes the others of its column, which
+    /// would together run off the screen or into the rows at its foot.
+    bool DrawSection(const std::string& title, bool& open, std::initializer_list<bool*> column = {});
     /// Nothing when the field's text is not a whole number.
     std::optional<int> DrawNumberField(const Rect& rect, const std::string& name, int value);
 

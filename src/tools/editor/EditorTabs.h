@@ -54,6 +54,7 @@ private:
     void DrawBlockerMenu(EditorRows& rows);
     void DrawQuestMenu(EditorRows& rows);
     void DrawOtherMenu(EditorRows& rows);
+    bool DrawPalette(EditorRows& rows, const std::string& title, bool& open);
     void Pick(TileElement element);
 
     void DrawSelectedCell(EditorRows& rows);

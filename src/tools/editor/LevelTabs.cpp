@@ -182,11 +182,12 @@ void GameTab::Draw(EditorRows& rows) const {
 
 void SetupTab::Draw(EditorRows& rows) {
     TileMap& board = *TileMap::Instance();
-    if (rows.DrawSection("Quest Objective:", seQuestObjectivesOpen))
+    const auto column = {&seQuestObjectivesOpen, &seGravityChangesOpen, &seBasicColorsOpen};
+    if (rows.DrawSection("Quest Objective:", seQuestObjectivesOpen, column))
         DrawQuest(rows, *QuestObjective::GetCurrentQuest());
-    if (rows.DrawSection("Gravity Changes:", seGravityChangesOpen))
+    if (rows.DrawSection("Gravity Changes:", seGravityChangesOpen, column))
         DrawGravityChanges(rows, board);
-    if (rows.DrawSection("Basic Elements:", seBasicColorsOpen))
+    if (rows.DrawSection("Basic Elements:", seBasicColorsOpen, column))
         DrawColors(rows, board.GetLevelData());
     DrawMapColumn(rows);
     DrawLimit(rows);
@@ -217,8 +218,8 @@ void SetupTab::CreateNewMap() const {
         return Log::Error("[SimpleEditor] A map's sides must be from 1 to {} cells long", kMaxBoardSide);
     TileMap::createNewMap = true;
     TileMap::newMapSize = mapSize;
-    TileMap::levelName = "NewLevel";
-    TileMap::SetStoredLevelTitle("NewLevel");
+    TileMap::levelName = std::string(SavedLevels::kNewMapName);
+    TileMap::SetStoredLevelTitle(std::string(SavedLevels::kNewMapName));
     SimpleEditor::ReloadScene();
 }
 

@@ -140,13 +140,21 @@ TEST(ShippedLevels, WereMeasuredAsFairAndAreWonByTheBot) {
     constexpr int kTries = 10;
     const auto reports = LevelReport::ReadAll(kFolder);
     std::vector<double> winPercents;
+    std::set<std::string> known;
     for (const LevelData& level : ReadLevels()) {
         SCOPED_TRACE(level.id);
         const LevelReport& report = reports.at(level.id);
         EXPECT_EQ(report.moves, MoveLimit(level));
         ASSERT_GE(report.games, 200);
-        EXPECT_GE(100 * report.wins / report.games, std::ssize(winPercents) < kLevelsPerHub ? 90 : 35);
+        const int winPercent = 100 * report.wins / report.games;
+        EXPECT_GE(winPercent, std::ssize(winPercents) < kLevelsPerHub ? 90 : 35);
         winPercents.push_back(100.0 * report.wins / report.games);
+        // A mechanic is met first in a gentle level.
+        const auto mechanics = MechanicsOf(level);
+        if (!std::ranges::includes(known, mechanics)) {
+            EXPECT_GE(winPercent, 90) << "it brings a mechanic";
+            known.insert(mechanics.begin(), mechanics.end());
+        }
         EXPECT_GT(report.threeStarWins, 0);
         EXPECT_LT(report.threeStarWins, report.games / 3);
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -137,13 +139,22 @@ TEST(ShippedLevels, BringMechanicsOneAtATimeAndKeepUsingThem) {
 TEST(ShippedLevels, WereMeasuredAsFairAndAreWonByTheBot) {
     constexpr int kTries = 10;
     const auto reports = LevelReport::ReadAll(kFolder);
-    int place = 0;
+    std::vector<double> winPercents;
+    std::set<std::string> known;
     for (const LevelData& level : ReadLevels()) {
         SCOPED_TRACE(level.id);
         const LevelReport& report = reports.at(level.id);
         EXPECT_EQ(report.moves, MoveLimit(level));
         ASSERT_GE(report.games, 200);
-        EXPECT_GE(100 * report.wins / report.games, place++ < kLevelsPerHub ? 90 : 35);
+        const int winPercent = 100 * report.wins / report.games;
+        EXPECT_GE(winPercent, std::ssize(winPercents) < kLevelsPerHub ? 90 : 35);
+        winPercents.push_back(100.0 * report.wins / report.games);
+        // A mechanic is met first in a gentle level.
+        const auto mechanics = MechanicsOf(level);
+        if (!std::ranges::includes(known, mechanics)) {
+            EXPECT_GE(winPercent, 90) << "it brings a mechanic";
+            known.insert(mechanics.begin(), mechanics.end());
+        }
         EXPECT_GT(report.threeStarWins, 0);
         EXPECT_LT(report.threeStarWins, report.games / 3);
 
@@ -153,6 +164,19 @@ TEST(ShippedLevels, WereMeasuredAsFairAndAreWonByTheBot) {
             isWon = PlayLevel(level, seed, Bot::Style::Greedy, kSecondsPerMove).won;
         EXPECT_TRUE(isWon);
     }
+
+    // The levels grow harder in climbs of four, and the golden level that rewards each climb is a rest.
+    constexpr double kRest = 10;
+    for (int golden = kLevelsPerHub + 4; golden < kLevelCount; golden += 5) {
+        const auto climb = std::span(winPercents).subspan(golden - 4, 4);
+        EXPECT_GE(winPercents[golden], std::ranges::min(climb) + kRest) << "level " << golden + 1;
+    }
+    const auto areaPercent = [&](int area) {
+        const auto levels = std::span(winPercents).subspan(area * kLevelsPerArea, kLevelsPerArea);
+        return std::accumulate(levels.begin(), levels.end(), 0.0) / kLevelsPerArea;
+    };
+    for (int area = 1; area < kLevelCount / kLevelsPerArea; ++area)
+        EXPECT_LT(areaPercent(area), areaPercent(area - 1)) << "area " << area + 1;
 }
 
 Move LessonSwipe(std::string_view overlayType) {

@@ -5,15 +5,21 @@
 #include "backend/VTToken.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
+#include "platform/WebKitBrowser.h"
 #include "services/ServicesFixture.h"
 #include "state/BackendAdapter.h"
+#include "support/standin/Content.h"
 #include "support/standin/Credentials.h"
+#include "support/standin/StandIn.h"
+
+#include <thread>
 
 namespace Tumbo::Testing {
 namespace {
 
 using Backend::SigninOrCreateResults;
 using Backend::VTSettings;
+using Backend::VTToken;
 using enum SignupFlowState;
 using ErrorCode = SignupController::ErrorCode;
 
@@ -266,6 +272,33 @@ TEST_F(SignInPage, ClosesWithoutASignInAndWhenTheBrowserDies) {
     Step(2);
     EXPECT_FALSE(dying.IsShowing());
     EXPECT_THAT(closings, ElementsAre(false, false));
+}
+
+/// With the real browser, the stand-in's page signs the player in only when it comes from the configured site.
+TEST_F(SignInPage, TheRealBrowserSignsInFromTheSiteAlone) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "the browser needs a display";
+    App().GetDevices().Set<WebViewDevice>(Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER));
+    StandIn standIn(SampleContent());
+    const std::string byNumber = standIn.Url(), byName = "http://localhost:" + byNumber.substr(byNumber.rfind(':') + 1);
+    Settings::Set("backend.siteUrl", Json(byName + "/site"));
+
+    {
+        VTWebview elsewhere(byNumber + "/site/message?path=auth/ok",
+                            [this](bool loggedIn) { closings.push_back(loggedIn); });
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             !Logged("another site ignored") && std::chrono::steady_clock::now() < deadline;
+             std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+            Step();
+        EXPECT_TRUE(Logged("another site ignored"));
+        EXPECT_EQ(VTSettings::vtAuthToken(), std::nullopt);
+    }
+    VTWebview site(byName + "/site/message?path=auth/ok", [this](bool loggedIn) { closings.push_back(loggedIn); });
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !VTSettings::vtAuthToken() && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+        Step();
+    EXPECT_TRUE(VTToken::isGoodToken(VTSettings::vtAuthToken()));
 }
 
 } // namespace

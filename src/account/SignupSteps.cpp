@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/HitTest.h"
+#include "framekeep/panels/UI_PanelBase.h"
 #include "framekeep/text/Localizer.h"
 #include "framekeep/text/TextLocalizer.h"
 #include "framekeep/widgets/UI_Button.h"
@@ -293,6 +295,11 @@ void BirthdayUIHelper::BirthdayUpdated(const std::string& text) {
 
 void AgreeLinks::Update() {
     if (!Input::PointerWentDown() || !textMesh)
+        return;
+    // A page or a popup over the text takes the press.
+    const auto* panel = GetObject().GetInParents<UI_PanelBase>();
+    const Object* hit = HitTest(Input::PointerPosition());
+    if (!panel || !hit || !(hit == &panel->GetObject() || hit->IsWithin(panel->GetObject())))
         return;
     const int link = textMesh->LinkAt(Input::PointerPosition());
     if (link >= 0 && std::size_t(link) < links.size())

@@ -270,6 +270,8 @@ void BirthdayUIHelper::OnStart() {
     if (!birthdayInput)
         birthdayInput = GetObject().Get<TextField>();
     birthdayInput->onValueChanged.Add(this, &BirthdayUIHelper::BirthdayUpdated);
+    placeholderColor = birthdayInput->placeholder->color;
+    textColor = birthdayInput->textLabel->color;
 }
 
 void BirthdayUIHelper::BirthdayUpdated(const std::string& text) {
@@ -277,8 +279,8 @@ void BirthdayUIHelper::BirthdayUpdated(const std::string& text) {
         return;
     // A red placeholder is the profile step's error look; the player is mending it.
     if (birthdayInput->placeholder->color == kErrorRed) {
-        birthdayInput->placeholder->color = Color::Black();
-        birthdayInput->textLabel->color = Color::Black();
+        birthdayInput->placeholder->color = placeholderColor;
+        birthdayInput->textLabel->color = textColor;
     }
     const int year = int(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(Clock::LocalNow())).year());
     const std::string masked = Masked(text, std::size_t(previousTextLength), year);

@@ -164,6 +164,8 @@ private:
     void BirthdayUpdated(const std::string& text);
 
     int previousTextLength = 0;
+    /// The field's own look, which an error turns red until the player types.
+    Color placeholderColor, textColor;
     /// The mask sets the text from inside the field's own change event, which then comes again.
     bool updating = false;
 };

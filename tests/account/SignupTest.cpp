@@ -1,5 +1,7 @@
+#include "account/Account.h"
 #include "account/SignupController.h"
 #include "account/SignupSteps.h"
+#include "account/UI_SignupWizard.h"
 #include "account/VTWebview.h"
 #include "backend/VTSettings.h"
 #include "backend/VTToken.h"
@@ -272,6 +274,65 @@ TEST_F(SignInPage, ClosesWithoutASignInAndWhenTheBrowserDies) {
     Step(2);
     EXPECT_FALSE(dying.IsShowing());
     EXPECT_THAT(closings, ElementsAre(false, false));
+}
+
+/// The wizard's panels, against the fake service.
+class Wizard : public ServicesFixture {
+protected:
+    Wizard() {
+        Settings::Set("identity.fake.use", Json(true));
+        RegisterAccount();
+        LoadPanels();
+        BackendAdapter::Instance()->Initialize({});
+        const auto setup = std::make_shared<UI_SignupWizard::UI_SignupWizardSetup>();
+        setup->LoginWithFacebook = false;
+        setup->onCloseCallback = [this] { ++closings; };
+        CanvasController::OpenPanel(Panels::Menu::SignUpFlow, setup);
+        RunFor(1);
+        wizard = CanvasController::GetPanel<UI_SignupWizard>();
+    }
+
+    void Tap(const Object& element) {
+        hand.Tap(element);
+        RunFor(0.5F);
+    }
+    void Tap(const Component& control) { Tap(control.GetObject()); }
+    void Fill(TextField& field, const std::string& text) {
+        field.SetText(text);
+        RunFor(0.1F);
+    }
+
+    Ref<UI_SignupWizard> wizard;
+    int closings = 0;
+};
+
+TEST_F(Wizard, AForgottenPasswordIsAskedForOnItsTwoPages) {
+    auto& email = *wizard->emailPanel;
+    Fill(*email.emailInput, Settings::Text("identity.fake.email"));
+    Tap(*email.acceptTerms);
+    Tap(*email.submitButton);
+    ASSERT_EQ(wizard->CurrentStep(), wizard->enterPasswordPanel.Get());
+
+    wizard->Controller().ForgotPassword();
+    RunFor(0.5F);
+    auto& forgot = *wizard->forgotPasswordPanel;
+    EXPECT_TRUE(forgot.firstPage->IsActiveInHierarchy() && !forgot.secondPage->IsActiveInHierarchy());
+    Fill(*forgot.emailInput, "ann@");
+    EXPECT_TRUE(forgot.emailValidationText->IsActiveInHierarchy());
+    EXPECT_FALSE(forgot.submitButtonFirst->IsInteractable());
+    Fill(*forgot.emailInput, "ann@example.com");
+    Tap(*forgot.submitButtonFirst);
+    EXPECT_TRUE(forgot.secondPage->IsActiveInHierarchy() && !forgot.firstPage->IsActiveInHierarchy());
+    Tap(*forgot.nextButtonSecond);
+    EXPECT_EQ(wizard->CurrentStep(), wizard->enterPasswordPanel.Get());
+
+    // Hidden, the step hears its buttons no more.
+    forgot.nextButtonSecond->onClick();
+    EXPECT_EQ(wizard->Controller().CurrentFlowState(), SignupFlowState::EnterPassword);
+    Fill(*wizard->enterPasswordPanel->passwordInput, Settings::Text("identity.fake.password"));
+    Tap(*wizard->enterPasswordPanel->submitButton);
+    EXPECT_FALSE(Controller().IsOpen(Panels::Menu::SignUpFlow));
+    EXPECT_EQ(closings, 1);
 }
 
 /// With the real browser, the stand-in's page signs the player in only when it comes from the configured site.

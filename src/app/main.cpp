@@ -7,6 +7,7 @@
 #include "platform/DesktopUrlOpener.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/SecretKeyring.h"
+#include "platform/WebKitBrowser.h"
 #include "platform/display/Display.h"
 #include "platform/display/MainLoop.h"
 #include "platform/video/LibavVideo.h"
@@ -50,6 +51,7 @@ void Play(ApplicationConfig config, const ToolOptions& tools) {
     config.devices.Set<Keyring>(Platform::MakeSecretKeyring());
     config.devices.Set<UrlOpener>(Platform::MakeDesktopUrlOpener());
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
+    config.devices.Set<WebViewDevice>(Platform::MakeWebKitBrowser(Platform::WebHelperBesideProgram()));
 
     Application application(std::move(config));
     Settings::Set(ToolSettings::kEditLevel, tools.editLevel);

@@ -9,6 +9,7 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/DearImGui.h"
 #include "platform/OpenAlDevice.h"
+#include "platform/WebKitBrowser.h"
 #include "platform/video/LibavVideo.h"
 #include "support/FakeBrowser.h"
 
@@ -63,7 +64,10 @@ Driver::Driver(const DriverOptions& options, JourneyState carried)
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Silent));
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
     config.devices.Set<UrlOpener>(std::make_shared<LoggingUrlOpener>());
-    config.devices.Set<WebViewDevice>(std::make_shared<FakeBrowser>());
+    if (options.realBrowser)
+        config.devices.Set<WebViewDevice>(Platform::MakeWebKitBrowser(Platform::WebHelperBesideProgram()));
+    else
+        config.devices.Set<WebViewDevice>(std::make_shared<FakeBrowser>());
     Log::SetTerminalLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
     game.Restart();
 

@@ -44,6 +44,8 @@ struct DriverOptions {
     std::filesystem::path settingsFile;
     std::uint64_t seed = 1;
     bool verbose = false;
+    /// Pages show in the real browser, which needs a display, and the page commands do not work.
+    bool realBrowser = false;
 };
 
 /// One run of the real game under a journey's commands: no window, a fixed step and a virtual clock. The game starts

@@ -103,6 +103,7 @@ int Run(int argc, char** argv) {
     arguments.add_option("--settings", options.settingsFile, "Overrides the shipped settings");
     arguments.add_option("--seed", options.seed, "Of the random generator");
     arguments.add_flag("-v,--verbose", options.verbose, "Print each command, and the whole log");
+    arguments.add_flag("--real-browser", options.realBrowser, "Show pages in the real browser, on the display");
     arguments.footer(fmt::format("Commands:\n  {}", fmt::join(AllPatterns(), "\n  ")));
     CLI11_PARSE(arguments, argc, argv)
 

@@ -1,0 +1,92 @@
+#include "platform/WebKitBrowser.h"
+#include "engine/graphics/GraphicsDevices.h"
+#include "engine/io/Json.h"
+#include "support/standin/Content.h"
+#include "support/standin/StandIn.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace Tumbo::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Vec2 kPageSize{720, 1168};
+/// The stand-in's pages begin with two links, each 60 high: back to the game, and the support page.
+constexpr float kCloseLinkY = kPageSize.y - 30, kSupportLinkY = kPageSize.y - 90;
+
+/// Gathers the page's news for up to `limit` of real time, until one is of the kind wanted.
+template <class Kind>
+Kind Await(WebPage& page, std::vector<WebPage::News>& seen, std::chrono::seconds limit = 30s) {
+    for (const auto deadline = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < deadline;) {
+        for (WebPage::News& news : page.Poll()) {
+            seen.push_back(news);
+            if (auto* wanted = std::get_if<Kind>(&news))
+                return *wanted;
+            if (std::holds_alternative<WebPage::Lost>(news) && !std::is_same_v<Kind, WebPage::Lost>)
+                throw std::runtime_error("the browser was lost");
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    throw std::runtime_error("the page did not answer in time");
+}
+
+void Click(WebPage& page, Vec2 at) {
+    page.Send(PointerMoved{at});
+    page.Send(PointerPressed{at});
+    page.Send(PointerReleased{at});
+}
+
+TEST(WebKitBrowser, APageWithoutItsHelperIsLost) {
+    const auto page = Platform::MakeWebKitBrowser("/nonexistent/tumbo-webview")->NewPage();
+    page->Load("https://example.test/");
+    std::vector<WebPage::News> seen;
+    Await<WebPage::Lost>(*page, seen, 5s);
+}
+
+TEST(WebKitBrowser, ShowsAPageFollowsALinkGoesBackAndPassesTheMessagesWithTheirOrigin) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "the browser needs a display";
+    StandIn standIn(SampleContent());
+    const std::string site = standIn.Url();
+    const auto page = Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER)->NewPage();
+    page->Resize(kPageSize);
+    page->Load(site + "/site/voucher-shop/");
+    std::vector<WebPage::News> seen;
+    EXPECT_EQ(Await<WebPage::Finished>(*page, seen).url, site + "/site/voucher-shop/");
+    EXPECT_FALSE(page->CanGoBack());
+
+    // The page's cream, below its links, once it has been painted.
+    std::uint32_t below = 0;
+    for (int tries = 0; below != 0xFFFFF6E3u && tries < 500; ++tries, std::this_thread::sleep_for(10ms)) {
+        page->Poll();
+        if (const Bitmap* picture = page->NewPicture(); picture && picture->width == 720)
+            below = picture->At(700, 1100);
+    }
+    EXPECT_EQ(below, 0xFFFFF6E3u);
+
+    Click(*page, {100, kSupportLinkY});
+    EXPECT_EQ(Await<WebPage::Finished>(*page, seen).url, site + "/site/support-vt/");
+    EXPECT_TRUE(page->CanGoBack());
+    page->GoBack();
+    EXPECT_EQ(Await<WebPage::Finished>(*page, seen).url, site + "/site/voucher-shop/");
+
+    Click(*page, {100, kCloseLinkY});
+    const WebMessage close = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(close.path, "close");
+    EXPECT_EQ(close.origin, site);
+
+    page->Load(site + "/site/message?path=auth/ok");
+    const WebMessage signedIn = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(signedIn.path, "auth/ok");
+    EXPECT_EQ(signedIn.origin, site);
+    EXPECT_THAT(signedIn.arguments.at("token"), testing::StartsWith("ey"));
+}
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -9,6 +9,7 @@
 #include "engine/core/Scenes.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
+#include "meta/maps/WorldmapSceneManager.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/display/Display.h"
 #include "platform/display/MainLoop.h"
@@ -77,6 +78,9 @@ class Coach : public Component {
         RandomGenerator random(kSeed);
         const auto level = PlainLevel(random, kBoardSize, kColors);
         SetQuest(*level, QuestObjectiveType::Match_Elements, {{ElementType::Basic, kGoalCount, 0}});
+        const HubPtr hub = LevelManager::GetAllHubs().front();
+        LevelManager::SetCurrentArea(LevelManager::GetAreaFromHubIdentifier(hub->HubIdentifierString));
+        LevelManager::SetCurrentHub(hub);
         LevelManager::SetCurrentLevel(LevelManager::Instance()->GetNormalLevel("Basic_0003"));
         LevelManager::Instance()->CurrentLevelData = level;
         LoadingController::LoadScene(SceneName::GameScene, {}, false, true);
@@ -99,6 +103,8 @@ void Run() {
     Log::SetTerminalLevel(LogLevel::Info);
 
     Application application(config);
+    // The map's intro would hide the interface until it ends, and the coach leaves the map at once.
+    WorldmapSceneManager::greetsPlayer = false;
     StartGame();
     Object& coach = Object::Create("Coach");
     coach.KeepAcrossScenes();

@@ -153,6 +153,19 @@ TEST(Records, ALineRunsOutwardsAndStartsWhatItHits) {
                        }));
 }
 
+TEST(Records, ShowTheElementThatACombinationSpared) {
+    // The movable blockers below and beside the row element stop both of its blasts before they reach it.
+    HeadlessGame game(MakeLevel("a*c M-b cMa"));
+    game.Play({{1, 2}, {1, 1}});
+    ASSERT_EQ(GridText(game.board.Tiles()), "a.c M-b cMa");
+
+    std::vector<ElementType> shown;
+    for (const auto& convert : AllOf<TileAnimationConvert>(game.records))
+        if (convert.position == Pos2D{1, 1})
+            shown.push_back(convert.convertTo.elementType);
+    EXPECT_THAT(shown, ElementsAre(ElementType::Advanced_Row));
+}
+
 TEST(Records, ShowACellAsItWasWhenTheyWereBuilt) {
     HeadlessGame game(MakeLevel("-3-"));
     Fire(game, {0, 0});

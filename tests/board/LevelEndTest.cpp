@@ -25,6 +25,7 @@ TEST_F(LevelEnd, EachKindOfQuestIsWonByItsLastItemEvenOnTheLastTurn) {
         {"####Q aaba-", "00000 00000", Move_To_Bottom, {{Quest_Tile, 1, -1}}, false},
         {"##### aaba-", "00000 11100", Remove_Jelly, {}, true},
         {"##### aaba-", "00000 12100", Remove_Jelly, {}, false},
+        {"##### aaba-", "20000 11100", Remove_Jelly, {}, true}, // jelly under a hole cannot go, and is no goal
     };
     for (const auto& [rows, jelly, type, objectives, wins] : cases) {
         SCOPED_TRACE(EnumName(type) + " " + rows);

@@ -101,9 +101,13 @@ bool QuestObjective::HasRemovedAllElements(const TileGrid& tiles) const {
     return CountElements(tiles, [this](const TileElement& tile) { return MatchElement(tile); }) == 0;
 }
 
-bool QuestObjective::HasRemovedAllJelly(const JellyGrid& jelly) const {
-    return questType == QuestObjectiveType::Remove_Jelly &&
-           std::ranges::none_of(jelly, [](int layers) { return layers > 0; });
+bool QuestObjective::HasRemovedAllJelly(const TileGrid& tiles, const JellyGrid& jelly) const {
+    if (questType != QuestObjectiveType::Remove_Jelly)
+        return false;
+    for (const Pos2D p : tiles.Cells())
+        if (tiles[p] && jelly[p] > 0)
+            return false;
+    return true;
 }
 
 void QuestObjective::CollectedTile(const TileElement* element, Pos2D position) {

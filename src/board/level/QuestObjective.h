@@ -55,7 +55,8 @@ public:
     /// The three ways to win; each is false for the kinds of quest that it does not apply to.
     bool QuestCompleted() const;
     bool HasRemovedAllElements(const TileGrid& tiles) const;
-    bool HasRemovedAllJelly(const JellyGrid& jelly) const;
+    /// Jelly under a hole can never go, so it does not count, just as it is left out of the jelly goal.
+    bool HasRemovedAllJelly(const TileGrid& tiles, const JellyGrid& jelly) const;
 
     /// Counts one removed element (or, in a jelly quest, one layer of jelly). `element` may be null.
     void CollectedTile(const TileElement* element, Pos2D position);

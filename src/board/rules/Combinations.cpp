@@ -111,6 +111,11 @@ void ExecuteHyperAdvancedReaction(Board& board, Pos2D center, Pos2D other) {
     board.observer.OnCombinationFired(center, other, kind);
     FireCombination(board, kind, center, second);
     TriggerStoredAdvancedReactions(board);
+
+    // The swipe is shown as an exchange of the two elements, which the grid does not make. Where the blast never
+    // reached the centre (movable blockers can stop it first), the view would keep the other element there.
+    if (board.Tiles().Holds<&TileElement::IsAdvancedElement>(center))
+        board.tasList.push_back(board.Records().GetConvertSequence(center));
 }
 
 } // namespace Tumbo::Rules

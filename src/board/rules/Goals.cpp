@@ -49,7 +49,7 @@ void SetLevelGoal(LevelData& level, std::span<const int> acts) {
 bool IsQuestWon(const LevelData& level) {
     const QuestObjective& quest = *level.questObjective;
     return quest.QuestCompleted() || quest.HasRemovedAllElements(level.tileMap) ||
-           quest.HasRemovedAllJelly(level.jellyMap);
+           quest.HasRemovedAllJelly(level.tileMap, level.jellyMap);
 }
 
 } // namespace Tumbo::Rules

@@ -276,7 +276,8 @@ TEST_F(SignInPage, ClosesWithoutASignInAndWhenTheBrowserDies) {
     EXPECT_THAT(closings, ElementsAre(false, false));
 }
 
-/// The wizard's panels, against the fake service.
+#if TUMBO_DEVELOPMENT
+/// The wizard's panels, against the fake service, which only development builds have.
 class Wizard : public ServicesFixture {
 protected:
     Wizard() {
@@ -336,6 +337,8 @@ TEST_F(Wizard, AForgottenPasswordIsAskedForOnItsTwoPages) {
 }
 
 /// With the real browser, the stand-in's page signs the player in only when it comes from the configured site.
+#endif
+
 TEST_F(SignInPage, TheRealBrowserSignsInFromTheSiteAlone) {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "the browser needs a display";

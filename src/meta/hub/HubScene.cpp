@@ -7,6 +7,7 @@
 #include "meta/hub/HubSceneManager.h"
 #include "meta/journey/UI_Journey.h"
 #include "meta/rewards/UI_RewardChallenge.h"
+#include "meta/wheel/UI_SpinTheWheel.h"
 
 namespace Tumbo {
 
@@ -24,6 +25,7 @@ void RegisterHub() {
     RegisterPanel(Panels::Menu::Challenges, BuildChallenges, {WorldMapScene});
     RegisterPanel(Panels::Menu::StartChallenge, BuildChallengeStart, {WorldMapScene});
     RegisterPanel(Panels::Reward::ChallengeReward, BuildRewardChallenge, {WorldMapScene});
+    RegisterPanel(Panels::Reward::SpinTheWheel, BuildSpinTheWheel, {WorldMapScene, AreaScene, HubScene});
 
     UI_TutorialComplete::onClaimed->Add([] {
         if (const auto hub = HubSceneManager::Current())

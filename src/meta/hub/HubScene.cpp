@@ -2,6 +2,9 @@
 #include "framekeep/panels/RegisterPanel.h"
 #include "meta/challenges/UI_ChallengeStart.h"
 #include "meta/challenges/UI_Challenges.h"
+#include "meta/chests/UI_RewardChest.h"
+#include "meta/chests/UI_RewardChestAnimation.h"
+#include "meta/chests/UI_RewardChestRewardList.h"
 #include "meta/dialogue/CharacterOverlays.h"
 #include "meta/dialogue/UI_CharacterHub.h"
 #include "meta/hub/HubSceneManager.h"
@@ -25,6 +28,9 @@ void RegisterHub() {
     RegisterPanel(Panels::Menu::Challenges, BuildChallenges, {WorldMapScene});
     RegisterPanel(Panels::Menu::StartChallenge, BuildChallengeStart, {WorldMapScene});
     RegisterPanel(Panels::Reward::ChallengeReward, BuildRewardChallenge, {WorldMapScene});
+    RegisterPanel(Panels::Reward::Chest, BuildRewardChest, {AreaScene});
+    RegisterPanel(Panels::Reward::ChestAnimation, BuildRewardChestAnimation, {AreaScene});
+    RegisterPanel(Panels::Reward::ChestReward, BuildRewardChestRewardList, {AreaScene});
     RegisterPanel(Panels::Reward::SpinTheWheel, BuildSpinTheWheel, {WorldMapScene, AreaScene, HubScene});
 
     UI_TutorialComplete::onClaimed->Add([] {

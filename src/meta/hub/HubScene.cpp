@@ -9,6 +9,9 @@
 #include "meta/dialogue/UI_CharacterHub.h"
 #include "meta/hub/HubSceneManager.h"
 #include "meta/journey/UI_Journey.h"
+#include "meta/popups/UI_Credits.h"
+#include "meta/popups/UI_FollowUsPopup.h"
+#include "meta/popups/UI_RateApp.h"
 #include "meta/rewards/UI_RewardChallenge.h"
 #include "meta/wheel/UI_SpinTheWheel.h"
 
@@ -28,6 +31,9 @@ void RegisterHub() {
     RegisterPanel(Panels::Menu::Challenges, BuildChallenges, {WorldMapScene});
     RegisterPanel(Panels::Menu::StartChallenge, BuildChallengeStart, {WorldMapScene});
     RegisterPanel(Panels::Reward::ChallengeReward, BuildRewardChallenge, {WorldMapScene});
+    RegisterPanelForAllScenes(Panels::Menu::Credits, BuildCredits);
+    RegisterPanel(Panels::Alert::FollowUs, BuildFollowUsPopup, {WorldMapScene});
+    RegisterPanelForAllScenes(Panels::Alert::RateApp, BuildRateApp);
     RegisterPanel(Panels::Reward::Chest, BuildRewardChest, {AreaScene});
     RegisterPanel(Panels::Reward::ChestAnimation, BuildRewardChestAnimation, {AreaScene});
     RegisterPanel(Panels::Reward::ChestReward, BuildRewardChestRewardList, {AreaScene});

@@ -7,6 +7,8 @@
 #include "meta/chests/UI_RewardChestRewardList.h"
 #include "meta/dialogue/CharacterOverlays.h"
 #include "meta/dialogue/UI_CharacterHub.h"
+#include "meta/friends/UI_AskFriends.h"
+#include "meta/friends/UI_Messages.h"
 #include "meta/hub/HubSceneManager.h"
 #include "meta/journey/UI_Journey.h"
 #include "meta/popups/UI_Credits.h"
@@ -32,6 +34,8 @@ void RegisterHub() {
     RegisterPanel(Panels::Menu::StartChallenge, BuildChallengeStart, {WorldMapScene});
     RegisterPanel(Panels::Reward::ChallengeReward, BuildRewardChallenge, {WorldMapScene});
     RegisterPanelForAllScenes(Panels::Menu::Credits, BuildCredits);
+    RegisterPanelForAllScenes(Panels::Menu::Messages, BuildMessages);
+    RegisterPanelForAllScenes(Panels::Menu::AskFriends, BuildAskFriends);
     RegisterPanel(Panels::Alert::FollowUs, BuildFollowUsPopup, {WorldMapScene});
     RegisterPanelForAllScenes(Panels::Alert::RateApp, BuildRateApp);
     RegisterPanel(Panels::Reward::Chest, BuildRewardChest, {AreaScene});

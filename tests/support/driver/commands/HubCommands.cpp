@@ -3,7 +3,9 @@
 #include "meta/wheel/SpinPanelHandler.h"
 #include "meta/wheel/UI_SpinTheWheel.h"
 #include "state/BackendAdapter.h"
+#include "state/GameData.h"
 #include "state/LevelManager.h"
+#include "state/content/Friend.h"
 #include "support/driver/Driver.h"
 
 namespace Tumbo::Testing {
@@ -26,6 +28,23 @@ void AddChallenge(Driver&, const Arguments& arguments) {
         if (const ChallengePackPtr pack = catalogue->GetHubChallenge(hub->HubIdentifierString))
             packs.push_back(pack);
     catalogue->SetChallengePacks(std::move(packs));
+}
+
+/// Nothing in the game fills the friends list, so a journey hands it friends, each with this many lives sent.
+void AddFriend(Driver&, const Arguments& arguments) {
+    static std::int64_t lastMessageId = 0;
+    auto added = std::make_shared<Friend>();
+    added->Name = arguments[0];
+    added->ID = "friend-" + arguments[0];
+    for (int i = 0; i < arguments.Int(1); ++i) {
+        auto message = std::make_shared<FriendMessage>();
+        message->MessageId = ++lastMessageId;
+        message->Friend = added;
+        added->Messages.push_back(std::move(message));
+    }
+    auto friends = GameData::Friends->Value();
+    friends.push_back(std::move(added));
+    GameData::Friends->SetValue(std::move(friends));
 }
 
 Ref<SpinPanelHandler> OpenWheel() {
@@ -85,6 +104,7 @@ void ExpectWheelGranted(Driver& driver, const Arguments&) {
 }
 
 const Commands kCommands{
+    {"add friend NAME LIVES", AddFriend},
     {"spin the wheel to a prize", SpinToPrize},
     {"expect wheel granted", ExpectWheelGranted},
     {"add challenge HUB FIRST SECOND THIRD", AddChallenge},

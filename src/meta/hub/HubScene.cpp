@@ -15,6 +15,7 @@
 #include "meta/popups/UI_FollowUsPopup.h"
 #include "meta/popups/UI_RateApp.h"
 #include "meta/rewards/UI_RewardChallenge.h"
+#include "meta/rewards/UI_SponsorThanks.h"
 #include "meta/wheel/UI_SpinTheWheel.h"
 
 namespace Tumbo {
@@ -34,6 +35,7 @@ void RegisterHub() {
     RegisterPanel(Panels::Menu::StartChallenge, BuildChallengeStart, {WorldMapScene});
     RegisterPanel(Panels::Reward::ChallengeReward, BuildRewardChallenge, {WorldMapScene});
     RegisterPanelForAllScenes(Panels::Menu::Credits, BuildCredits);
+    RegisterPanel(Panels::Menu::SponsorThanks, BuildSponsorThanks, {GameScene});
     RegisterPanelForAllScenes(Panels::Menu::Messages, BuildMessages);
     RegisterPanelForAllScenes(Panels::Menu::AskFriends, BuildAskFriends);
     RegisterPanel(Panels::Alert::FollowUs, BuildFollowUsPopup, {WorldMapScene});

@@ -14,6 +14,7 @@
 #include "meta/popups/UI_Credits.h"
 #include "meta/popups/UI_FollowUsPopup.h"
 #include "meta/popups/UI_RateApp.h"
+#include "meta/rewards/UI_Reward.h"
 #include "meta/rewards/UI_RewardChallenge.h"
 #include "meta/rewards/UI_SponsorThanks.h"
 #include "meta/wheel/UI_SpinTheWheel.h"
@@ -36,6 +37,8 @@ void RegisterHub() {
     RegisterPanel(Panels::Reward::ChallengeReward, BuildRewardChallenge, {WorldMapScene});
     RegisterPanelForAllScenes(Panels::Menu::Credits, BuildCredits);
     RegisterPanel(Panels::Menu::SponsorThanks, BuildSponsorThanks, {GameScene});
+    RegisterPanel(Panels::Menu::Reward, BuildReward, {GameScene});
+    RegisterPanel(Panels::Menu::HotGoods, BuildHotGoods, {WorldMapScene, AreaScene, HubScene});
     RegisterPanelForAllScenes(Panels::Menu::Messages, BuildMessages);
     RegisterPanelForAllScenes(Panels::Menu::AskFriends, BuildAskFriends);
     RegisterPanel(Panels::Alert::FollowUs, BuildFollowUsPopup, {WorldMapScene});

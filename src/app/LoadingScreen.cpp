@@ -139,7 +139,7 @@ void BuildLoadingController(Object& root) {
     sponsor.CommonPoolSponsers = {"pemberpot", "drizzlewick", "crumblesby", "puddleby", "brimfeather", "marmalow"};
     sponsor.MainSponsors = {"pemberpot"};
     sponsor.image =
-        AddImage(screen, "Sponsor", "sponsors/placeholder").Docked(Anchor::kTop).At(0, -150).Sized(150, 150);
+        AddImage(screen, "Sponsor", "sponsors/placeholder").Docked(Anchor::kTop).At(250, -420).Sized(120, 120);
     controller.sponsor = sponsor;
     controller.fade = AddFade(root);
     splash.AddCurtain(screen);

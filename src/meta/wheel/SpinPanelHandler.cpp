@@ -168,7 +168,7 @@ void SpinPanelHandler::EndSpin() {
         winCaption->SetText(element.caption, TextType::Table, {});
     CallAfter(kWinOverlayDelay,
               [this] { animatedPanelWin->Open([this](bool) { AnimatorWinBoosert->SetTrigger("ShowWin"); }); });
-    GrantPrize(element);
+    BackendAdapter::Instance()->SendEvent(PrizeEvent(element));
     SoundManager::PlaySingleFire(fmt::format("WinSfx{:02}", Random::cosmetic.Range(1, kWinSounds + 1)));
     spinTimer->UpdateTimer(Now() + ONE_DAY);
 
@@ -177,7 +177,7 @@ void SpinPanelHandler::EndSpin() {
     PushController::SetNotification(std::move(reminder));
 }
 
-void SpinPanelHandler::GrantPrize(const WheelElement& element) {
+Json SpinPanelHandler::PrizeEvent(const WheelElement& element) {
     Json evt = BackendAdapter::CreateEvt(Backend::Evt::kLuckySpin);
     if (element.boosterType != BoosterType::None) {
         evt["boosterType"] = EnumName(element.boosterType);
@@ -190,7 +190,7 @@ void SpinPanelHandler::GrantPrize(const WheelElement& element) {
         evt["isBooster"] = false;
     }
     evt["jackpot"] = element.isJackpot;
-    BackendAdapter::Instance()->SendEvent(evt);
+    return evt;
 }
 
 void SpinPanelHandler::Claim() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Curve.h"
+#include "engine/io/Json.h"
 #include "framekeep/panels/AnimatedPanel.h"
 #include "framekeep/text/TextLocalizer.h"
 #include "framekeep/time/LockOutTimer.h"
@@ -45,6 +46,9 @@ public:
     void OnLoadAdNotAvailable() override;
     void OnLoadAdError() override { OnLoadAdNotAvailable(); }
 
+    /// The event that asks the backend for a field's prize.
+    static Json PrizeEvent(const WheelElement& element);
+
     bool IsSpinning() const { return isSpinning; }
     int Field() const { return field; }
 
@@ -83,7 +87,6 @@ private:
     void SetWatchAdButton();
     void SetSpinButton(bool enabled);
     void EndSpin();
-    void GrantPrize(const WheelElement& element);
     void HandleTick(float progress);
     void ShowCountdown();
     void OpenNoVideoAlert();

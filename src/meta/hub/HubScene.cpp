@@ -1,4 +1,5 @@
 #include "board_view/tutorial/TutorialPanels.h"
+#include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/RegisterPanel.h"
 #include "meta/challenges/UI_ChallengeStart.h"
 #include "meta/challenges/UI_Challenges.h"
@@ -17,6 +18,7 @@
 #include "meta/rewards/UI_Reward.h"
 #include "meta/rewards/UI_RewardChallenge.h"
 #include "meta/rewards/UI_SponsorThanks.h"
+#include "meta/sponsors/Sponsors.h"
 #include "meta/wheel/UI_SpinTheWheel.h"
 
 namespace Tumbo {
@@ -48,6 +50,11 @@ void RegisterHub() {
     RegisterPanel(Panels::Reward::ChestReward, BuildRewardChestRewardList, {AreaScene});
     RegisterPanel(Panels::Reward::SpinTheWheel, BuildSpinTheWheel, {WorldMapScene, AreaScene, HubScene});
 
+    // The tea table's room lies below this one, so its sponsor's impression is counted from here.
+    LoadingController::AddOnLoadedSceneCallback([](SceneName scene) {
+        if (scene == SceneName::TeaTable)
+            Object::Create("SponsorImpression").Add<SponsorImpressionLogger>();
+    });
     UI_TutorialComplete::onClaimed->Add([] {
         if (const auto hub = HubSceneManager::Current())
             hub->ShowNextLevelWindow();

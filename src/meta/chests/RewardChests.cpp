@@ -45,11 +45,8 @@ void UI_RewardChest::ClaimClick() {
         return CanvasController::ReturnToPreviousPanel();
     const ChestPtr chest = _ps->Chest;
     if (GameData::Gems->Value() < chest->Price) {
-        UI_GenericAlert::OpenAlert(
-            UI_GenericAlert::AlertType::NotEnoughGems, false,
-            [] { CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<UI_Shop::ShopPanelSetup>()); },
-            [] { CanvasController::ReturnToPreviousPanel(); });
-        return;
+        // Its no button goes back by itself.
+        return UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NotEnoughGems, false, UI_Shop::Open);
     }
     auto confirm =
         std::make_shared<UI_ConfirmDialog::PanelSetup>(UI_ConfirmDialog::PurchaseType::Chest, 1, chest->Price);

@@ -100,7 +100,7 @@ void BuildReward(Object& root) {
     Object& stars = AddStrip(window.body, "Stars", 130, 10);
     for (std::size_t i = 0; i < panel.Stars.size(); ++i) {
         Object& socket = AddIcon(stars, "Socket" + std::to_string(i + 1), "icons/star_empty", 110);
-        panel.Stars[i] = AddIcon(socket, "Star", "icons/star", 120);
+        panel.Stars[i] = AddIcon(socket, "Star", "icons/star", 120).Hidden();
     }
     Object& counts = AddInsetStrip(window.body, "Counts", 120, 20);
     Object& score = counts.AddChild("Score").Sized(230, 110);
@@ -110,14 +110,15 @@ void BuildReward(Object& root) {
     AddText(moves, "Caption", "Reward_Left", kSmall).At(0, 30).Sized(190, 30);
     panel.MoveText = AddValue(moves, "Value", "0", kDisplay).At(0, -16).Sized(190, 56);
 
-    panel.NormalWinObject = AddText(window.body, "Normal", "Reward_Normal");
-    Object& reward = AddSpace(window.body, "Reward", 150);
+    // What the level's result does not ask for stays hidden.
+    panel.NormalWinObject = AddText(window.body, "Normal", "Reward_Normal").Hidden();
+    Object& reward = AddSpace(window.body, "Reward", 150).SetActive(false);
     panel.RewardObject = reward;
     AddRays(reward, "Rays", 260);
     panel.RewardImage = AddIcon(reward, "Picture", "icons/trophy", 130);
-    panel.RewardText = AddText(window.body, "RewardText", "Reward_Golden");
-    panel.LastLevelText = AddText(window.body, "LastLevel", "Reward_LastLevel");
-    panel.PlayMoveToUnlock = AddParagraph(window.body, "ToUnlock", "LevelCompleteLevelsForReward");
+    panel.RewardText = AddText(window.body, "RewardText", "Reward_Golden").Hidden();
+    panel.LastLevelText = AddText(window.body, "LastLevel", "Reward_LastLevel").Hidden();
+    panel.PlayMoveToUnlock = AddParagraph(window.body, "ToUnlock", "LevelCompleteLevelsForReward").Hidden();
     AddTextButton(window.body, "Next", "LevelResult_Next", [&panel] { panel.ButtonCloseClick(); });
 }
 

@@ -76,13 +76,13 @@ void AddWinOverlay(SpinPanelHandler& handler, Object& stage) {
     auto& win = overlay.Add<AnimatedPanel>();
     handler.animatedPanelWin = win;
     Object& card = AddCard(overlay, "Card", kStageHeight - 20);
-    Object& prize = AddSpace(card, "Prize", 280).At(0, 70);
+    Object& prize = AddSpace(card, "Prize", 280).At(0, 90);
     AddRays(prize, "Rays", 420);
     handler.winImage = AddIcon(prize, "Picture", "icons/gift", 180);
     handler.AnimatorWinBoosert = &Animate(handler.winImage->GetObject());
     handler.AnimatorWinBoosert->AddTriggered("ShowWin", Bounce()).Then("Idle");
-    handler.winCaption = AddHeading(card, "Caption").At(0, -110).Sized(440, 60);
-    AddTextButton(card, "Claim", "Wheel_Claim", [&handler] { handler.Claim(); }).At(0, -196);
+    handler.winCaption = AddHeading(card, "Caption").At(0, -80).Sized(440, 60);
+    AddTextButton(card, "Claim", "Wheel_Claim", [&handler] { handler.Claim(); }).At(0, -172);
     win.particles = AddConfetti(overlay, "Confetti");
     win.animator = &Animate(card);
     win.animator->AddTriggered("Open", PopIn()).Then("Idle");

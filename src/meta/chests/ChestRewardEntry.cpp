@@ -47,6 +47,8 @@ void ChestRewardEntry::Initialize(ChestReward reward, RewardRows& list) {
     _rewardList = &list;
     GetObject().SetActive(true);
     Description->SetText(_reward.RewardName);
+    if (Quantity)
+        Quantity->SetText(_reward.RewardQuantity > 0 ? "×" + std::to_string(_reward.RewardQuantity) : "");
     const auto picture = std::ranges::find_if(
         Graphics, [&](const RewardGraphic& graphic) { return graphic.Type == _reward.RewardType; });
     if (picture != Graphics.end())
@@ -64,7 +66,8 @@ void BuildChestRewardEntry(Object& root) {
     root.Sized(kRowWidth, 112);
     auto& entry = root.Add<ChestRewardEntry>();
     AddImage(root, "Row", "ui/row").Stretched();
-    entry.Graphic = AddIcon(root, "Picture", "icons/gift", 84).At(-180, 0);
+    entry.Graphic = AddIcon(root, "Picture", "icons/gift", 84).At(-180, 6);
+    entry.Quantity = AddValue(root, "Quantity", "", kCaption).At(-180, -36).Sized(100, 34);
     entry.Description = AddValue(root, "Name", "", kHeading.Colored(kInk)).At(-34, 0).Sized(190, 80);
     AddTextButton(root, "Collect", "Chest_Collect", [&entry] { entry.Claim(); }, {Hue::Green, {150, 72}}).At(146, 0);
     using enum RewardType;

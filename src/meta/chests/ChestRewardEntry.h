@@ -45,6 +45,8 @@ public:
 
     std::vector<RewardGraphic> Graphics;
     Ref<Label> Description;
+    /// How many, under the picture; empty for a reward that is not counted.
+    Ref<Label> Quantity;
     Ref<Image> Graphic;
 
 private:

@@ -9,6 +9,7 @@
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/panels/UI_Fade.h"
 #include "framekeep/utilities/EngineExtensions.h"
+#include "meta/sponsors/Sponsors.h"
 #include "state/BackendAdapter.h"
 #include "theme/Containers.h"
 #include "theme/Meters.h"
@@ -134,6 +135,12 @@ void BuildLoadingController(Object& root) {
     controller.splashSceneBG = splash.background;
     controller.splashSceneFG = splash.foreground;
     controller.loadSlider = AddLoadBar(screen);
+    auto& sponsor = root.Add<SponsorSelector>();
+    sponsor.CommonPoolSponsers = {"pemberpot", "drizzlewick", "crumblesby", "puddleby", "brimfeather", "marmalow"};
+    sponsor.MainSponsors = {"pemberpot"};
+    sponsor.image =
+        AddImage(screen, "Sponsor", "sponsors/placeholder").Docked(Anchor::kTop).At(250, -420).Sized(120, 120);
+    controller.sponsor = sponsor;
     controller.fade = AddFade(root);
     splash.AddCurtain(screen);
 }

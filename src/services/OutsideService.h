@@ -54,6 +54,8 @@ inline constexpr Key RewardAdAndroidAppId{"ads.android.appId"};
 inline constexpr Key RewardAdAndroidSecurityToken{"ads.android.securityToken"};
 
 inline constexpr Key PushAppId{"push.appId"};
+/// The push service keeps the text of the reminder that the wheel of fortune is open again.
+inline constexpr Key WheelReminderTemplate{"push.wheelReminder"};
 
 } // namespace SDKKeys
 } // namespace Tumbo

@@ -6,6 +6,8 @@
 #include "theme/Clips.h"
 #include "theme/Effects.h"
 
+#include <array>
+
 namespace Tumbo {
 
 void ChestButton::Initialize(ChestPtr content) {
@@ -20,14 +22,20 @@ void ChestButton::Click() const {
     CanvasController::OpenPanel(Panels::Reward::Chest, setup, {}, true);
 }
 
+std::string ChestButton::Picture(ChestGraphic look, bool open) {
+    static constexpr std::array<std::string_view, 3> kLooks{"chests/red", "chests/purple", "chests/blue"};
+    const auto index = static_cast<std::size_t>(look);
+    return std::string(index < kLooks.size() ? kLooks[index] : kLooks[0]) + (open ? "_open" : "");
+}
+
 void ChestButton::BuildTemplate(Object& root) {
     using namespace Theme;
     auto& chest = root.Add<ChestButton>();
     AddGlow(root, "Glow", 140);
     for (const auto& look : EnumMembers(ChestGraphic{})) {
-        Object& button = AddPictureButton(root, "Open", "icons/chest", [&chest] { chest.Click(); }).Sized(80, 80);
+        Object& button = AddPictureButton(root, "Open", Picture(look.value), [&chest] { chest.Click(); }).Sized(80, 80);
         Animate(button, Shake("", Clip(3.5F)).Loop());
-        chest.Graphic.push_back({look.value, button});
+        chest.Graphic.push_back({.Type = look.value, .ChestButton = button});
     }
 }
 

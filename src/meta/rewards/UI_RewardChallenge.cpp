@@ -8,17 +8,21 @@ namespace Tumbo {
 
 void UI_RewardChallenge::SetupPanel(const SetupPtr& setup) {
     _ps = std::dynamic_pointer_cast<PanelSetup>(setup);
-    if (_ps)
-        SoundManager::PlaySingleFire("Reward");
+    if (!_ps)
+        return;
+    StartRewards();
+    SoundManager::PlaySingleFire("Reward");
 }
 
 void UI_RewardChallenge::CloseClick() {
-    CanvasController::ReturnToPreviousPanel();
+    ClaimAll();
+    ReturnOnce();
 }
 
 void BuildRewardChallenge(Object& root) {
     using namespace Theme;
     auto& panel = root.Add<UI_RewardChallenge>();
+    panel.RewardEntryTemplate = BuildChestRewardEntry;
     const Window window = AddWindow(panel, {.title = "ChallengeReward_Title", .ribbon = Hue::Gold, .host = Act::TaDa});
     Object& picture = AddSpace(window.body, "Picture", 280);
     AddRays(picture, "Rays", 420);

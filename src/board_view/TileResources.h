@@ -83,9 +83,11 @@ public:
     void FillMissingBlockerElementTextures();
     void FillMissingQuestElementTextures();
 
-    std::vector<Color> basicElementColors;
-    std::vector<Color> simpleBlockerLayerColors;
-    std::vector<Color> gainerBlockerLayerColors;
+    // What a resource that sets none of them starts with; the game's own resource sets them all.
+    std::vector<Color> basicElementColors{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                                          {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
+    std::vector<Color> simpleBlockerLayerColors = std::vector<Color>(6, Color::Clear());
+    std::vector<Color> gainerBlockerLayerColors = std::vector<Color>(6, Color::Clear());
     Template cellObjectTemplate;
     Template tileObjectTemplate;
     Template flyToObjectiveTileObjectTemplate;

@@ -5,6 +5,7 @@
 #include "board_view/tutorial/TutorialFade.h"
 #include "board_view/views/CellObject.h"
 #include "board_view/views/TileObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "support/Gestures.h"
@@ -187,6 +188,44 @@ TEST_F(BoardView, TheCameraFitsTheWidthOrTheHeight) {
     }
 }
 
+TEST_F(BoardView, ATileTimesItsOwnMovesAndLandsAlongTheWayItWent) {
+    Start(MakeLevel(kQuietBoard));
+    TileObject& swapped = *Player().TileAt({0, 0});
+    const Vec2 here = swapped.GetObject().WorldPosition();
+    EXPECT_EQ(swapped.AnimateTo(here + Vec2(0.005F, 0), true), 0);
+    EXPECT_FALSE(swapped.IsMoving());
+    EXPECT_FLOAT_EQ(swapped.GravityTo(here - Vec2(0, 3), GravityDirection::Down), 3 * swapped.gravitySecPrUnit);
+    // A move replaces the one that runs, and a swap takes its own time whatever its length.
+    EXPECT_FLOAT_EQ(swapped.AnimateTo(here + Vec2(4, 4), true), swapped.swipeDuration);
+
+    TileObject& pushed = *Player().TileAt({1, 0});
+    const Vec2 pushedFrom = pushed.GetObject().WorldPosition();
+    EXPECT_FLOAT_EQ(pushed.AnimateTo(pushedFrom + Vec2(3, 0), false), pushed.swipeDuration);
+
+    RunFor(swapped.swipeDuration + 0.05F);
+    EXPECT_FALSE(swapped.IsMoving());
+    EXPECT_EQ(swapped.GetObject().WorldPosition(), here + Vec2(4, 4));
+    // A swap of equal sides is not wider than high; a tile that has never fallen lands as from above.
+    EXPECT_EQ(swapped.Ani()->CurrentState(), "BlubberVertical");
+    EXPECT_EQ(pushed.Ani()->CurrentState(), "BlubberVertical");
+}
+
+TEST_F(BoardView, AWallShedsChipsOnlyFromItsFifthLayerDownAndShakesOnEveryChange) {
+    Start(MakeLevel(kQuietBoard));
+    const Pos2D cell{1, 1};
+    Player().ConvertTile(cell, TileElement(Blocker_Simple, kNoColor, 6), 2, false);
+    EXPECT_THAT(Object::FindAll<SimpleParticle>(), IsEmpty());
+    EXPECT_EQ(Player().CellAt(cell)->jellyAmount, 2);
+    RunFor(1);
+    // A layer gained looks like a layer lost.
+    Player().ConvertTile(cell, TileElement(Blocker_Simple, kNoColor, 5), -1, false);
+    EXPECT_THAT(Object::FindAll<SimpleParticle>(), SizeIs(1));
+    EXPECT_EQ(Player().TileAt(cell)->tileElement.layers, 5);
+    EXPECT_EQ(Player().CellAt(cell)->jellyAmount, 2);
+    Step();
+    EXPECT_EQ(Player().TileAt(cell)->Ani()->CurrentState(), "RemoveLayer");
+}
+
 TEST(CellOutline, EachShapeIsTurnedToExactlyTheSidesWhereTheBoardEnds) {
     // Above, right, below and left, as each picture is drawn.
     constexpr CellObject::Sides kDrawn[] = {{},           {},           {1, 0, 0, 0}, {1, 0, 0, 1},
@@ -226,6 +265,22 @@ TEST_F(BoardView, PicturesFollowLayersAndTheShuffleAndNumbersAreChecked) {
         firstColors.insert(name(Basic, 0, 0));
     }
     EXPECT_GT(firstColors.size(), 1U);
+
+    TileResources::ShuffleBasicColors({0, 1, 2, 3, 4, 5, 6, 7});
+    for (int color = 0; color < kBasicColorCount; ++color)
+        EXPECT_EQ(TileResources::RandomizedColor(color), color);
+    TileResources::ShuffleBasicColors({});
+    TileResources::ResetBasicColors();
+    for (int color = 0; color < kBasicColorCount; ++color)
+        EXPECT_EQ(TileResources::RandomizedColor(color), color);
+
+    // Layer tints: only walls and porcelain have them, counted from 0 layers left or from the first layer.
+    const TileResources& resources = *TileResources::Instance();
+    EXPECT_EQ(TileResources::GetBlockerLayerColor(Blocker_Lock, 2), Color::White());
+    EXPECT_EQ(TileResources::GetBlockerLayerColor(Blocker_Gainer, 0), resources.gainerBlockerLayerColors[0]);
+    EXPECT_EQ(resources.GetColorSimpleBlockerLayerColor(1), resources.simpleBlockerLayerColors[0]);
+    EXPECT_EQ(resources.GetColorSimpleBlockerLayerColor(0), Color::White());
+    EXPECT_EQ(resources.GetColorGainerBlockerLayerColor(7), Color::White());
 }
 
 } // namespace

@@ -37,9 +37,7 @@ void InGame_BottomBar::OnDisable() {
 
 void InGame_BottomBar::PowerupsCancelled() {
     for (std::size_t slot = 0; slot < kPowerupOrder.size(); ++slot) {
-        // The markers of an earlier use go out seconds later, when the next power-up may be waiting for its cells.
-        const bool inUse = TileMap::Instance()->IsUsingPowerup(kPowerupOrder[slot]);
-        SetLook(slot, inUse ? activeImage : inactiveImage);
+        SetLook(slot, inactiveImage);
         powerupBtns[slot]->SetCount(Stock(kPowerupOrder[slot]));
     }
 }

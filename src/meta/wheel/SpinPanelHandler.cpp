@@ -4,9 +4,11 @@
 #include "backend/JsonTree.h"
 #include "backend/TimeStampUtils.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Http.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -118,6 +120,8 @@ void SpinPanelHandler::StartWheelBtn() {
 }
 
 void SpinPanelHandler::Update() {
+    if (kDevelopmentBuild && Input::KeyWentDown(KeyCode::T))
+        Test();
     panelCloseButton->SetInteractable(!isSpinning);
     if (!isSpinning)
         return;

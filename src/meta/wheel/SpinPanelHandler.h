@@ -37,7 +37,7 @@ public:
     void Claim();
     void Show();
     void Hide();
-    /// For development: stops a spin at once on a random field.
+    /// For development (the T key): stops a spin at once on a random field, and lets the wheel spin again.
     void Test();
 
     void OnWatchedToEnd() override;

@@ -1,5 +1,9 @@
+#include "engine/core/BuildInfo.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "framekeep/panels/AnimatedPanel.h"
 #include "meta/wheel/Pin.h"
+#include "meta/wheel/RestartWheel.h"
 #include "meta/wheel/SpinPanelHandler.h"
 #include "meta/wheel/UI_SpinTheWheel.h"
 #include "theme/Theme.h"
@@ -113,9 +117,7 @@ void AddBuyOverlay(SpinPanelHandler& handler, Object& stage) {
     handler.watchAdButtonGray = grey;
 }
 
-} // namespace
-
-void BuildSpinTheWheel(Object& root) {
+void BuildWheelWindow(Object& root) {
     auto& panel = root.Add<UI_SpinTheWheel>();
     const Window window = AddWindow(panel, {.title = "Wheel_Title",
                                             .onClose = [&panel] { panel.ButtonCloseClick(); },
@@ -150,6 +152,29 @@ void BuildSpinTheWheel(Object& root) {
 
     AddWinOverlay(handler, stage);
     AddBuyOverlay(handler, stage);
+}
+
+/// A wheel of its own, above the game's panels, for trying the wheel afresh during development.
+void BuildStandaloneWheel(Object& root) {
+    constexpr int kAboveThePanels = 900;
+    MakeCanvas(root, kAboveThePanels);
+    root.AddChild(Panels::Reward::SpinTheWheel.panelName, BuildWheelWindow).Stretched();
+}
+
+} // namespace
+
+void RestartWheel::Update() {
+    if (kDevelopmentBuild && Input::KeyWentDown(KeyCode::R))
+        ResetWheel();
+}
+
+void BuildSpinTheWheel(Object& root) {
+    BuildWheelWindow(root);
+    if (kDevelopmentBuild) {
+        auto& restart = root.Add<RestartWheel>();
+        restart._wheel = BuildStandaloneWheel;
+        restart._wheelName = "DevelopmentWheel";
+    }
 }
 
 } // namespace Tumbo

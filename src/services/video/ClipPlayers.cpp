@@ -54,6 +54,7 @@ void VideoController::PlayClip(CharAnimType charAnim) {
     if (_currentAnimType != CharAnimType::Idle && videoPlayer->IsPlaying())
         return;
     _currentAnimType = charAnim;
+    videoPlayer->Stop();
     StopAllRoutines();
     videoPlayer->loop = found->second.isLooping;
     StartRoutine(PlayRoutine(found->second.clip));
@@ -76,7 +77,7 @@ Routine VideoController::PlayRoutine(std::string clip) {
 
 Routine VideoController::StopAfter(float length) {
     co_yield Seconds{length};
-    videoPlayer->Pause();
+    videoPlayer->Stop();
 }
 
 void VideoController::Stop(bool stop) {
@@ -152,7 +153,7 @@ void MPManager::PlayClip(CharAnimType clip) {
 }
 
 void MPManager::Stop(bool /*stop*/) {
-    mp->Pause();
+    mp->Stop();
     StopAllRoutines();
 }
 

@@ -25,7 +25,8 @@ void LevelResultPanel::OnDisable() {
 }
 
 void LevelResultPanel::ReportLevelEnd() const {
-    const auto board = TileMap::Instance();
+    // Away from a level there is nothing to report, and no board is no fault.
+    const auto board = TileMap::Find();
     if (!board)
         return;
     // The record that the player was shown, where there is one, rather than what the board has come to since.

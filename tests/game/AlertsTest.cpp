@@ -65,14 +65,6 @@ TEST_F(AlertsTest, AnAlertThatWasRefusedOrReplacedDoesNotSilenceTheNext) {
     EXPECT_EQ(Alert().bodySmallText->Text(), Localizer::GetString("Alert_NoConnection_Body2") + " TYPE: player");
 }
 
-TEST_F(AlertsTest, ThePriceIsCountedInJewelsInEveryLanguage) {
-    Localizer::SetCurrentLanguage(Language::Danish);
-    UI_ConfirmDialog::Ask({UI_ConfirmDialog::PurchaseType::SkipLevel, 1, 25});
-    Settle();
-    EXPECT_EQ(CanvasController::GetPanel<UI_ConfirmDialog>()->ValueText->Text(), "25 jewels");
-    Localizer::SetCurrentLanguage(Language::English);
-}
-
 TEST(ConfirmDialogTest, ThePictureGrowsWithThePrice) {
     const std::map<int, int> pictures{{20, 0}, {21, 1}, {55, 1}, {56, 2}, {125, 2}, {126, 3}, {255, 3}, {256, 4}};
     for (const auto& [price, picture] : pictures)

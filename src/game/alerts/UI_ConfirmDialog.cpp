@@ -165,7 +165,7 @@ void UI_ConfirmDialog::SetupPanel(const SetupPtr& setup) {
     if (!purchase)
         return;
     _ps = purchase;
-    ValueText->SetText(fmt::format("{} jewels", _ps->PurchaseCost));
+    ValueText->SetText(Localizer::GetString("ConfirmDialog_Price", TextType::Table, {_ps->PurchaseCost}));
     SoundManager::PlaySingleFire("Ding");
     graphic->sprite = graphicOptions.at(static_cast<std::size_t>(GraphicIndexFor(_ps->PurchaseCost)));
 }

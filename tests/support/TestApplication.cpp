@@ -1,12 +1,24 @@
 #include "support/TestApplication.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/Math.h"
 #include "engine/io/Http.h"
 
 namespace Tumbo::Testing {
+
+int RunReportingErrors(void (*run)()) {
+    try {
+        run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
 
 namespace fs = std::filesystem;
 

@@ -12,6 +12,9 @@ namespace Tumbo::Testing {
 
 inline constexpr float kFrameSeconds = 1.f / 60.f;
 
+/// The whole of a test program's main: runs it, and turns an error that escapes it into a message and a failing status.
+int RunReportingErrors(void (*run)());
+
 /// A new folder under the system's temporary folder, removed with all that is in it.
 class TemporaryFolder {
 public:

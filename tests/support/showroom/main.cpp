@@ -10,9 +10,6 @@
 #include "support/TestApplication.h"
 #include "support/showroom/Showroom.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace Tumbo::Testing {
 namespace {
 
@@ -45,11 +42,5 @@ void Run() {
 } // namespace Tumbo::Testing
 
 int main() {
-    try {
-        Tumbo::Testing::Run();
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return Tumbo::Testing::RunReportingErrors(Tumbo::Testing::Run);
 }

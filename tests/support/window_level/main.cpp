@@ -22,9 +22,6 @@
 #include "support/board/TextGrid.h"
 #include "support/board_view/ViewCheck.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace Tumbo::Testing {
 namespace {
 
@@ -116,11 +113,5 @@ void Run() {
 } // namespace Tumbo::Testing
 
 int main() {
-    try {
-        Tumbo::Testing::Run();
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return Tumbo::Testing::RunReportingErrors(Tumbo::Testing::Run);
 }

@@ -55,29 +55,40 @@ check_journey() { # FILE HOW
     echo "wait scene WorldMapScene"
 }
 
-failed=0
-passed=0
-printf '%-40s %-10s %s\n' FILE DAMAGE RESULT
+run_case() { # FILE HOW; writes a line of the table in the case's folder
+    local name=$1 how=$2 case=$work/$1.$2 result said aside
+    mkdir -p "$case"
+    cp -a "$played" "$case/data"
+    damage "$case/data/$name" "$how"
+    check_journey "$name" "$how" >"$case/check.journey"
+    if "$drive" --data-dir "$case/data" "$case/check.journey" >"$case/log" 2>&1; then
+        result=kept
+    else
+        result="FAILED: $(grep -m1 -i 'fail\|reported' "$case/log")"
+    fi
+    said=$(grep -c "Could not read" "$case/log")
+    aside=$(cd "$case/data" && ls -- *.unreadable* 2>/dev/null | tr '\n' ' ')
+    printf '%-40s %-10s %s, %s lines say so%s\n' "$name" "$how" "$result" "$said" "${aside:+, kept aside: $aside}" \
+        >"$case/result"
+}
+
+# The cases run four at a time.
+cases=()
 for file in "$played"/* "$played"/.[!.]*; do
     [ -f "$file" ] || continue
-    name=$(basename "$file")
     for how in truncated rubbish removed; do
-        case=$work/$name.$how
-        mkdir -p "$case"
-        cp -a "$played" "$case/data"
-        damage "$case/data/$name" $how
-        check_journey "$name" $how >"$case/check.journey"
-        if "$drive" --data-dir "$case/data" "$case/check.journey" >"$case/log" 2>&1; then
-            result=kept
-            passed=$((passed + 1))
-        else
-            result="FAILED: $(grep -m1 -i 'fail\|reported' "$case/log")"
-            failed=$((failed + 1))
-        fi
-        said=$(grep -c "Could not read" "$case/log")
-        aside=$(cd "$case/data" && ls -- *.unreadable* 2>/dev/null | tr '\n' ' ')
-        printf '%-40s %-10s %s, %s lines say so%s\n' "$name" $how "$result" "$said" "${aside:+, kept aside: $aside}"
+        cases+=("$(basename "$file").$how")
+        run_case "$(basename "$file")" $how &
+        while [ "$(jobs -rp | wc -l)" -ge 4 ]; do wait -n; done
     done
 done
-echo "$passed passed, $failed failed"
+wait
+
+printf '%-40s %-10s %s\n' FILE DAMAGE RESULT
+failed=0
+for case in "${cases[@]}"; do
+    cat "$work/$case/result"
+    grep -q "^[^ ]* *[a-z]* *kept," "$work/$case/result" || failed=$((failed + 1))
+done
+echo "$((${#cases[@]} - failed)) passed, $failed failed"
 [ $failed -eq 0 ]

@@ -120,10 +120,14 @@ std::uintmax_t EventLog::Repair(int number) {
     const std::size_t length = LengthOfWholeEvents(text);
     if (length < text.size())
         Log::Warning("[EventLog] Cutting {} bytes of a torn event off log {}.", text.size() - length, number);
-    if (length == 0)
+    // A crash tears at most the event that was being written, but what cannot be read may also be a damaged disk's
+    // remains of play that is owed to the player; like any unreadable file, those bytes are kept beside the log.
+    if (text.empty())
         Require(Files::Remove(file), file);
+    else if (length == 0)
+        Require(Files::SetAside(file), file);
     else if (length < text.size())
-        Require(Files::Truncate(file, length), file);
+        Require(Files::KeepAside(file, std::string_view(text).substr(length)) && Files::Truncate(file, length), file);
     return SoundSize(number) = length;
 }
 

@@ -94,7 +94,8 @@ public:
     /// A fresh board each time; null, with a line in the log, when the level's text is faulty.
     std::shared_ptr<LevelData> GetLevelData(const Level& level);
 
-    // Events. Sending one logs it for upload and applies it at once; false means that the rules rejected it.
+    // Events. Sending one logs it for upload and applies it at once; false means that the rules rejected it, or
+    // that the disk would not take it.
 
     /// `js` holds members that come first, and may quote with apostrophes. Never splice an identifier into it.
     static Json CreateEvt(std::string_view eventName, std::string js = "{}");

@@ -95,16 +95,21 @@ TEST_F(Durability, ALogTornAtAnyByteKeepsItsWholeEvents) {
     Play(1);
     const std::string whole = VTStorage::GetString("VTPlugin.events.log.1");
 
+    const Files::Path aside = config.dataFolder / "VTPlugin.events.log.1.unreadable";
     for (std::size_t length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE(whole.substr(0, length));
         const std::size_t wholeEvents = length >= firstEnds ? 1 : 0;
         const auto tear = [&] {
             client->EventsDrop();
+            Files::Remove(aside);
             VTStorage::SetString("VTPlugin.events.log.1", whole.substr(0, length));
             return EventLog();
         };
         tear().Append("{}");
         EXPECT_EQ(LoggedEvents().size(), wholeEvents + 1);
+        // What was cut off is kept, in case it is more than a torn event.
+        const std::size_t kept = wholeEvents > 0 ? firstEnds : 0;
+        EXPECT_EQ(Files::Read(aside).value_or(""), whole.substr(kept, length - kept));
         EXPECT_EQ(Json::parse(tear().BeginUpload()).size(), wholeEvents);
     }
 }

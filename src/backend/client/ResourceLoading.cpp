@@ -165,7 +165,14 @@ Json VTBackend::LoadResourceFromCache(VTResourceID resID) {
 }
 
 Json VTBackend::ReadResourceFromCacheFile(VTResourceID resID) {
-    return ParseResource(resID, VTStorage::GetString(CacheKey(resID))).value_or(Json());
+    const std::optional<std::string> text = VTStorage::FindString(CacheKey(resID));
+    if (!text)
+        return nullptr;
+    std::optional<Json> data = ParseResource(resID, *text);
+    if (!data)
+        Log::Warning("Could not read {}. It is no {} record.", VTStorage::PathOf(CacheKey(resID)).string(),
+                     NameOf(resID));
+    return data ? std::move(*data) : Json();
 }
 
 Json VTBackend::LoadResourceFromResources(VTResourceID resID) {

@@ -72,6 +72,13 @@ bool SwapIn(const Path& from, const Path& to) {
     return true;
 }
 
+Path AsideName(const Path& file) {
+    Path aside = file.string() + ".unreadable";
+    for (int number = 2; Exists(aside); ++number)
+        aside = fmt::format("{}.unreadable.{}", file.string(), number);
+    return aside;
+}
+
 } // namespace
 
 bool Exists(const Path& path) {
@@ -157,12 +164,19 @@ bool CreateFolder(const Path& folder) {
 }
 
 bool SetAside(const Path& file) {
-    Path aside = file.string() + ".unreadable";
-    for (int number = 2; Exists(aside); ++number)
-        aside = fmt::format("{}.unreadable.{}", file.string(), number);
+    const Path aside = AsideName(file);
     if (!Checked(Rename(file, aside), "set aside", file))
         return false;
     Log::Error("Could not read {}. It is kept as {}.", file.string(), aside.filename().string());
+    return true;
+}
+
+bool KeepAside(const Path& file, std::string_view end) {
+    const Path aside = AsideName(file);
+    if (!Write(aside, end))
+        return false;
+    Log::Error("Could not read the last {} bytes of {}. They are kept as {}.", end.size(), file.string(),
+               aside.filename().string());
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "state/BackendAdapter.h"
 
 #include "backend/TimeStampUtils.h"
+#include "backend/VTStorage.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "state/content/Area.h"
 
@@ -24,7 +26,13 @@ Json BackendAdapter::CreateEvtFrom(std::string_view eventName, Json members) {
 }
 
 bool BackendAdapter::SendEvent(const Json& evt) {
-    return backend->SendEvent(evt);
+    // An event that cannot be logged is not applied either, so on a full disk the game goes on as if it were refused.
+    try {
+        return backend->SendEvent(evt);
+    } catch (const StorageError& error) {
+        Log::Error("Could not save {}: {}", evt.value("evt", "an event"), error.what());
+        return false;
+    }
 }
 
 bool BackendAdapter::Send(std::string_view eventName, const Json& fields) {

@@ -13,7 +13,17 @@ std::string ReadDataFile(const std::string& name) {
     return *content;
 }
 
+/// The data folder's disk takes no new bytes, but still lets files be read, renamed, cut short and removed.
+void FillDisk(Driver&, const Arguments&) {
+    Files::InjectFaults([folder = Application::DataFolder()](Files::Operation operation, const Files::Path& path) {
+        using enum Files::Operation;
+        const bool takesBytes = operation == Write || operation == Append || operation == CreateFolder;
+        return takesBytes && path.parent_path() == folder;
+    });
+}
+
 const Commands kCommands{
+    {"disk full", FillDisk},
     {"expect file FILE contains TEXT",
      [](Driver&, const Arguments& file) {
          if (const std::string content = ReadDataFile(file[0]); content.find(file[1]) == std::string::npos)

@@ -108,7 +108,7 @@ void Driver::WaitUntilClear(const Obstacle& obstacle, float limitSeconds) {
     }
 }
 
-void Driver::WaitUntilIdle() {
+void Driver::WaitUntilIdle(float limitSeconds) {
     int quietFrames = 0;
     const auto whyBusy = [&quietFrames]() -> std::string {
         for (const Obstacle& check : BusyChecks())
@@ -118,7 +118,7 @@ void Driver::WaitUntilIdle() {
             }
         return ++quietFrames > kQuietFrames ? "" : "the game does not stay idle";
     };
-    WaitUntilClear(whyBusy, kWaitLimitSeconds);
+    WaitUntilClear(whyBusy, limitSeconds);
 }
 
 void Driver::Quit() {

@@ -60,7 +60,7 @@ public:
     /// Runs frames until the obstacle is gone. When time is up, fails with what it last said.
     void WaitUntilClear(const Obstacle& obstacle, float limitSeconds = kPatienceSeconds);
     /// Until nothing has been busy for a few frames.
-    void WaitUntilIdle();
+    void WaitUntilIdle(float limitSeconds = kWaitLimitSeconds);
 
     /// Starts with this in place of the game. Only before the first frame.
     void StartWith(Action start);

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kMostMoves = 400;
 constexpr int kSwipeFrames = 4;
+/// A won level fires what is left on the board, pass after pass, and the refills can make more: seen to last a minute
+/// and a half of play.
+constexpr float kBonusLimitSeconds = 240;
 
 bool HasBoard() {
     return TileMap::HasInstance() && TileMap::Instance()->HasLevel();
@@ -37,7 +40,7 @@ const BusyCheck kBoardCheck(WhyBoardIsBusy);
 
 void AwaitBoard(Driver& driver) {
     driver.WaitUntilClear([] { return HasBoard() ? "" : "there is no board"; }, kWaitLimitSeconds);
-    driver.WaitUntilIdle();
+    driver.WaitUntilIdle(IsDecided() ? kBonusLimitSeconds : kWaitLimitSeconds);
 }
 
 Pos2D CellAt(const Arguments& arguments, std::size_t first) {

@@ -206,8 +206,10 @@ std::string DoInput(Driver& driver, std::mt19937_64& random) {
         const Pos2D to = std::bernoulli_distribution(0.85)(random)
                              ? from + kSides[std::uniform_int_distribution<std::size_t>(0, 3)(random)]
                              : AnyCell(random);
-        driver.hand.Press(CellOnScreen(from));
-        driver.hand.MoveTo(CellOnScreen(to), std::uniform_int_distribution<int>(1, 6)(random));
+        // Both ends before the press, as the board may be gone by the time the finger moves.
+        const Vec2 start = CellOnScreen(from), end = CellOnScreen(to);
+        driver.hand.Press(start);
+        driver.hand.MoveTo(end, std::uniform_int_distribution<int>(1, 6)(random));
         driver.hand.Release();
         return fmt::format("swipe {} {} {} {}", from.x, from.y, to.x, to.y);
     }
@@ -318,7 +320,13 @@ void Monkey(Driver& driver, const Arguments& arguments) {
         std::string line;
         try {
             line = DoInput(driver, random);
-        } catch (const JourneyFailure& failure) {
+            // Where there is nothing of the kind to press, the player presses somewhere all the same.
+            if (line.empty()) {
+                const Vec2 point = AnyPoint(random);
+                driver.hand.Tap(point);
+                line = "tap at " + At(point);
+            }
+        } catch (const std::exception& failure) {
             // Quitting from a menu is an input like any other: the player starts the game again.
             if (!driver.Game().App().QuitRequested())
                 Report(progress, seed, failure.what());
@@ -343,6 +351,8 @@ void Monkey(Driver& driver, const Arguments& arguments) {
     } catch (const JourneyFailure& failure) {
         Report(progress, seed, failure.what());
     }
+    if (const std::string negative = NegativeBalance(); !negative.empty())
+        Report(progress, seed, negative);
     fmt::print(stderr, "monkey {}: {} inputs, {} restarts, then a level\n", seed, progress.done, progress.restarts);
     ForgetProgress(driver);
     ++driver.state.nextStep;

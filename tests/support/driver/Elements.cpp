@@ -136,6 +136,15 @@ Reach ReachFor(Object& element, Gesture gesture) {
     return {center, fmt::format("is off the screen, masked or without a size, at {:.0f} {:.0f}", center.x, center.y)};
 }
 
+std::vector<std::pair<Object*, Vec2>> Reachable(Gesture gesture) {
+    std::vector<std::pair<Object*, Vec2>> found;
+    for (Object* object : VisibleIn(Object::Roots()))
+        if (Receiver(object, gesture) == object)
+            if (const Reach reach = ReachFor(*object, gesture); reach.obstacle.empty())
+                found.emplace_back(object, reach.point);
+    return found;
+}
+
 Vec2 Aim(Driver& driver, const Target& target, Gesture gesture) {
     Vec2 aim = -kScreenSize;
     int frames = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -37,6 +38,9 @@ struct Reach {
 enum class Gesture { Tap, Drag };
 
 Reach ReachFor(Object& element, Gesture gesture);
+
+/// Every visible element that listens for the gesture and that a press would reach now, with where to press.
+std::vector<std::pair<Object*, Vec2>> Reachable(Gesture gesture);
 
 /// Runs frames until the target is at rest and a real press would reach it, scrolling it into view if need be.
 Vec2 Aim(Driver& driver, const Target& target, Gesture gesture);

@@ -58,8 +58,10 @@ void Play(Driver& driver, Move move) {
         driver.hand.Tap(OnScreen(move.from));
         driver.hand.Tap(OnScreen(move.from));
     } else {
-        driver.hand.Press(OnScreen(move.from));
-        driver.hand.MoveTo(OnScreen(move.to), kSwipeFrames);
+        // Both ends before the press: a swipe that ends the level may take the board away before the finger moves.
+        const Vec2 from = OnScreen(move.from), to = OnScreen(move.to);
+        driver.hand.Press(from);
+        driver.hand.MoveTo(to, kSwipeFrames);
         driver.hand.Release();
     }
 }

@@ -51,7 +51,7 @@ void Play(ApplicationConfig config, const ToolOptions& tools) {
     config.devices.Set<Keyring>(Platform::MakeSecretKeyring());
     config.devices.Set<UrlOpener>(Platform::MakeDesktopUrlOpener());
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
-    config.devices.Set<WebViewDevice>(Platform::MakeWebKitBrowser(Platform::WebHelperBesideProgram()));
+    config.devices.Set<WebViewDevice>(Platform::MakeWebKitBrowser(Platform::WebHelperProgram()));
 
     Application application(std::move(config));
     Settings::Set(ToolSettings::kEditLevel, tools.editLevel);

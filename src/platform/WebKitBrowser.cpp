@@ -1,5 +1,7 @@
 #include "platform/WebKitBrowser.h"
 
+#include "engine/core/BuildInfo.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -222,10 +224,8 @@ std::shared_ptr<WebViewDevice> MakeWebKitBrowser(std::filesystem::path helper) {
     return std::make_shared<WebKitBrowser>(std::move(helper));
 }
 
-std::filesystem::path WebHelperBesideProgram() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path(".") : program.parent_path()) / "tumbo-webview";
+std::filesystem::path WebHelperProgram() {
+    return BuildInfo::HelperProgram("tumbo-webview");
 }
 
 } // namespace Tumbo::Platform

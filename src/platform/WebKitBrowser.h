@@ -11,7 +11,7 @@ namespace Tumbo::Platform {
 /// start, or dies, reports `Lost`.
 std::shared_ptr<WebViewDevice> MakeWebKitBrowser(std::filesystem::path helper);
 
-/// Where the helper lies beside the running program.
-std::filesystem::path WebHelperBesideProgram();
+/// The helper program: beside the running one in the build tree, among the installed helpers otherwise.
+std::filesystem::path WebHelperProgram();
 
 } // namespace Tumbo::Platform

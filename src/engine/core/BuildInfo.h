@@ -19,5 +19,8 @@ std::filesystem::path SourceFolder();
 /// Where the shipped resources lie: beside an installed program, or else in the build and source trees.
 std::vector<std::filesystem::path> ResourceRoots();
 
+/// A program that the game starts: beside it in the build tree, or in the installed helpers' folder.
+std::filesystem::path HelperProgram(std::string_view name);
+
 } // namespace BuildInfo
 } // namespace Tumbo

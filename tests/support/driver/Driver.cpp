@@ -65,7 +65,7 @@ Driver::Driver(const DriverOptions& options, JourneyState carried)
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
     config.devices.Set<UrlOpener>(std::make_shared<LoggingUrlOpener>());
     if (options.realBrowser)
-        config.devices.Set<WebViewDevice>(Platform::MakeWebKitBrowser(Platform::WebHelperBesideProgram()));
+        config.devices.Set<WebViewDevice>(Platform::MakeWebKitBrowser(Platform::WebHelperProgram()));
     else
         config.devices.Set<WebViewDevice>(std::make_shared<FakeBrowser>());
     Log::SetTerminalLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);

@@ -1,0 +1,126 @@
+// The real game in a window on the desktop, taken through each of its play scenes in turn, so that
+// scripts/check-install can resize, minimise and close it in every one. The game shows the player nothing of this.
+//
+// Usage: tumbo-window-tour FOLDER [SCENE]. The game keeps its saves in FOLDER/data. It says in the log which scene it
+// shows once that scene has settled, and moves on to the next one whenever a file FOLDER/next appears, which it
+// removes. Given a scene, it goes from the map straight to that one.
+
+#include "app/Game.h"
+#include "board/TileMap.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Names.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "framekeep/loading/LoadingController.h"
+#include "meta/maps/WorldmapSceneManager.h"
+#include "platform/OpenAlDevice.h"
+#include "platform/display/Display.h"
+#include "platform/display/MainLoop.h"
+#include "platform/video/LibavVideo.h"
+#include "state/GameData.h"
+#include "state/LevelManager.h"
+#include "support/board/RandomLevel.h"
+#include "support/board/TextGrid.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace Tumbo::Testing {
+namespace {
+
+constexpr Pos2D kBoardSize{8, 8};
+constexpr int kColors = 5;
+constexpr int kGoalCount = 25;
+constexpr std::uint64_t kSeed = 7;
+/// Long enough for a scene's panels to pop in and its pictures to arrive.
+constexpr float kSettleSeconds = 1.5F;
+
+constexpr auto kTour = std::to_array<SceneName>(
+    {SceneName::WorldMapScene, SceneName::AreaScene, SceneName::HubScene, SceneName::GameScene, SceneName::TeaTable});
+
+class Guide : public Component {
+public:
+    Guide(std::filesystem::path signal, std::ptrdiff_t goal) : signal(std::move(signal)), goal(goal) {}
+
+private:
+    void Update() override {
+        if (LoadingController::IsChangingScene() || Scenes::ActiveIndex() != static_cast<int>(kTour[stop]))
+            return;
+        if (!told && (settled += Time::RealDelta()) > kSettleSeconds) {
+            told = true;
+            Log::Info("Showing {}", EnumName(kTour[stop]));
+        }
+        std::error_code error;
+        if (told && stop < goal)
+            GoTo(stop = goal);
+        else if (told && stop + 1 < std::ssize(kTour) && std::filesystem::remove(signal, error))
+            GoTo(++stop);
+    }
+
+    void OnApplicationPause(bool paused) override { Log::Info(paused ? "Paused by the desktop" : "Resumed"); }
+
+    void GoTo(std::ptrdiff_t next) {
+        told = false;
+        settled = 0;
+        const HubPtr hub = LevelManager::GetAllHubs().front();
+        LevelManager::SetCurrentArea(LevelManager::GetAreaFromHubIdentifier(hub->HubIdentifierString));
+        if (kTour[next] != SceneName::AreaScene)
+            LevelManager::SetCurrentHub(hub);
+        if (kTour[next] == SceneName::GameScene) {
+            GameData::UnknownGameMechanics->SetValue({});
+            RandomGenerator random(kSeed);
+            const auto level = PlainLevel(random, kBoardSize, kColors);
+            SetQuest(*level, QuestObjectiveType::Match_Elements, {{ElementType::Basic, kGoalCount, 0}});
+            LevelManager::SetCurrentLevel(LevelManager::Instance()->GetNormalLevel("Basic_0003"));
+            LevelManager::Instance()->CurrentLevelData = level;
+        }
+        LoadingController::LoadScene(kTour[next], {}, false, true);
+    }
+
+    std::filesystem::path signal;
+    std::ptrdiff_t goal, stop = 0;
+    bool told = false;
+    float settled = 0;
+};
+
+void Run(const std::filesystem::path& folder, std::ptrdiff_t goal) {
+    Platform::Display display("Tumbo's tour");
+    ApplicationConfig config;
+    config.dataFolder = folder / "data";
+    config.cacheFolder = folder / "cache";
+    config.seed = kSeed;
+    config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
+    config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
+    Log::SetTerminalLevel(LogLevel::Info);
+
+    Application application(config);
+    // The map's intro would hide the interface until it ends.
+    WorldmapSceneManager::greetsPlayer = false;
+    StartGame();
+    Object& guide = Object::Create("Guide");
+    guide.KeepAcrossScenes();
+    guide.Add<Guide>(folder / "next", goal);
+    Platform::RunMainLoop(application, display);
+}
+
+} // namespace
+} // namespace Tumbo::Testing
+
+int main(int argc, char** argv) {
+    using Tumbo::Testing::kTour;
+    const auto goal = argc == 3 ? std::ranges::find(kTour, argv[2], [](auto scene) { return Tumbo::EnumName(scene); })
+                                : kTour.begin();
+    if (argc < 2 || argc > 3 || goal == kTour.end()) {
+        std::fprintf(stderr, "Usage: tumbo-window-tour FOLDER [SCENE]\n");
+        return EXIT_FAILURE;
+    }
+    try {
+        Tumbo::Testing::Run(argv[1], goal - kTour.begin());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

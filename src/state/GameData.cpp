@@ -167,7 +167,11 @@ void GameData::UpdatePowerups(const Json& change) {
 void GameData::UpdateLifeFormula(const Json& change) {
     const Json& formula = NewValue(change);
     Lives->SetInfinite(IntAt(formula, "livesUnlimTill"));
-    if (BoolAt(formula, "updateLives"))
+    // The record stops its life clock only once it is full. If its own regeneration filled it before the top bar's
+    // did, the count on the device would otherwise stay short, with no clock left to fill it.
+    const bool recordIsFull =
+        IntAt(formula, "firstLifeLost") == 0 && IntAt(formula, "lives") >= IntAt(formula, "maxLives");
+    if (BoolAt(formula, "updateLives") || (recordIsFull && Lives->Value() < IntAt(formula, "lives")))
         Lives->SetValue(IntAt(formula, "lives"));
     lifePrSec = std::floor(FloatAt(formula, "lifePrSec") * kLifeRateScale) / kLifeRateScale;
     lastLifeGranted_TS = IntAt(formula, "firstLifeLost");

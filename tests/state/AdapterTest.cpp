@@ -133,6 +133,24 @@ TEST_F(AdapterTest, LivesAreReadOnceAndThenFollowOnlyTheEventsThatSetThem) {
     EXPECT_EQ(GameData::Lives->Value(), 2);
 }
 
+TEST_F(AdapterTest, ARecordThatFilledItsLivesItselfFillsTheCountOnTheDevice) {
+    content["gameSettings"]["lifePerSecond"] = 1 / 1800.0;
+    content["player"].merge_patch({{"lives", 3}, {"firstLifeLost", Clock::UnixSeconds()}});
+    Start();
+    const auto state = std::make_shared<GameStateEvent>();
+    state->LoadIdentifier = "A";
+    Bus().GameStarted(nullptr, state);
+    // While the level is played, the record grows enough lives to be full again; a win says nothing of the count.
+    AdvanceClock(3 * 1800 + 1);
+    state->LevelWon = true;
+    state->Stars = 1;
+    Bus().GameCompleted(nullptr, state);
+    Adapter().CompleteGame(*state);
+    ASSERT_EQ(Adapter().Player()["lives"], 5);
+    ASSERT_EQ(Adapter().Player()["firstLifeLost"], 0);
+    EXPECT_EQ(GameData::Lives->Value(), 5);
+}
+
 TEST_F(AdapterTest, AChestIsOpenWhenItsFlagReadsTrueInAnyForm) {
     content["player"]["chests"] = Json::parse(R"({"1": {"id": "a", "open": "TRUE"}, "2": {"id": "b", "open": false},
                                                   "3": {"id": "c", "open": true}})");

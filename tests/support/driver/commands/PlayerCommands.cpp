@@ -104,6 +104,11 @@ void SendEvent(Driver& driver, const Arguments& arguments) {
         throw JourneyFailure("the rules rejected it");
 }
 
+void SendRejectedEvent(Driver& driver, const Arguments& arguments) {
+    if (LoadedAdapter(driver).SendEvent(EventOf(arguments)))
+        throw JourneyFailure("the rules accepted it");
+}
+
 /// Whatever its result. Another upload may be in flight, which would not carry the latest events.
 void Upload(Driver& driver, const Arguments&) {
     VTBackend& client = LoadedAdapter(driver).Client();
@@ -123,6 +128,7 @@ const Commands kCommands{
     {"expect no player POINTER", ExpectNoPlayer},
     {"expect COUNT levels complete", ExpectCompleted},
     {"send event NAME [MEMBERS]", SendEvent},
+    {"send rejected event NAME [MEMBERS]", SendRejectedEvent},
     {"upload", Upload},
 };
 

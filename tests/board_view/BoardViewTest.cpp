@@ -53,6 +53,14 @@ TEST_F(BoardView, AFailedSwapGoesThereAndBackBehindTheBlocker) {
     EXPECT_GT(tile->GetObject().position.x, 0.9F);
     EXPECT_TRUE(Player().uiBlocker->IsActiveSelf());
 
+    // While the queue plays the board takes no other swap, so the other tile does not stir.
+    const TileObject* other = Player().TileAt({2, 2});
+    const Vec2 rest = other->GetObject().position;
+    TileMap::Instance()->SwapTiles({2, 2}, {2, 1});
+    RunFor(tile->swipeDuration / 2);
+    EXPECT_TRUE(TileAnimator::isAnimating());
+    EXPECT_EQ(other->GetObject().position.y, rest.y);
+
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Player().TileAt({0, 0}), tile);
     EXPECT_FALSE(Player().uiBlocker->IsActiveSelf());

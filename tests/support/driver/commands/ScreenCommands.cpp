@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/ranges.h>
 
 #include "engine/ui/HitTest.h"
@@ -70,6 +72,21 @@ void ExpectPicture(Driver& driver, const Arguments& arguments) {
     ExpectState<Image>(driver, arguments[0], [&](const Image& image) { return image.sprite.Name() == arguments[1]; });
 }
 
+/// Counter-clockwise from the object's own drawing, whole turns aside.
+void ExpectTurned(Driver& driver, const Arguments& arguments) {
+    const Target target = Target::Path(arguments[0]);
+    const float wanted = arguments.Float(1);
+    driver.WaitUntilClear([&]() -> std::string {
+        const std::vector<Object*> found = target.Find();
+        if (found.empty())
+            return target.NotFound();
+        const float turned = found.front()->rotation;
+        return std::fabs(std::remainder(turned - wanted, 360.F)) < .5F
+                   ? ""
+                   : fmt::format("{} is turned {:.1f} degrees", ShortPath(*found.front()), turned);
+    });
+}
+
 void ExpectUnreachable(Driver& driver, const Arguments& path) {
     Object& element = Await(driver, Target::Path(path[0]));
     if (ReachFor(element, Gesture::Tap).obstacle.empty())
@@ -90,6 +107,7 @@ const Commands kCommands{
     {"expect text PATH contains TEXT", ExpectText<false>},
     {"expect count PATH NUMBER", ExpectCount},
     {"expect picture PATH NAME", ExpectPicture},
+    {"expect turned PATH DEGREES", ExpectTurned},
     {"expect enabled PATH", ExpectEnabled<true>},
     {"expect disabled PATH", ExpectEnabled<false>},
     {"expect ticked PATH", ExpectTicked<true>},

@@ -65,6 +65,22 @@ void ChooseBooster(Driver& driver, const Arguments& name) {
     GameData::ToggleBooster(*booster);
 }
 
+/// The performance of a booster or a power-up, by its name.
+void ExpectPerforming(Driver& driver, const Arguments& name) {
+    const auto booster = ParseEnum<BoosterType>(name[0]);
+    const auto powerup = ParseEnum<PowerupType>(name[0]);
+    if (!booster && !powerup)
+        throw JourneyFailure("there is no booster or power-up " + name[0]);
+    driver.WaitUntilClear([&] {
+        for (const BoosterAnimation* performer : Object::FindAll<BoosterAnimation>())
+            if ((booster ? performer->IsBooster && performer->BoosterType == *booster
+                         : !performer->IsBooster && performer->PowerupType == *powerup) &&
+                performer->IsPerforming())
+                return "";
+        return "it is not performing";
+    });
+}
+
 /// Watches the top bar for a few seconds. The count is whole, so a running clock may seem a second fast or slow.
 void ExpectClock(Driver& driver, bool running) {
     constexpr int kWatchedSeconds = 4;
@@ -83,6 +99,7 @@ const Commands kCommands{
     {"start level ID", StartLevel},
     {"skip help pages", SkipHelpPages},
     {"choose booster NAME", ChooseBooster},
+    {"expect performing NAME", ExpectPerforming},
 };
 
 const BusyCheck kPerformers([]() -> std::string {

@@ -1,7 +1,9 @@
 #include "FrameworkFixture.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/LineRenderer.h"
 #include "framekeep/effects/NumberAnimator.h"
 #include "framekeep/effects/RenderTargets.h"
+#include "framekeep/effects/ViewComponents.h"
 #include "framekeep/widgets/ButtonShine.h"
 #include "framekeep/widgets/LinkedScrolling.h"
 #include "framekeep/widgets/UI_Button.h"
@@ -125,6 +127,30 @@ TEST_F(WidgetsTest, ABurstOfSpritesClearsItselfAway) {
     EXPECT_EQ(counter.ChildCount(), 4);
     RunFor(.5f);
     EXPECT_EQ(counter.ChildCount(), 0);
+}
+
+TEST_F(WidgetsTest, ATemplateSetsUpItsOwnCellsLayerAndEnd) {
+    Object& grid = AddElement().Sized(720, 100).SetActive(false);
+    const auto& layout = grid.Add<GridLayout>();
+    grid.Add<SetCellSize>();
+    grid.SetActive(true);
+    EXPECT_EQ(layout.options.cellSize, Vec2(720, 400));
+
+    auto& line = Spawn<LineRenderer>();
+    line.sortingLayer = "Foreground";
+    line.GetObject().Add<SetSortingLayer>().sortingLayer = 5;
+    Step();
+    EXPECT_EQ(line.sortingLayer, "Default");
+    EXPECT_EQ(line.sortingOrder, 5);
+
+    auto& animator = Spawn<Animator>();
+    animator.AddState("Shown");
+    animator.AddState("Gone").OnEnter(DestroyBehavior);
+    const Ref<Animator> effect = animator;
+    Step();
+    animator.Play("Gone");
+    Step();
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(WidgetsTest, ALoaderSharesTheFallbackCamerasPictureWithItsTemplateWhileItIsEnabled) {

@@ -1,6 +1,7 @@
 #include "FrameworkFixture.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/LineRenderer.h"
+#include "framekeep/audio/SoundManager.h"
 #include "framekeep/effects/NumberAnimator.h"
 #include "framekeep/effects/RenderTargets.h"
 #include "framekeep/effects/ViewComponents.h"
@@ -31,7 +32,9 @@ protected:
     }
 };
 
+// No bank holds the click here, so each click that sounds is reported by its name.
 TEST_F(WidgetsTest, AQuickTapSquashesAButtonFullyAndADragAwayLetsItGoEvenWithTimeStopped) {
+    SoundManager::Instance()->Initialize();
     Time::SetScale(0.f);
     UI_Button& button = AddPlainButton();
     button.onClick.Add(Note("click"));
@@ -50,6 +53,7 @@ TEST_F(WidgetsTest, AQuickTapSquashesAButtonFullyAndADragAwayLetsItGoEvenWithTim
     EXPECT_EQ(scale, 1.f);
     hand.Release();
     EXPECT_THAT(Happened(), ElementsAre("click"));
+    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("sound in this scene: Menu_Click")));
 }
 
 TEST_F(WidgetsTest, AButtonWithoutALocalizerFormatsItsTextOnce) {

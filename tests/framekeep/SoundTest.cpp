@@ -153,6 +153,19 @@ TEST_F(SoundTest, AOneShotHasItsVolumeAndPitchAndARepeatWithinTheGapIsDropped) {
     EXPECT_EQ(SoundManager::Instance()->GetObject().Find("Active")->ChildCount(), 0);
 }
 
+TEST_F(SoundTest, TheMasterVolumeRunsFromSilenceToFullInDecibels) {
+    SoundManager::PlayMusic("Theme", 0);
+    SoundManager::SetVolume(.75f);
+    Listen(.1f);
+    EXPECT_NEAR(Level(kTheme), .1, .01) << "-20 dB";
+    SoundManager::SetVolume(0);
+    Listen(.1f);
+    EXPECT_EQ(Level(kTheme), 0);
+    SoundManager::SetVolume(2);
+    Listen(.1f);
+    EXPECT_NEAR(Level(kTheme), 1, .05);
+}
+
 TEST_F(SoundTest, ReturningASourceTwiceDoesNotStopItsNextHolder) {
     const SoundHandle first = SoundManager::PlayLooping("Mumble");
     first.ReturnToPool();

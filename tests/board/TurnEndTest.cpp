@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/rules/Hints.h"
+#include "board/rules/Refill.h"
 #include "board/rules/TurnEnd.h"
 #include "support/board/Bot.h"
 #include "support/board/Records.h"
@@ -31,6 +32,22 @@ TEST(TurnEnd, GravityFollowsItsScheduleRoundAndRound) {
     EXPECT_THAT(AfterEachTurn(game, 8, [&] { return game.board.gravDir; }),
                 ElementsAre(Down, Down, Up, Down, Down, Down, Up, Down));
     EXPECT_EQ(AllOf<GravityChangeData>(game.records).size(), 4U);
+}
+
+TEST(TurnEnd, ABannedColourComesBackWhenItsTurnsAreOver) {
+    const auto level = MakeLevel("-");
+    level->colors = {0, 1};
+    level->colorSpawnChances = {1, 1};
+    HeadlessGame game(level);
+    game.board.dontSpawnBasicElement = 0;
+    game.board.dontSpawnBasicElementforTurns = 2;
+    const auto refillsBringIt = [&] {
+        bool seen = false;
+        for (int draw = 0; draw < 20; ++draw)
+            seen |= Rules::GetNextRandomBasicElement(game.board) == 0;
+        return seen;
+    };
+    EXPECT_THAT(AfterEachTurn(game, 3, refillsBringIt), ElementsAre(false, true, true));
 }
 
 TEST(TurnEnd, EachSpreaderSpreadsOnceAndRaisesItsGoal) {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/HitTest.h"
+#include "framekeep/audio/SoundManager.h"
 #include "framekeep/panels/UI_Fade.h"
 #include "framekeep/utilities/NotImplemented.h"
 
@@ -165,6 +166,21 @@ TEST_F(CanvasControllerTest, PanelsAreFoundByTheirExactClassAndAnOpenOneFirst) {
 
     CanvasController::OpenPanel<Popup>();
     EXPECT_EQ(CountLogged("Panel is not loaded in current scene! Framekeep.Popup"), 2);
+}
+
+// No bank holds the panels' sounds here, so each one that is played is reported by its name.
+TEST_F(CanvasControllerTest, OnlyAnAnimatedPanelSoundsAsItShowsAndHides) {
+    SoundManager::Instance()->Initialize();
+    OpenAndSettle(kCredits);
+    CanvasController::ClosePanel(kCredits);
+    Settle();
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+
+    OpenAndSettle(kShop);
+    CanvasController::ClosePanel(kShop);
+    Settle();
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre(HasSubstr("sound in this scene: Menu_Open"), HasSubstr("sound in this scene: Menu_Hide")));
 }
 
 TEST_F(CanvasControllerTest, ClosingAllGoesFromTheLatestToTheFirstAndSparesTheHud) {

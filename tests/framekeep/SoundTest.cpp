@@ -1,7 +1,10 @@
 #include <complex>
+#include <set>
 
+#include "engine/core/BuildInfo.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "framekeep/audio/AudioDataType.h"
 #include "framekeep/audio/PitchingSound.h"
 #include "framekeep/audio/SoundBanks.h"
 #include "framekeep/audio/SoundManager.h"
@@ -150,6 +153,19 @@ TEST_F(SoundTest, AOneShotHasItsVolumeAndPitchAndARepeatWithinTheGapIsDropped) {
     EXPECT_EQ(SoundManager::Instance()->GetObject().Find("Active")->ChildCount(), 0);
 }
 
+TEST_F(SoundTest, TheMasterVolumeRunsFromSilenceToFullInDecibels) {
+    SoundManager::PlayMusic("Theme", 0);
+    SoundManager::SetVolume(.75f);
+    Listen(.1f);
+    EXPECT_NEAR(Level(kTheme), .1, .01) << "-20 dB";
+    SoundManager::SetVolume(0);
+    Listen(.1f);
+    EXPECT_EQ(Level(kTheme), 0);
+    SoundManager::SetVolume(2);
+    Listen(.1f);
+    EXPECT_NEAR(Level(kTheme), 1, .05);
+}
+
 TEST_F(SoundTest, ReturningASourceTwiceDoesNotStopItsNextHolder) {
     const SoundHandle first = SoundManager::PlayLooping("Mumble");
     first.ReturnToPool();
@@ -180,6 +196,32 @@ TEST_F(SoundTest, CountingTicksRiseToTheHighestPitchAndEnd) {
     Listen(1.6f);
     EXPECT_FALSE(ticking);
     EXPECT_NEAR(Level(2 * kDing), 1, .1);
+}
+
+/// Code plays sounds by their catalogue names, and a name without an entry plays nothing: every name needs a bank
+/// entry whose clip the build has made.
+TEST(SoundCatalogue, EveryNameHasAnEntryWithAClip) {
+    const auto roots = BuildInfo::ResourceRoots();
+    const auto find = [&](const std::string& file) {
+        return std::ranges::any_of(roots, [&](const auto& root) { return std::filesystem::exists(root / file); });
+    };
+    const auto catalogue = ParseJson(Files::Read(BuildInfo::SourceFolder() / "assets/audio/catalogue.json").value());
+    ASSERT_TRUE(catalogue);
+    std::set<std::string> entries;
+    for (const Json& bank : catalogue->at("banks"))
+        for (const Json& entry : bank.at("entries")) {
+            entries.insert(entry.at("clipName").get<std::string>());
+            EXPECT_TRUE(find(entry.at("clip"))) << entry.at("clip");
+        }
+
+    std::vector<std::string> names = AudioDataType::music;
+    names.insert(names.end(), AudioDataType::ambience.begin(), AudioDataType::ambience.end());
+    names.insert(names.end(), AudioDataType::Resources::ambience.begin(), AudioDataType::Resources::ambience.end());
+    for (const auto& [category, members] : AudioDataType::audio)
+        names.insert(names.end(), members.begin(), members.end());
+    EXPECT_EQ(AudioDataType::audioCategories.size(), 106U);
+    for (const std::string& name : names)
+        EXPECT_TRUE(entries.contains(name)) << name;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FrameworkFixture.h"
+#include "engine/core/Time.h"
 #include "framekeep/text/DynamicText.h"
 #include "framekeep/text/Markup.h"
 #include "framekeep/text/TextDots.h"
@@ -156,6 +157,13 @@ TEST_F(TextTest, TheDotsGrowAndStartOver) {
         EXPECT_EQ(label->Text(), dots);
         RunFor(.2f);
     }
+
+    Time::SetScale(0.f);
+    RunFor(1.f);
+    EXPECT_EQ(label->Text(), "..") << "they wait on game time";
+    Time::SetScale(1.f);
+    label.GetObject().SetActive(false).SetActive(true);
+    EXPECT_EQ(label->Text(), ".");
 }
 
 } // namespace

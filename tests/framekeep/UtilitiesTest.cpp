@@ -75,6 +75,12 @@ TEST_F(UtilitiesTest, CollectionsAsText) {
     EXPECT_EQ(DictionaryExt::ToStr(&map), "Dictionary (int:int)[2]: {1:2, 3:4}");
     EXPECT_EQ(ArrayExt::ToStr(&snacks), "Snack[2]: {Bun, None}");
     EXPECT_EQ(Dbg::Array(std::vector{list, list}), "1, 2, \n1, 2, \n");
+
+    // A row of the text is one x: three columns of two zeros each.
+    struct Size {
+        int x, y;
+    };
+    EXPECT_EQ(Dbg::Array(Create::JaggedArray<int>(Size{3, 2})), "0, 0, \n0, 0, \n0, 0, \n");
 }
 
 TEST_F(UtilitiesTest, RectanglesSplitByWeightAndMasksByName) {

@@ -1,7 +1,10 @@
 #include "FrameworkFixture.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/LineRenderer.h"
+#include "framekeep/audio/SoundManager.h"
 #include "framekeep/effects/NumberAnimator.h"
 #include "framekeep/effects/RenderTargets.h"
+#include "framekeep/effects/ViewComponents.h"
 #include "framekeep/widgets/ButtonShine.h"
 #include "framekeep/widgets/LinkedScrolling.h"
 #include "framekeep/widgets/UI_Button.h"
@@ -29,7 +32,9 @@ protected:
     }
 };
 
+// No bank holds the click here, so each click that sounds is reported by its name.
 TEST_F(WidgetsTest, AQuickTapSquashesAButtonFullyAndADragAwayLetsItGoEvenWithTimeStopped) {
+    SoundManager::Instance()->Initialize();
     Time::SetScale(0.f);
     UI_Button& button = AddPlainButton();
     button.onClick.Add(Note("click"));
@@ -48,6 +53,7 @@ TEST_F(WidgetsTest, AQuickTapSquashesAButtonFullyAndADragAwayLetsItGoEvenWithTim
     EXPECT_EQ(scale, 1.f);
     hand.Release();
     EXPECT_THAT(Happened(), ElementsAre("click"));
+    EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("sound in this scene: Menu_Click")));
 }
 
 TEST_F(WidgetsTest, AButtonWithoutALocalizerFormatsItsTextOnce) {
@@ -125,6 +131,30 @@ TEST_F(WidgetsTest, ABurstOfSpritesClearsItselfAway) {
     EXPECT_EQ(counter.ChildCount(), 4);
     RunFor(.5f);
     EXPECT_EQ(counter.ChildCount(), 0);
+}
+
+TEST_F(WidgetsTest, ATemplateSetsUpItsOwnCellsLayerAndEnd) {
+    Object& grid = AddElement().Sized(720, 100).SetActive(false);
+    const auto& layout = grid.Add<GridLayout>();
+    grid.Add<SetCellSize>();
+    grid.SetActive(true);
+    EXPECT_EQ(layout.options.cellSize, Vec2(720, 400));
+
+    auto& line = Spawn<LineRenderer>();
+    line.sortingLayer = "Foreground";
+    line.GetObject().Add<SetSortingLayer>().sortingLayer = 5;
+    Step();
+    EXPECT_EQ(line.sortingLayer, "Default");
+    EXPECT_EQ(line.sortingOrder, 5);
+
+    auto& animator = Spawn<Animator>();
+    animator.AddState("Shown");
+    animator.AddState("Gone").OnEnter(DestroyBehavior);
+    const Ref<Animator> effect = animator;
+    Step();
+    animator.Play("Gone");
+    Step();
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(WidgetsTest, ALoaderSharesTheFallbackCamerasPictureWithItsTemplateWhileItIsEnabled) {

@@ -177,6 +177,12 @@ const Commands kCommands{
     {"autoplay to win", [](Driver& driver, const Arguments&) { AutoplayToWin(driver); }},
     {"autoplay to lose", [](Driver& driver, const Arguments&) { AutoplayToLose(driver); }},
     {"wait turn", [](Driver& driver, const Arguments&) { AwaitTurn(driver); }},
+    {"expect gravity DIRECTION",
+     [](Driver& driver, const Arguments& direction) {
+         AwaitBoard(driver);
+         if (const GravityDirection now = TileMap::Instance()->GravDir(); EnumName(now) != direction[0])
+             throw JourneyFailure("gravity points " + EnumName(now));
+     }},
     {"expect turns used COUNT",
      [](Driver& driver, const Arguments& count) {
          AwaitBoard(driver);

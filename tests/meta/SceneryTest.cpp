@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "meta/backgrounds/MapBackgrounds.h"
 #include "meta/scenery/SceneryLayout.h"
@@ -66,6 +67,38 @@ TEST_F(SceneryTest, AnAreasSceneryIsReplacedWhenItsLoaderIsEnabledAgain) {
     Step();
     EXPECT_EQ(scenery.ChildCount(), 1);
     EXPECT_EQ(scenery.FindDescendant("Plane"), nullptr);
+}
+
+TEST_F(SceneryTest, AFishJumpsAgainAndAgainAtPausesBetweenItsBoundsEvenGivenTheWrongWayRound) {
+    for (const bool bridge : {false, true}) {
+        Object& pool = Object::Create("Pool");
+        auto& animator = pool.Add<Animator>();
+        animator.AddState("Under");
+        for (const char* jump : {"Jump", "JumpBridge"})
+            animator.AddTriggered(jump, Clip(0.5F)).Then("Under");
+        auto& fish = pool.Add<FishController>();
+        fish.minDelay = 10;
+        fish.maxDelay = 2;
+        fish.startDelay = 3;
+        fish.jumpBridge = bridge;
+
+        std::vector<float> jumps;
+        for (float since = 0, previous = Time::Now(); since < 60; since += kFrameSeconds) {
+            const bool wasUnder = animator.CurrentState() == "Under";
+            Step();
+            if (wasUnder && animator.CurrentState() != "Under") {
+                EXPECT_EQ(animator.CurrentState(), bridge ? "JumpBridge" : "Jump");
+                jumps.push_back(Time::Now() - previous);
+                previous = Time::Now();
+            }
+        }
+        ASSERT_GE(jumps.size(), 5U) << bridge;
+        EXPECT_GE(jumps.front(), 5 - kFrameSeconds) << "the first jump waits for the start delay as well";
+        EXPECT_LE(jumps.front(), 13 + 2 * kFrameSeconds);
+        for (const float pause : std::span(jumps).subspan(1))
+            EXPECT_THAT(pause, testing::AllOf(testing::Ge(2 - kFrameSeconds), testing::Le(10 + 2 * kFrameSeconds)));
+        pool.Destroy();
+    }
 }
 
 TEST_F(SceneryTest, ATiledBackgroundFollowsAtItsShareAndWrapsRound) {

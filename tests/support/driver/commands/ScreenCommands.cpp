@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/ranges.h>
@@ -93,6 +94,33 @@ void ExpectUnreachable(Driver& driver, const Arguments& path) {
         throw JourneyFailure(ShortPath(element) + " can be tapped");
 }
 
+/// Of two things under one parent, the later branch is drawn over the earlier, unless sorting layers or depth say
+/// otherwise.
+void ExpectInFront(Driver& driver, const Arguments& arguments) {
+    const Target front = Target::Path(arguments[0]), back = Target::Path(arguments[1]);
+    driver.WaitUntilClear([&]() -> std::string {
+        const std::vector<Object*> fronts = front.Find(), backs = back.Find();
+        if (fronts.empty())
+            return front.NotFound();
+        if (backs.empty())
+            return back.NotFound();
+        std::vector<const Object*> line;
+        for (const Object* above = fronts.front(); above; above = above->Parent())
+            line.push_back(above);
+        for (const Object* branch = backs.front(); branch->Parent(); branch = branch->Parent()) {
+            const auto shared = std::ranges::find(line, branch->Parent());
+            if (shared == line.end())
+                continue;
+            if (shared == line.begin() || *(shared - 1) == branch)
+                return "one holds the other";
+            return (*(shared - 1))->SiblingIndex() > branch->SiblingIndex()
+                       ? ""
+                       : ShortPath(*fronts.front()) + " is behind " + ShortPath(*backs.front());
+        }
+        return "they share no parent";
+    });
+}
+
 const Commands kCommands{
     {"wait for PATH",
      [](Driver& driver, const Arguments& path) { ExpectVisible(driver, Target::Path(path[0]), kWaitLimitSeconds); }},
@@ -115,6 +143,7 @@ const Commands kCommands{
     {"expect tappable PATH",
      [](Driver& driver, const Arguments& path) { Aim(driver, Target::Path(path[0]), Gesture::Tap); }},
     {"expect untappable PATH", ExpectUnreachable},
+    {"expect PATH in front of PATH", ExpectInFront},
     {"screenshot FILE", [](Driver& driver, const Arguments& file) { driver.Screenshot(file[0]); }},
     {"dump", [](Driver&, const Arguments&) { fmt::print("{}", DescribeScreen()); }},
 };

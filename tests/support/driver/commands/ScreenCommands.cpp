@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fmt/ranges.h>
 
 #include "engine/ui/HitTest.h"
@@ -70,6 +71,17 @@ void ExpectPicture(Driver& driver, const Arguments& arguments) {
     ExpectState<Image>(driver, arguments[0], [&](const Image& image) { return image.sprite.Name() == arguments[1]; });
 }
 
+constexpr std::string_view kShotFolderNote = "screenshot folder";
+
+/// A journey that runs in two languages takes the same pictures twice, so each run names its own folder for them.
+void Screenshot(Driver& driver, const Arguments& file) {
+    const auto folder = driver.state.notes.find(std::string(kShotFolderNote));
+    if (folder == driver.state.notes.end())
+        return driver.Screenshot(file[0]);
+    std::filesystem::create_directories(folder->second);
+    driver.Screenshot(std::filesystem::path(folder->second) / file[0]);
+}
+
 void ExpectUnreachable(Driver& driver, const Arguments& path) {
     Object& element = Await(driver, Target::Path(path[0]));
     if (ReachFor(element, Gesture::Tap).obstacle.empty())
@@ -97,7 +109,9 @@ const Commands kCommands{
     {"expect tappable PATH",
      [](Driver& driver, const Arguments& path) { Aim(driver, Target::Path(path[0]), Gesture::Tap); }},
     {"expect untappable PATH", ExpectUnreachable},
-    {"screenshot FILE", [](Driver& driver, const Arguments& file) { driver.Screenshot(file[0]); }},
+    {"screenshot FILE", Screenshot},
+    {"screenshots in FOLDER",
+     [](Driver& driver, const Arguments& folder) { driver.state.notes[std::string(kShotFolderNote)] = folder[0]; }},
     {"dump", [](Driver&, const Arguments&) { fmt::print("{}", DescribeScreen()); }},
 };
 

@@ -118,9 +118,20 @@ void BuildNoMoreLevels(Object& root) {
     AddTwinkles(notice.picture, "Twinkles", {360, 180});
 }
 
+/// The window that no screen of its own owns: a word from Mr Tumbo and OK, which only its name opens.
+void BuildMenuPopup(Object& root) {
+    auto& panel = root.Add<Popup>();
+    const Action close = [&panel] { panel.ClosePanel(); };
+    const Window window =
+        AddWindow(panel, {.title = "Popup_Title", .onClose = close, .ribbon = Hue::Blue, .host = Act::Cheer});
+    AddParagraph(window.body, "Text", "Popup_Body");
+    AddTextButton(window.body, "OK", "Alert_OK", close, {.size = kMediumButton});
+}
+
 } // namespace
 
 void RegisterAlerts() {
+    RegisterPanelForAllScenes(Panels::Menu::Popup, BuildMenuPopup);
     RegisterPanelForAllScenes(Panels::Alert::GenericAlert, BuildGenericAlert);
     RegisterPanelForAllScenes(Panels::Alert::ConfirmDialog, BuildConfirmDialog);
     RegisterPanelForAllScenes(Panels::Alert::PurchaseConfirmation, BuildPurchaseConfirmation);

@@ -179,10 +179,11 @@ void UI_BottomBar::BuildTemplate(Object& root) {
                   [&bar] { bar.ButtonHotGoodsClicked(); })
         .Anchored(Anchor::kTopRight)
         .At(-60, -162);
+    // Between the top bar's counters and the corner buttons, so that it covers neither.
     bar.loginView = AddValue(extras, "Player", "", kSmall.Sized(15).Colored(kNight))
                         .Anchored(Anchor::kTop)
-                        .At(0, -12)
-                        .Sized(680, 24);
+                        .At(0, -104)
+                        .Sized(680, 22);
     root.Add<ShownWhile>(extras, [&bar] { return bar.voucherButton->IsActiveSelf(); });
     root.Add<SharedPlinth>(bar, dock.plinth, *row);
 

@@ -47,7 +47,8 @@ void BuildRewardChest(Object& root) {
         panel.Chests.push_back({.Type = look.value, .ChestObject = chest});
     }
     Object& goodies = AddStrip(window.body, "Goodies", 70, 12);
-    AddText(goodies, "Caption", "Chest_Goodies").Sized(300, 60);
+    // No wider than its text, so that the count stands beside it.
+    AddText(goodies, "Caption", "Chest_Goodies").Sized(230, 60);
     panel.GoodieCount = AddValue(goodies, "Count", "0", kDisplay).Sized(90, 64);
     AddParagraph(window.body, "Offer", "Chest_Offer");
     panel.ButtonText = AddTextButton(window.body, "Buy", "Chest_Buy", [&panel] { panel.ClaimClick(); },

@@ -115,8 +115,9 @@ void AddWorldControls(UI_Worldmap& panel, WorldView& world) {
                      .At(-42, 0)
                      .Sized(76, 76);
 
+    // The captions are wider than the buttons, and the Danish ones wider still.
     Object& corner =
-        AddRow(controls, "Corner", {.spacing = 32, .align = Anchor::kLeft}).Anchored(Anchor::kTopLeft).At(22, -162);
+        AddRow(controls, "Corner", {.spacing = 56, .align = Anchor::kLeft}).Anchored(Anchor::kTopLeft).At(22, -162);
     AddRoundButton(
         corner, "Challenges", "icons/trophy", [&panel] { panel.ButtonChallengesClicked(); }, Hue::Blue,
         "Worldmap_Challenges")

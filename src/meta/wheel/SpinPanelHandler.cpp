@@ -84,8 +84,11 @@ void SpinPanelHandler::UpdateLayout() {
     animatedPanelWin->GetObject().SetActive(!canSpin);
     if (canSpin)
         countdown.Stop();
-    else if (countdown.IsDone())
-        countdown = CallEvery(0, 1, [this] { ShowCountdown(); });
+    else if (countdown.IsDone()) {
+        // At once, or the first frame of the lock shows a countdown at nought.
+        ShowCountdown();
+        countdown = CallEvery(1, 1, [this] { ShowCountdown(); });
+    }
     buyOverlay->SetActive(!canSpin);
     if (buyPriceText)
         buyPriceText->SetTextParams({SpinPrice()});

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <fmt/ranges.h>
 
@@ -88,6 +89,17 @@ void ExpectTurned(Driver& driver, const Arguments& arguments) {
     });
 }
 
+constexpr std::string_view kShotFolderNote = "screenshot folder";
+
+/// A journey that runs in two languages takes the same pictures twice, so each run names its own folder for them.
+void Screenshot(Driver& driver, const Arguments& file) {
+    const auto folder = driver.state.notes.find(std::string(kShotFolderNote));
+    if (folder == driver.state.notes.end())
+        return driver.Screenshot(file[0]);
+    std::filesystem::create_directories(folder->second);
+    driver.Screenshot(std::filesystem::path(folder->second) / file[0]);
+}
+
 void ExpectUnreachable(Driver& driver, const Arguments& path) {
     Object& element = Await(driver, Target::Path(path[0]));
     if (ReachFor(element, Gesture::Tap).obstacle.empty())
@@ -144,7 +156,9 @@ const Commands kCommands{
      [](Driver& driver, const Arguments& path) { Aim(driver, Target::Path(path[0]), Gesture::Tap); }},
     {"expect untappable PATH", ExpectUnreachable},
     {"expect PATH in front of PATH", ExpectInFront},
-    {"screenshot FILE", [](Driver& driver, const Arguments& file) { driver.Screenshot(file[0]); }},
+    {"screenshot FILE", Screenshot},
+    {"screenshots in FOLDER",
+     [](Driver& driver, const Arguments& folder) { driver.state.notes[std::string(kShotFolderNote)] = folder[0]; }},
     {"dump", [](Driver&, const Arguments&) { fmt::print("{}", DescribeScreen()); }},
 };
 

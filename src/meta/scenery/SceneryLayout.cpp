@@ -149,7 +149,7 @@ void AddPlane(Object& root, const Json& piece, const Stage& stage) {
     plane.Add<ToyPlaneController>();
 }
 
-/// A map shows what it can of its scenery: a piece that cannot be read is left out and named in the log.
+/// A map shows what it can of its scenery: what cannot be read is left out and named in the log.
 void BuildScenery(Object& root, std::string_view placeName, const Json* place, float spriteScale) {
     // From the lowest to the highest.
     constexpr std::pair<const char*, void (*)(Object&, const Json&, const Stage&)> kKinds[] = {
@@ -177,8 +177,8 @@ void BuildScenery(Object& root, std::string_view placeName, const Json* place, f
                 // Nothing half-built stays behind.
                 while (root.Children().size() > built)
                     root.Children().back()->DestroyNow();
-                Log::Error("[Places] Piece {} of the scenery of {} in {}, a {}, could not be read: {}", index + 1,
-                           placeName, Places::kFile, kind, fault.what());
+                Log::Error("[Places] Scenery item {} of {} in {}, a {}, could not be read: {}", index + 1, placeName,
+                           Places::kFile, kind, fault.what());
             }
         }
 }

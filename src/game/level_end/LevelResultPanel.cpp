@@ -24,16 +24,18 @@ void LevelResultPanel::OnDisable() {
     CancelCalls();
 }
 
-void LevelResultPanel::ReportLevelEnd() const {
+void LevelResultPanel::ReportLevelEnd() {
     // Away from a level there is nothing to report, and no board is no fault.
     const auto board = TileMap::Find();
     if (!board)
         return;
     // The record that the player was shown, where there is one, rather than what the board has come to since.
-    if (ps && ps->GameState)
-        BackendAdapter::Instance()->CompleteGame(*ps->GameState);
-    else
+    if (ps && ps->GameState) {
+        if (std::exchange(reported, ps) != ps)
+            BackendAdapter::Instance()->CompleteGame(*ps->GameState);
+    } else {
         board->EndLevel();
+    }
 }
 
 void LevelResultPanel::SetVoucherPoints(int current, int diff) {

@@ -8,7 +8,7 @@ namespace Tumbo {
 class Label;
 
 /// What the two windows that close a level have in common, the player's and the guest's: each reports the level's end
-/// when it shows, and follows the voucher points that this earns. The canvas owns them.
+/// when it shows for that end, and follows the voucher points that this earns. The canvas owns them.
 class LevelResultPanel : public UI_PanelBase {
 public:
     struct ResultSetup : PanelSetupBase {
@@ -40,7 +40,11 @@ protected:
     int vouchersEarned = 0, totalVouchers = 0;
 
 private:
-    void ReportLevelEnd() const;
+    void ReportLevelEnd();
+
+    /// The setup whose end has been reported. The window shows again, with the same setup, whenever a panel opened
+    /// over it (a shop, the sign-in) goes back to it, and the level has ended only once.
+    std::shared_ptr<ResultSetup> reported;
 };
 
 } // namespace Tumbo

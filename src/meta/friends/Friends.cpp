@@ -23,6 +23,15 @@ void LeaveFriendsPanel() {
     CanvasController::ReturnToPreviousPanel();
 }
 
+/// Both panels rebuild their rows from the friends' records, and take away the old ones first.
+template <class Row>
+void DestroyRows(std::vector<Ref<Row>>& rows) {
+    for (const Ref<Row>& row : rows)
+        if (row)
+            row->GetObject().Destroy();
+    rows.clear();
+}
+
 } // namespace
 
 // An inbox row.
@@ -111,10 +120,7 @@ void UI_Messages::SetMessages() {
 }
 
 void UI_Messages::ClearMessages() {
-    for (const Ref<FriendMessageUI>& row : _friendMessageInstances)
-        if (row)
-            row->GetObject().Destroy();
-    _friendMessageInstances.clear();
+    DestroyRows(_friendMessageInstances);
 }
 
 void UI_Messages::ButtonCloseClick() {
@@ -176,10 +182,7 @@ void UI_AskFriends::SetFriendEntries() {
 }
 
 void UI_AskFriends::ClearFriendEntries() {
-    for (const Ref<AskFriendUI>& row : _friendEntries)
-        if (row)
-            row->GetObject().Destroy();
-    _friendEntries.clear();
+    DestroyRows(_friendEntries);
 }
 
 void UI_AskFriends::FriendsOnOnModified() {

@@ -1,5 +1,6 @@
 #include "meta/maps/Places.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
@@ -7,7 +8,14 @@
 namespace Tumbo::Places {
 
 const Json& All() {
-    static PerRun<Json> places{[] { return Resources::ReadJson("data/places.json"); }};
+    static PerRun<Json> places{[] {
+        Json read = Resources::ReadJson(kFile);
+        if (!read.is_object()) {
+            Log::Error("[Places] {} holds no object, so the maps show without their scenery", kFile);
+            read = Json::object();
+        }
+        return read;
+    }};
     return *places;
 }
 
@@ -16,9 +24,15 @@ Vec2 FromMiddle(const Json& point, Vec2 pictureSize) {
 }
 
 Vec2 OfLevel(std::string_view hubId, int index, int levelCount) {
-    if (const Json* hub = FindMember(Member(All(), "hubs"), hubId))
-        if (const Json& path = Member(*hub, "levels"); levelCount <= std::ssize(path))
-            return FromMiddle(path.at(static_cast<std::size_t>(index)), kScreenSize);
+    const Json* hubs = FindMember(All(), "hubs");
+    if (const Json* hub = hubs ? FindMember(*hubs, hubId) : nullptr)
+        if (const Json* path = FindMember(*hub, "levels"); path && path->is_array() && levelCount <= std::ssize(*path))
+            try {
+                return FromMiddle(path->at(static_cast<std::size_t>(index)), kScreenSize);
+            } catch (const Json::exception& fault) {
+                Log::Error("[Places] Level {} of the hub \"{}\" in {} could not be read, so it stands in a row: {}",
+                           index + 1, hubId, kFile, fault.what());
+            }
 
     constexpr int kPerRow = 5;
     constexpr Vec2 kFirst{-270, -430}, kStep{135, 130};

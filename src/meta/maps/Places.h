@@ -8,7 +8,10 @@
 /// Where things stand in the pictures of the maps and hubs, as assets/data/places.json has it.
 namespace Tumbo::Places {
 
-/// The whole file. Its points are measured from a picture's top left corner, with y downwards.
+inline constexpr std::string_view kFile = "data/places.json";
+
+/// The whole file, or an empty object when it cannot be read. Its points are measured from a picture's top left corner,
+/// with y downwards.
 const Json& All();
 /// One of its points, from the middle of a picture of that size and with y upwards.
 Vec2 FromMiddle(const Json& point, Vec2 pictureSize);

@@ -1,6 +1,7 @@
 #include "meta/scenery/SceneryLayout.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/io/Json.h"
 #include "engine/ui/Image.h"
@@ -148,29 +149,60 @@ void AddPlane(Object& root, const Json& piece, const Stage& stage) {
     plane.Add<ToyPlaneController>();
 }
 
-void BuildScenery(Object& root, const Json& place, float spriteScale) {
+/// A map shows what it can of its scenery: what cannot be read is left out and named in the log.
+void BuildScenery(Object& root, std::string_view placeName, const Json* place, float spriteScale) {
     // From the lowest to the highest.
     constexpr std::pair<const char*, void (*)(Object&, const Json&, const Stage&)> kKinds[] = {
         {"boat", AddBoat}, {"fish", AddFish}, {"plane", AddPlane}, {"birds", AddBirds}, {"clouds", AddClouds}};
-    const Json& size = place.at("size");
-    const Stage stage{{size.at(0).get<float>(), size.at(1).get<float>()}, spriteScale};
+    const Json* size = place ? FindMember(*place, "size") : nullptr;
+    const Json* scenery = place ? FindMember(*place, "scenery") : nullptr;
+    Stage stage{};
+    try {
+        if (!size || !scenery || !scenery->is_array())
+            throw std::invalid_argument("it has no size or no list of scenery");
+        stage = {{size->at(0).get<float>(), size->at(1).get<float>()}, spriteScale};
+    } catch (const std::exception& fault) {
+        return Log::Error("[Places] The scenery of {} in {} could not be read: {}", placeName, Places::kFile,
+                          fault.what());
+    }
     for (const auto& [kind, add] : kKinds)
-        for (const Json& piece : place.at("scenery"))
-            if (piece.at("kind") == kind)
+        for (std::size_t index = 0; index < scenery->size(); ++index) {
+            const Json& piece = scenery->at(index);
+            if (!piece.is_object() || piece.value("kind", "") != kind)
+                continue;
+            const std::size_t built = root.Children().size();
+            try {
                 add(root, piece, stage);
+            } catch (const Json::exception& fault) {
+                // Nothing half-built stays behind.
+                while (root.Children().size() > built)
+                    root.Children().back()->DestroyNow();
+                Log::Error("[Places] Scenery item {} of {} in {}, a {}, could not be read: {}", index + 1, placeName,
+                           Places::kFile, kind, fault.what());
+            }
+        }
 }
 
 } // namespace
 
 void RegisterAreaScenery() {
-    for (const Json& area : Places::All().at("areas"))
-        Templates::Register(
-            fmt::format("Backgrounds/Area/{}{}0", area.at("resource").get<std::string>(), kScenerySuffix),
-            [&area](Object& root) { BuildScenery(root, area, 0.75F); });
+    const Json* areas = FindMember(Places::All(), "areas");
+    if (!areas || !areas->is_object())
+        return Log::Error("[Places] {} has no areas, so the area maps show without their scenery", Places::kFile);
+    for (const auto& [name, area] : areas->items()) {
+        const Json* resource = FindMember(area, "resource");
+        if (!resource || !resource->is_string()) {
+            Log::Error("[Places] The area {} in {} has no resource, so its map shows without its scenery", name,
+                       Places::kFile);
+            continue;
+        }
+        Templates::Register(fmt::format("Backgrounds/Area/{}{}0", resource->get<std::string>(), kScenerySuffix),
+                            [name, &area](Object& root) { BuildScenery(root, name, &area, 0.75F); });
+    }
 }
 
 void BuildWorldScenery(Object& root) {
-    BuildScenery(root, Places::All().at("world"), 1);
+    BuildScenery(root, "the world map", FindMember(Places::All(), "world"), 1);
 }
 
 } // namespace Tumbo

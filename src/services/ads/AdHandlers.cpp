@@ -35,6 +35,18 @@ void AdLoader::BeginLoad(AdNetwork::Ad& ad) {
     ++loadAttempts;
 }
 
+void AdLoader::ReportShownAndClicked(AdNetwork::Ad& ad, AdType type, const AdLocation& location, std::string_view what,
+                                     std::function<void(std::string)> note) {
+    ad.impression.Add(this, [type, &location, what = std::string(what), note] {
+        SDKMessenger::ReportAd(type, AdAction::Impression, location);
+        note(what + " logged impression.");
+    });
+    ad.clicked.Add(this, [type, &location, what = std::string(what), note] {
+        SDKMessenger::ReportAd(type, AdAction::Clicked, location);
+        note(what + " clicked.");
+    });
+}
+
 void AdLoader::RetryAfter(float seconds) {
     if (loadAttempts < MaxRetries && !loadingDelayed)
         StartRoutine(Pause(seconds));
@@ -103,14 +115,8 @@ void BannerAdHandler::LoadAd() {
     adView->loaded.Add(this, [this] { SetStatus("Ad view loaded."); });
     adView->failed.Add(this,
                        [this](const std::string& error) { SetStatus("Ad view failed to load with error: " + error); });
-    adView->impression.Add(this, [this] {
-        SDKMessenger::ReportAd(AdType::Banner, AdAction::Impression, Location);
-        SetStatus("Ad view logged impression.");
-    });
-    adView->clicked.Add(this, [this] {
-        SDKMessenger::ReportAd(AdType::Banner, AdAction::Clicked, Location);
-        SetStatus("Ad view clicked.");
-    });
+    ReportShownAndClicked(*adView, AdType::Banner, Location, "Ad view",
+                          [this](std::string text) { SetStatus(std::move(text)); });
     BeginLoad(*adView);
 }
 
@@ -192,14 +198,8 @@ void NativeAdHandler::LoadAd() {
     });
     nativeAd->failed.Add(this,
                          [this](const std::string& error) { Note("Native ad failed to load with error: " + error); });
-    nativeAd->impression.Add(this, [this] {
-        SDKMessenger::ReportAd(AdType::NativeAd, AdAction::Impression, Location);
-        Note("Native ad logged impression.");
-    });
-    nativeAd->clicked.Add(this, [this] {
-        SDKMessenger::ReportAd(AdType::NativeAd, AdAction::Clicked, Location);
-        Note("Native ad clicked.");
-    });
+    ReportShownAndClicked(*nativeAd, AdType::NativeAd, Location, "Native ad",
+                          [this](std::string text) { Note(std::move(text)); });
     BeginLoad(*nativeAd);
 }
 

@@ -22,6 +22,10 @@ public:
 protected:
     /// Lets the ad's answer move the state on, and counts the attempt.
     void BeginLoad(AdNetwork::Ad& ad);
+    /// Tells the analytics when the ad is seen and when it is pressed, and notes it. The location is read each time,
+    /// as the handler may have moved on to another.
+    void ReportShownAndClicked(AdNetwork::Ad& ad, AdType type, const AdLocation& location, std::string_view what,
+                               std::function<void(std::string)> note);
     /// Back to StartLoad after that much real time, unless a pause is running or the attempts are used up.
     void RetryAfter(float seconds);
     void StopLoading();

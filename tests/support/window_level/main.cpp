@@ -1,7 +1,6 @@
 // A level of the real game in a window on the desktop, with real input. scripts/check-window plays it with xdotool.
 // The game shows the player nothing of this: a coach only writes to the log where the next good swipe lies.
 
-#include "app/Game.h"
 #include "board/TileMap.h"
 #include "board_view/TileResources.h"
 #include "engine/core/Application.h"
@@ -9,14 +8,10 @@
 #include "engine/core/Scenes.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
-#include "meta/maps/WorldmapSceneManager.h"
-#include "platform/OpenAlDevice.h"
-#include "platform/display/Display.h"
-#include "platform/display/MainLoop.h"
-#include "platform/video/LibavVideo.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
 #include "support/TestApplication.h"
+#include "support/WindowedGame.h"
 #include "support/board/Bot.h"
 #include "support/board/RandomLevel.h"
 #include "support/board/TextGrid.h"
@@ -90,23 +85,8 @@ class Coach : public Component {
 
 void Run() {
     const TemporaryFolder folder;
-    Platform::Display display("Tumbo's level");
-    ApplicationConfig config;
-    config.dataFolder = folder.Path() / "data";
-    config.cacheFolder = folder.Path() / "cache";
-    config.seed = kSeed;
-    config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
-    config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
-    Log::SetTerminalLevel(LogLevel::Info);
-
-    Application application(config);
-    // The map's intro would hide the interface until it ends, and the coach leaves the map at once.
-    WorldmapSceneManager::greetsPlayer = false;
-    StartGame();
-    Object& coach = Object::Create("Coach");
-    coach.KeepAcrossScenes();
-    coach.Add<Coach>();
-    Platform::RunMainLoop(application, display);
+    // The coach leaves the map at once.
+    PlayInWindow<Coach>("Tumbo's level", folder.Path(), kSeed);
 }
 
 } // namespace

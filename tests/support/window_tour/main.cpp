@@ -5,7 +5,6 @@
 // shows once that scene has settled, and moves on to the next one whenever a file FOLDER/next appears, which it
 // removes. Given a scene, it goes from the map straight to that one.
 
-#include "app/Game.h"
 #include "board/TileMap.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -13,13 +12,9 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "framekeep/loading/LoadingController.h"
-#include "meta/maps/WorldmapSceneManager.h"
-#include "platform/OpenAlDevice.h"
-#include "platform/display/Display.h"
-#include "platform/display/MainLoop.h"
-#include "platform/video/LibavVideo.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
+#include "support/WindowedGame.h"
 #include "support/board/RandomLevel.h"
 #include "support/board/TextGrid.h"
 
@@ -86,23 +81,7 @@ private:
 };
 
 void Run(const std::filesystem::path& folder, std::ptrdiff_t goal) {
-    Platform::Display display("Tumbo's tour");
-    ApplicationConfig config;
-    config.dataFolder = folder / "data";
-    config.cacheFolder = folder / "cache";
-    config.seed = kSeed;
-    config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
-    config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
-    Log::SetTerminalLevel(LogLevel::Info);
-
-    Application application(config);
-    // The map's intro would hide the interface until it ends.
-    WorldmapSceneManager::greetsPlayer = false;
-    StartGame();
-    Object& guide = Object::Create("Guide");
-    guide.KeepAcrossScenes();
-    guide.Add<Guide>(folder / "next", goal);
-    Platform::RunMainLoop(application, display);
+    PlayInWindow<Guide>("Tumbo's tour", folder, kSeed, folder / "next", goal);
 }
 
 } // namespace

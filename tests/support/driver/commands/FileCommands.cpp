@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "support/driver/Command.h"
 #include "support/driver/Driver.h"
 #include "support/driver/Script.h"
@@ -22,8 +23,19 @@ void FillDisk(Driver&, const Arguments&) {
     });
 }
 
+/// Before the game starts: the file that ships with the game under that name holds the text instead, for this process.
+void ReplaceBuiltIn(Driver& driver, const Arguments& file) {
+    const Files::Path folder = driver.ScratchFolder() / "built-in";
+    if (!Files::Write(folder / file[0], file[1]))
+        throw JourneyFailure("could not write the replacement");
+    std::vector<Files::Path> roots = driver.Game().config.resourceRoots;
+    roots.insert(roots.begin(), folder);
+    Resources::SetRoots(std::move(roots));
+}
+
 const Commands kCommands{
     {"disk full", FillDisk},
+    {"built-in FILE holds TEXT", ReplaceBuiltIn},
     {"expect file FILE contains TEXT",
      [](Driver&, const Arguments& file) {
          if (const std::string content = ReadDataFile(file[0]); content.find(file[1]) == std::string::npos)

@@ -21,8 +21,10 @@ const Commands kCommands{
 void StartGameFor(const JourneyState& journey) {
     if (!journey.notes.contains(kGreetingsNote)) {
         WorldmapSceneManager::greetsPlayer = false;
-        for (const auto& area : Places::All().at("areas").items())
-            GameData::ShownStories->push_back(area.key());
+        // A journey may have damaged the places on purpose.
+        if (const Json* areas = FindMember(Places::All(), "areas"); areas && areas->is_object())
+            for (const auto& area : areas->items())
+                GameData::ShownStories->push_back(area.key());
     }
     StartGame();
 }

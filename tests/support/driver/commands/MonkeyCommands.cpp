@@ -4,6 +4,7 @@
 
 #include "board/TileMap.h"
 #include "board_view/TileResources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Text.h"
 #include "engine/io/Json.h"
@@ -333,6 +334,8 @@ void Monkey(Driver& driver, const Arguments& arguments) {
             line = "# the game quit\nrestart";
             driver.RequestRestart();
         }
+        // In a verbose run the log shows what each input led to.
+        Log::Debug("monkey {} input {}: {}", seed, progress.done, line);
         ++progress.done;
         if (!line.empty())
             Recall(progress, line);

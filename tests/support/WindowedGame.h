@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "app/Game.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "meta/maps/WorldmapSceneManager.h"
+#include "platform/OpenAlDevice.h"
+#include "platform/display/Display.h"
+#include "platform/display/MainLoop.h"
+#include "platform/video/LibavVideo.h"
+
+namespace Tumbo::Testing {
+
+/// The real game in a window on the desktop, with sound and video, its saves under `folder`, and a component of type
+/// `Guide` on an object that lasts across scenes, to take it where the program needs it. Returns when the window
+/// closes.
+template <class Guide, class... Arguments>
+void PlayInWindow(const std::string& title, const std::filesystem::path& folder, std::uint64_t seed,
+                  Arguments&&... arguments) {
+    Platform::Display display(title);
+    ApplicationConfig config;
+    config.dataFolder = folder / "data";
+    config.cacheFolder = folder / "cache";
+    config.seed = seed;
+    config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
+    config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
+    Log::SetTerminalLevel(LogLevel::Info);
+
+    Application application(config);
+    // The map's intro would hide the interface until it ends.
+    WorldmapSceneManager::greetsPlayer = false;
+    StartGame();
+    Object& guide = Object::Create("Guide");
+    guide.KeepAcrossScenes();
+    guide.Add<Guide>(std::forward<Arguments>(arguments)...);
+    Platform::RunMainLoop(application, display);
+}
+
+} // namespace Tumbo::Testing

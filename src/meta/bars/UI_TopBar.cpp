@@ -4,7 +4,6 @@
 #include "backend/Notifications.h"
 #include "backend/TimeStampUtils.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Text.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "framekeep/effects/NumberAnimator.h"
 #include "framekeep/loading/LoadingController.h"
@@ -95,9 +94,7 @@ void UI_TopBar::SetCoinCount(int value, int /*difference*/) {
 }
 
 void UI_TopBar::AuthChange(const Json& payload) {
-    // At once, without the count, but grouped as the bar's counts always are: the points often stay as they were, so
-    // no change event follows to put it right.
-    CoinCount->SetText(Backend::BoolAt(payload, "logged_in") ? FormatNumber(GameData::VoucherPoints->Value(), "N0")
+    CoinCount->SetText(Backend::BoolAt(payload, "logged_in") ? std::to_string(GameData::VoucherPoints->Value())
                                                              : Localizer::GetString(LOGIN_LOCALIZER_ID));
 }
 

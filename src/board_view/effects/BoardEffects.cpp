@@ -146,14 +146,17 @@ Routine TestLineEffect::MoveHead(Vec2 start, Vec2 end) {
 // Points.
 
 void FloatingText::FloatText(Pos2D cell, std::string words, Color tint) {
-    // A blast shows one number dozens of times in a frame, and a run sees few different ones.
-    static PerRun<std::map<std::string, std::shared_ptr<TextBlock>>> lettering;
-    std::shared_ptr<TextBlock>& shared = (*lettering)[words];
+    // A blast shows one number dozens of times in a frame, and a run sees few different ones. An outlined text bakes
+    // its colour into its pixels, so each tint needs lettering of its own: shared across tints, it would be painted
+    // anew every time that a differently coloured copy was drawn.
+    static PerRun<std::map<std::tuple<std::string, float, float, float>, std::shared_ptr<TextBlock>>> lettering;
+    tint = tint.WithAlpha(1);
+    std::shared_ptr<TextBlock>& shared = (*lettering)[{words, tint.r, tint.g, tint.b}];
     if (!shared)
         shared = std::make_shared<TextBlock>();
     text->block = shared;
     text->text = std::move(words);
-    text->color = tint.WithAlpha(1);
+    text->color = tint;
     Begin(cell, kFloatingTextZ);
     StartRoutine(Float());
 }

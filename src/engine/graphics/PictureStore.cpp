@@ -286,6 +286,7 @@ PictureStore::Prepared PictureStore::Prepare(Bitmap bitmap, int width, int heigh
 void PictureStore::Make(const Picture& picture, Version& version) {
     const glm::ivec2 size = PixelSize(picture, version.scale);
     version.pending = {};
+    ++madeOnTheSpot;
     Install(picture, version, Prepare(picture.rasterise(pictures, size.x, size.y), size.x, size.y, version.greyscale));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/TextRenderer.h"
 #include "support/Gestures.h"
 #include "support/board/Bot.h"
@@ -196,6 +197,21 @@ TEST_F(BoardView, TheHeaviestCombinationsBuildNoEffectAndShareLetteringByTint) {
         EXPECT_TRUE(oneNumberInTwoTints);
         EXPECT_EQ(AnimationTilePlayer::Instance()->EffectCount(), effects);
     }
+}
+
+TEST_F(BoardView, ABombAmongOthersMakesLessSmokeAndAFreedOneAloneItsFullShare) {
+    Start(MakeLevel(kQuietBoard));
+    const auto smoke = [this](int othersBusy) {
+        const Ref<AreaExplosion> blast = AnimationTilePlayer::Instance()->areaExplosion.GetObject();
+        blast->AnimateTo({1, 1}, 0, othersBusy);
+        Step();
+        return blast->GetObject().Get<ParticleSystem>()->ParticleCount();
+    };
+    const int crowded = smoke(8);
+    RunFor(2);
+    const int alone = smoke(0);
+    EXPECT_EQ(alone, 10);
+    EXPECT_LT(crowded, alone / 2);
 }
 
 TEST_F(BoardView, AFlightArrivesOnceAndEvenFromNoDistance) {

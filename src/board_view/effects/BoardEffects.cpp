@@ -15,6 +15,7 @@ constexpr float kExplosionSecondsWithoutClip = 0.2F;
 constexpr Vec2 kParkingPlace{-1000, 0};
 constexpr float kLineFadeShare = 0.1F, kLineMiddleShare = 0.8F;
 constexpr float kFloatingTextZ = -9, kFloatingTextUnitsPerSecond = 0.25F;
+constexpr int kLeastCrowdedSmoke = 3;
 
 float AngleOf(Vec2 vector) {
     return Degrees(std::atan2(vector.y, vector.x));
@@ -47,6 +48,19 @@ void ParticleEffect::Burst(Pos2D cell, float z) {
 void ParticleEffect::Update() {
     if (const ParticleSystem* particles = MainPS(); !particles || !particles->AnyPlaying())
         Release();
+}
+
+// Where many bombs go off together their smoke lies in layers, and past the first few a layer adds nothing that shows,
+// while every puff costs its whole size in pixels. So a blast among others makes less of it.
+void AreaExplosion::AnimateTo(Pos2D cell, float z, int othersBusy) {
+    if (ParticleSystem* smoke = MainPS()) {
+        if (fullSmoke < 0)
+            fullSmoke = smoke->burst;
+        const float share = 1 / std::sqrt(1.F + static_cast<float>(std::max(othersBusy, 0)));
+        smoke->burst =
+            std::max(std::min(fullSmoke, kLeastCrowdedSmoke), RoundToInt(static_cast<float>(fullSmoke) * share));
+    }
+    Burst(cell, z);
 }
 
 void ParticleColorizer::PlayColor(Pos2D cell, float z, Color color) {

@@ -4,6 +4,7 @@
 #include "board/TileMap.h"
 #include "board_view/TileAnimator.h"
 #include "board_view/effects/AnimationTilePlayer.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/graphics/PictureStore.h"
 #include "framekeep/loading/LoadingController.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr Pos2D kBoardSize{9, 9}, kFirst{4, 4}, kSecond{5, 4};
 constexpr int kColors = 5;
+constexpr std::uint64_t kSeed = 1;
 constexpr int kMostLoadingFrames = 20'000;
 /// The swap and the first tiles that it sets off.
 constexpr int kFirstExplosionFrames = 60;
@@ -58,8 +60,12 @@ public:
         StartGame();
         AwaitScene(SceneName::WorldMapScene);
         GameData::UnknownGameMechanics->SetValue({});
+        Load(first, second);
+    }
 
-        RandomGenerator random(1);
+    /// Loads the level anew, as playing it again does.
+    void Load(ElementType first, ElementType second) {
+        RandomGenerator random(kSeed);
         const auto level = PlainLevel(random, kBoardSize, kColors);
         level->tileMap[kFirst] = TileElement(first);
         level->tileMap[kSecond] = TileElement(second);
@@ -119,6 +125,19 @@ double Worst(std::span<const double> values) {
     return *std::ranges::max_element(values);
 }
 
+/// The same seed before each swap brings the same tiles down after it, so a combination played again is the same.
+void Swap() {
+    Random::Seed(kSeed);
+    TileMap::Instance()->SwapTiles(kFirst, kSecond);
+}
+
+/// Plays the combination once, untimed.
+void PlayUntimed(LevelOnScreen& level) {
+    level.TimeFrame(Swap);
+    while (TileAnimator::isAnimating())
+        level.TimeFrame();
+}
+
 // The combination is the first move of the level, so whatever an explosion has to load or build shows in its opening
 // frames; the level's own loading is done before the clock starts. Its first frame is the swap, which works out the
 // whole combination. It reports, of the frames from the swap until the board is still:
@@ -129,13 +148,17 @@ double Worst(std::span<const double> values) {
 //   all_threads_ms       the time of every thread, for each frame; main_thread_share is the main thread's part of it
 //   effects_built        effects that the pools had to build during the move
 //   pictures_made        pictures made on the spot during the move, mostly lettering, each holding up its frame
-void Combination(benchmark::State& state, ElementType first, ElementType second) {
+void Combination(benchmark::State& state, ElementType first, ElementType second, bool playedBefore) {
     LevelOnScreen level(first, second);
+    if (playedBefore) {
+        PlayUntimed(level);
+        level.Load(first, second);
+    }
     const int effectsBefore = AnimationTilePlayer::Instance()->EffectCount();
     const long picturesBefore = LevelOnScreen::PicturesMadeOnTheSpot();
     std::vector<FrameTimes> frames;
     for (auto _ : state) {
-        frames.push_back(level.TimeFrame([] { TileMap::Instance()->SwapTiles(kFirst, kSecond); }));
+        frames.push_back(level.TimeFrame(Swap));
         while (TileAnimator::isAnimating() || std::ssize(frames) < kFirstExplosionFrames)
             frames.push_back(level.TimeFrame());
     }
@@ -171,9 +194,13 @@ void OneMove(benchmark::internal::Benchmark* run) {
 }
 
 using enum ElementType;
-BENCHMARK_CAPTURE(Combination, ColorColor, Advanced_Color, Advanced_Color)->Apply(OneMove);
-BENCHMARK_CAPTURE(Combination, AreaColor, Advanced_Area, Advanced_Color)->Apply(OneMove);
-BENCHMARK_CAPTURE(Combination, RowVacuum, Advanced_Row, Advanced_Vacuum)->Apply(OneMove);
+BENCHMARK_CAPTURE(Combination, ColorColor, Advanced_Color, Advanced_Color, false)->Apply(OneMove);
+BENCHMARK_CAPTURE(Combination, AreaColor, Advanced_Area, Advanced_Color, false)->Apply(OneMove);
+BENCHMARK_CAPTURE(Combination, RowVacuum, Advanced_Row, Advanced_Vacuum, false)->Apply(OneMove);
+// The same level played a second time, when all that an explosion needs has been loaded before: set beside the first
+// time, it shows whether a first explosion pays for loading.
+BENCHMARK_CAPTURE(Combination, ColorColorAgain, Advanced_Color, Advanced_Color, true)->Apply(OneMove);
+BENCHMARK_CAPTURE(Combination, AreaColorAgain, Advanced_Area, Advanced_Color, true)->Apply(OneMove);
 
 } // namespace
 } // namespace Tumbo::Testing

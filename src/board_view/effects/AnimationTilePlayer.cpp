@@ -25,10 +25,10 @@ void AnimationTilePlayer::OnCreate() {
         pool.poolCount = count;
         pool.FillPool();
     };
-    fill(singleExplosions, 180);
+    fill(singleExplosions, 200);
     fill(jellyExplosions, 10);
     fill(linesTo, 8);
-    fill(linearLinesTo, 30);
+    fill(linearLinesTo, 36);
     fill(floatingText, 90);
     fill(vacuumLineEffect, 20);
     fill(testLineEffect, 1);

@@ -3,7 +3,10 @@
 #include "app/Game.h"
 #include "board/TileMap.h"
 #include "board_view/TileAnimator.h"
+#include "board_view/effects/AnimationTilePlayer.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
+#include "engine/graphics/PictureStore.h"
 #include "framekeep/loading/LoadingController.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/display/Display.h"
@@ -15,29 +18,54 @@
 #include "support/board/RandomLevel.h"
 #include "support/board/TextGrid.h"
 
+#include <ctime>
+#include <numeric>
+
 namespace Tumbo::Testing {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr Pos2D kBoardSize{9, 9}, kFirst{4, 4}, kSecond{5, 4};
 constexpr int kColors = 5;
+constexpr std::uint64_t kSeed = 1;
 constexpr int kMostLoadingFrames = 20'000;
 /// The swap and the first tiles that it sets off.
 constexpr int kFirstExplosionFrames = 60;
+/// One frame at 60 a second.
+constexpr double kBudgetMs = 16.7;
 
-/// The real game, drawn frame by frame, in a level whose two middle cells hold a pair of advanced elements.
+double MillisecondsOf(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct FrameTimes {
+    double wall = 0;
+    /// The main thread's own work, which includes the GL driver's side of the calls but not the drawing threads.
+    double mainThread = 0;
+    /// Every thread of the process: the drawing threads' filling of pixels and the picture workers as well.
+    double allThreads = 0;
+};
+
+/// The real game, drawn frame by frame, in a level whose two middle cells hold a pair of advanced elements. Sound goes
+/// to a device that mixes in memory, so that its clips are opened and decoded as they would be for a player.
 class LevelOnScreen {
 public:
     LevelOnScreen(ElementType first, ElementType second) {
-        game.config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Silent));
+        game.config.devices.Set<AudioDevice>(speakers);
         game.config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
         game.Restart();
         display.DrawFrame();
         StartGame();
         AwaitScene(SceneName::WorldMapScene);
         GameData::UnknownGameMechanics->SetValue({});
+        Load(first, second);
+    }
 
-        RandomGenerator random(1);
+    /// Loads the level anew, as playing it again does.
+    void Load(ElementType first, ElementType second) {
+        RandomGenerator random(kSeed);
         const auto level = PlainLevel(random, kBoardSize, kColors);
         level->tileMap[kFirst] = TileElement(first);
         level->tileMap[kSecond] = TileElement(second);
@@ -51,18 +79,27 @@ public:
             TimeFrame();
     }
 
-    /// In milliseconds.
-    double TimeFrame(const Action& input = {}) {
-        const auto began = std::chrono::steady_clock::now();
+    FrameTimes TimeFrame(const Action& input = {}) {
+        const FrameTimes before = Now();
         if (input)
             input();
         game.Step();
         display.DrawFrame();
         display.GetWindow().Finish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        const FrameTimes after = Now();
+        // The card mixes on a thread of its own, so the mix is not the frame's work.
+        speakers->Render(kFrameSeconds);
+        return {after.wall - before.wall, after.mainThread - before.mainThread, after.allThreads - before.allThreads};
     }
 
+    static long PicturesMadeOnTheSpot() { return Graphics::Current()->Store()->MadeOnTheSpot(); }
+
 private:
+    static FrameTimes Now() {
+        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+                MillisecondsOf(CLOCK_THREAD_CPUTIME_ID), MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID)};
+    }
+
     void AwaitScene(SceneName scene) {
         const auto entered = [scene] {
             return Scenes::ActiveIndex() == static_cast<int>(scene) && !LoadingController::IsChangingScene();
@@ -74,25 +111,82 @@ private:
         }
     }
 
+    std::shared_ptr<Platform::LoopbackAudioDevice> speakers = Platform::MakeLoopbackAudioDevice();
     Platform::Display display{kWidth, kHeight, Graphics::Pace::Live};
     TestApplication game;
 };
 
-// The combination is the first move of the run, so whatever an explosion has to load shows in its opening frames.
-void Combination(benchmark::State& state, ElementType first, ElementType second) {
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values[values.size() * percent / 100];
+}
+
+double Worst(std::span<const double> values) {
+    return *std::ranges::max_element(values);
+}
+
+/// The same seed before each swap brings the same tiles down after it, so a combination played again is the same.
+void Swap() {
+    Random::Seed(kSeed);
+    TileMap::Instance()->SwapTiles(kFirst, kSecond);
+}
+
+/// Plays the combination once, untimed.
+void PlayUntimed(LevelOnScreen& level) {
+    level.TimeFrame(Swap);
+    while (TileAnimator::isAnimating())
+        level.TimeFrame();
+}
+
+// The combination is the first move of the level, so whatever an explosion has to load or build shows in its opening
+// frames; the level's own loading is done before the clock starts. Its first frame is the swap, which works out the
+// whole combination. It reports, of the frames from the swap until the board is still:
+//   under_16_7ms         the share that fit a frame at 60 a second
+//   median_ms, p99_ms, worst_ms
+//   first_ms             the swap's frame; opening_worst_ms the worst of the first explosion's, later_worst_ms after
+//   main_thread_*        the main thread's own time, which other programs on the machine hardly change
+//   all_threads_ms       the time of every thread, for each frame; main_thread_share is the main thread's part of it
+//   effects_built        effects that the pools had to build during the move
+//   pictures_made        pictures made on the spot during the move, mostly lettering, each holding up its frame
+void Combination(benchmark::State& state, ElementType first, ElementType second, bool playedBefore) {
     LevelOnScreen level(first, second);
-    std::vector<double> frames;
+    if (playedBefore) {
+        PlayUntimed(level);
+        level.Load(first, second);
+    }
+    const int effectsBefore = AnimationTilePlayer::Instance()->EffectCount();
+    const long picturesBefore = LevelOnScreen::PicturesMadeOnTheSpot();
+    std::vector<FrameTimes> frames;
     for (auto _ : state) {
-        frames.push_back(level.TimeFrame([] { TileMap::Instance()->SwapTiles(kFirst, kSecond); }));
+        frames.push_back(level.TimeFrame(Swap));
         while (TileAnimator::isAnimating() || std::ssize(frames) < kFirstExplosionFrames)
             frames.push_back(level.TimeFrame());
     }
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["opening_worst_ms"] = *std::max_element(frames.begin(), frames.begin() + kFirstExplosionFrames);
-    std::ranges::sort(frames);
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
-    state.counters["worst_ms"] = frames.back();
+
+    std::vector<double> wall, mainThread;
+    double allThreads = 0;
+    for (const FrameTimes& frame : frames) {
+        wall.push_back(frame.wall);
+        mainThread.push_back(frame.mainThread);
+        allThreads += frame.allThreads;
+    }
+    const auto count = static_cast<double>(frames.size());
+    const std::span<const double> opening = std::span(wall).first(kFirstExplosionFrames);
+    state.counters["frames"] = count;
+    state.counters["under_16_7ms"] =
+        static_cast<double>(std::ranges::count_if(wall, [](double ms) { return ms < kBudgetMs; })) / count;
+    state.counters["median_ms"] = Percentile(wall, 50);
+    state.counters["p99_ms"] = Percentile(wall, 99);
+    state.counters["worst_ms"] = Worst(wall);
+    state.counters["first_ms"] = wall.front();
+    state.counters["opening_worst_ms"] = Worst(opening);
+    state.counters["later_worst_ms"] = Worst(std::span(wall).subspan(kFirstExplosionFrames));
+    state.counters["main_thread_p99_ms"] = Percentile(mainThread, 99);
+    state.counters["main_thread_first_ms"] = mainThread.front();
+    state.counters["all_threads_ms"] = allThreads / count;
+    state.counters["main_thread_share"] = std::accumulate(mainThread.begin(), mainThread.end(), 0.0) / allThreads;
+    state.counters["effects_built"] = AnimationTilePlayer::Instance()->EffectCount() - effectsBefore;
+    state.counters["pictures_made"] = static_cast<double>(LevelOnScreen::PicturesMadeOnTheSpot() - picturesBefore);
 }
 
 void OneMove(benchmark::internal::Benchmark* run) {
@@ -100,9 +194,13 @@ void OneMove(benchmark::internal::Benchmark* run) {
 }
 
 using enum ElementType;
-BENCHMARK_CAPTURE(Combination, ColorColor, Advanced_Color, Advanced_Color)->Apply(OneMove);
-BENCHMARK_CAPTURE(Combination, AreaColor, Advanced_Area, Advanced_Color)->Apply(OneMove);
-BENCHMARK_CAPTURE(Combination, RowVacuum, Advanced_Row, Advanced_Vacuum)->Apply(OneMove);
+BENCHMARK_CAPTURE(Combination, ColorColor, Advanced_Color, Advanced_Color, false)->Apply(OneMove);
+BENCHMARK_CAPTURE(Combination, AreaColor, Advanced_Area, Advanced_Color, false)->Apply(OneMove);
+BENCHMARK_CAPTURE(Combination, RowVacuum, Advanced_Row, Advanced_Vacuum, false)->Apply(OneMove);
+// The same level played a second time, when all that an explosion needs has been loaded before: set beside the first
+// time, it shows whether a first explosion pays for loading.
+BENCHMARK_CAPTURE(Combination, ColorColorAgain, Advanced_Color, Advanced_Color, true)->Apply(OneMove);
+BENCHMARK_CAPTURE(Combination, AreaColorAgain, Advanced_Area, Advanced_Color, true)->Apply(OneMove);
 
 } // namespace
 } // namespace Tumbo::Testing

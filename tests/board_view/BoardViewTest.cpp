@@ -8,6 +8,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/TextRenderer.h"
 #include "support/Gestures.h"
 #include "support/board/Bot.h"
 #include "support/board/RandomLevel.h"
@@ -164,6 +166,60 @@ TEST_F(BoardView, EveryEffectReturnsToItsPool) {
     EXPECT_GT(TileMap::Score(), 0);
     RunFor(2);
     EXPECT_THAT(Object::FindAll<BoardEffect>(), IsEmpty());
+}
+
+// A heavy combination is often the first explosion of a level, and must not stop to build its effects. Its points show
+// one number in many tints: each tint has lettering of its own, which all that show it share.
+TEST_F(BoardView, TheHeaviestCombinationsBuildNoEffectAndShareLetteringByTint) {
+    for (const auto& [first, second] : {std::pair{Advanced_Color, Advanced_Color},
+                                        {Advanced_Area, Advanced_Color},
+                                        {Advanced_Row, Advanced_Vacuum}}) {
+        SCOPED_TRACE(EnumName(first) + " with " + EnumName(second));
+        RandomGenerator random(1);
+        const auto level = PlainLevel(random, {9, 9}, 5);
+        level->tileMap[{4, 4}] = TileElement(first);
+        level->tileMap[{5, 4}] = TileElement(second);
+        Start(level);
+        const int effects = AnimationTilePlayer::Instance()->EffectCount();
+        TileMap::Instance()->SwapTiles({4, 4}, {5, 4});
+        bool oneNumberInTwoTints = false;
+        int framesWithLetteringAmiss = 0;
+        for (int frame = 0; frame < 1000 && !BoardIsStill(); ++frame) {
+            Step();
+            std::set<std::tuple<std::string, float, float, float>> looks;
+            std::set<std::string> numbers;
+            std::set<const TextBlock*> letterings;
+            for (const FloatingText* points : Object::FindAll<FloatingText>()) {
+                if (!points->IsEnabled())
+                    continue;
+                const Color tint = points->text->color;
+                looks.emplace(points->text->text, tint.r, tint.g, tint.b);
+                numbers.insert(points->text->text);
+                letterings.insert(points->text->block.get());
+            }
+            framesWithLetteringAmiss += letterings.size() != looks.size();
+            oneNumberInTwoTints |= looks.size() > numbers.size();
+        }
+        EXPECT_TRUE(BoardIsStill());
+        EXPECT_EQ(framesWithLetteringAmiss, 0);
+        EXPECT_TRUE(oneNumberInTwoTints);
+        EXPECT_EQ(AnimationTilePlayer::Instance()->EffectCount(), effects);
+    }
+}
+
+TEST_F(BoardView, ABombAmongOthersMakesLessSmokeAndAFreedOneAloneItsFullShare) {
+    Start(MakeLevel(kQuietBoard));
+    const auto smoke = [this](int othersBusy) {
+        const Ref<AreaExplosion> blast = AnimationTilePlayer::Instance()->areaExplosion.GetObject();
+        blast->AnimateTo({1, 1}, 0, othersBusy);
+        Step();
+        return blast->GetObject().Get<ParticleSystem>()->ParticleCount();
+    };
+    const int crowded = smoke(8);
+    RunFor(2);
+    const int alone = smoke(0);
+    EXPECT_EQ(alone, 10);
+    EXPECT_LT(crowded, alone / 2);
 }
 
 TEST_F(BoardView, AFlightArrivesOnceAndEvenFromNoDistance) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Toolkit.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/display/Display.h"
+#include "platform/display/Window.h"
 #include "platform/video/LibavVideo.h"
 #include "support/EngineFixture.h"
 
@@ -124,6 +125,52 @@ TEST_F(DisplayTest, LeavingOutTransparentPartsLosesNothing) {
     Shoot();
     EXPECT_EQ(CountOf(kRed), 90 * 300 + 3 * 2 + 190 * 100);
     EXPECT_EQ(At(-250, 250), kRed);
+}
+
+// Passes the frame on to the screen, and adds up how many pixels its pictures cover.
+class FillCounter : public RenderDevice {
+public:
+    explicit FillCounter(RenderDevice& screen) : screen(screen) {}
+
+    PixelRect Viewport() const override { return screen.Viewport(); }
+    std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) override {
+        return screen.CreateTexture(width, height, isTarget);
+    }
+    void Draw(const DrawPass& pass) override {
+        picturePixels = 0;
+        for (const DrawPass::Batch& batch : pass.batches) {
+            for (std::size_t i = batch.first; batch.texture && i < batch.first + batch.count; i += 3) {
+                const auto &a = pass.corners[i], &b = pass.corners[i + 1], &c = pass.corners[i + 2];
+                picturePixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            }
+        }
+        screen.Draw(pass);
+    }
+
+    float picturePixels = 0;
+
+private:
+    RenderDevice& screen;
+};
+
+// Software drawing pays for every pixel of a quad, seen or not.
+TEST_F(DisplayTest, ASmallPictureCoversLittleMoreThanItsInkWhicheverWayItIsTurned) {
+    FillCounter counter(display.GetWindow());
+    Graphics::Current()->Connect(counter, Graphics::Pace::Still);
+    SpriteRenderer& corner = Square(0, {0, 0});
+    corner.sprite = Svg(60, R"(<path d="M0 0h20v10H0z" fill="red"/>)");
+    for (const float degrees : {0.F, 90.F, 180.F, 30.F}) {
+        SCOPED_TRACE(degrees);
+        corner.GetObject().Rotated(degrees);
+        Shoot();
+        EXPECT_NEAR(CountOf(kRed), 20 * 10, degrees == 30 ? 20 : 0);
+        EXPECT_LT(counter.picturePixels, 22 * 12);
+    }
+
+    corner.sprite = Svg(60, "");
+    Shoot();
+    EXPECT_EQ(counter.picturePixels, 0);
+    Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
 }
 
 TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {

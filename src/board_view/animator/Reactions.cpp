@@ -157,7 +157,12 @@ void TileAnimator::PlayReaction(const TileAnimationReaction& reaction) {
     case ColorLine_To_Reaction: return sendHead(Effects().testColorLineEffect, false);
     case Vacuum_Line_To_Reaction: return sendHead(Effects().vacuumLineEffect, true);
     case Check_For_Sequence: return StartNextReactionSequence(start);
-    case Area_Explosion: return Effects().areaExplosion.GetObject()->AnimateTo(start, kAreaExplosionZ);
+    case Area_Explosion: {
+        auto& blasts = Effects().areaExplosion;
+        const auto busy =
+            std::ranges::count_if(blasts.pool, [](const auto& blast) { return blast && blast->IsEnabled(); });
+        return blasts.GetObject()->AnimateTo(start, kAreaExplosionZ, static_cast<int>(busy));
+    }
     }
 }
 

@@ -14,6 +14,9 @@ public:
 
     AnimationTilePlayer();
 
+    /// The effects in all the pools, busy or free.
+    int EffectCount() const;
+
     ObjectPool<SingleExplosionAnimation> singleExplosions;
     ObjectPool<JellyExplosion> jellyExplosions;
     ObjectPool<LineToAnimation> linesTo, linearLinesTo;

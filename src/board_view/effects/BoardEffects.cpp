@@ -15,6 +15,7 @@ constexpr float kExplosionSecondsWithoutClip = 0.2F;
 constexpr Vec2 kParkingPlace{-1000, 0};
 constexpr float kLineFadeShare = 0.1F, kLineMiddleShare = 0.8F;
 constexpr float kFloatingTextZ = -9, kFloatingTextUnitsPerSecond = 0.25F;
+constexpr int kLeastCrowdedSmoke = 3;
 
 float AngleOf(Vec2 vector) {
     return Degrees(std::atan2(vector.y, vector.x));
@@ -47,6 +48,19 @@ void ParticleEffect::Burst(Pos2D cell, float z) {
 void ParticleEffect::Update() {
     if (const ParticleSystem* particles = MainPS(); !particles || !particles->AnyPlaying())
         Release();
+}
+
+// Where many bombs go off together their smoke lies in layers, and past the first few a layer adds nothing that shows,
+// while every puff costs its whole size in pixels. So a blast among others makes less of it.
+void AreaExplosion::AnimateTo(Pos2D cell, float z, int othersBusy) {
+    if (ParticleSystem* smoke = MainPS()) {
+        if (fullSmoke < 0)
+            fullSmoke = smoke->burst;
+        const float share = 1 / std::sqrt(1.F + static_cast<float>(std::max(othersBusy, 0)));
+        smoke->burst =
+            std::max(std::min(fullSmoke, kLeastCrowdedSmoke), RoundToInt(static_cast<float>(fullSmoke) * share));
+    }
+    Burst(cell, z);
 }
 
 void ParticleColorizer::PlayColor(Pos2D cell, float z, Color color) {
@@ -146,14 +160,17 @@ Routine TestLineEffect::MoveHead(Vec2 start, Vec2 end) {
 // Points.
 
 void FloatingText::FloatText(Pos2D cell, std::string words, Color tint) {
-    // A blast shows one number dozens of times in a frame, and a run sees few different ones.
-    static PerRun<std::map<std::string, std::shared_ptr<TextBlock>>> lettering;
-    std::shared_ptr<TextBlock>& shared = (*lettering)[words];
+    // A blast shows one number dozens of times in a frame, and a run sees few different ones. An outlined text bakes
+    // its colour into its pixels, so each tint needs lettering of its own: shared across tints, it would be painted
+    // anew every time that a differently coloured copy was drawn.
+    static PerRun<std::map<std::tuple<std::string, float, float, float>, std::shared_ptr<TextBlock>>> lettering;
+    tint = tint.WithAlpha(1);
+    std::shared_ptr<TextBlock>& shared = (*lettering)[{words, tint.r, tint.g, tint.b}];
     if (!shared)
         shared = std::make_shared<TextBlock>();
     text->block = shared;
     text->text = std::move(words);
-    text->color = tint.WithAlpha(1);
+    text->color = tint;
     Begin(cell, kFloatingTextZ);
     StartRoutine(Float());
 }

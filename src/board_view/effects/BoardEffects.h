@@ -38,7 +38,11 @@ public:
 
 class AreaExplosion : public ParticleEffect {
 public:
-    void AnimateTo(Pos2D cell, float z) { Burst(cell, z); }
+    /// `othersBusy` is how many blasts still billow elsewhere on the board.
+    void AnimateTo(Pos2D cell, float z, int othersBusy = 0);
+
+private:
+    int fullSmoke = -1;
 };
 
 /// What flies off a blocker that loses a layer.

@@ -220,14 +220,25 @@ void Painter::DrawMesh(const Texture& texture, std::span<const Vertex> vertices,
     }
 }
 
-// Leaves out what is transparent. A turned picture goes whole, since its pieces would not meet exactly.
+// Leaves out what is transparent. A turned picture goes in one piece, the box around all its parts, since several
+// pieces would not meet exactly.
 void Painter::AddPiece(const Brush& brush, const Rect& rect, const Rect& uv) {
-    if (!brush.raster || brush.raster->opaque || !IsUpright())
+    if (!brush.raster || brush.raster->opaque)
         return AddQuad(brush, rect, uv);
-    for (const auto& [min, max] : brush.raster->parts) {
+    const auto add = [&](Vec2 min, Vec2 max) {
         const Rect part = uv.Intersection(Rect::FromCorners({min.x, 1 - max.y}, {max.x, 1 - min.y}));
         if (!part.IsEmpty())
             AddQuad(brush, Portion(rect, uv, part), part);
+    };
+    const std::vector<Raster::Part>& parts = brush.raster->parts;
+    if (IsUpright()) {
+        for (const auto& [min, max] : parts)
+            add(min, max);
+    } else if (!parts.empty()) {
+        Raster::Part box = parts.front();
+        for (const auto& [min, max] : parts)
+            box = {glm::min(box.min, min), glm::max(box.max, max)};
+        add(box.min, box.max);
     }
 }
 

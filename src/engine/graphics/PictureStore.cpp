@@ -56,11 +56,27 @@ bool CellHasInk(const Bitmap& bitmap, int left, int top) {
     return false;
 }
 
+// The box around all that is not transparent, one pixel wider because filtering looks that far; none when there is
+// nothing. Frames, glows and shadows leave much of a small picture empty, and every pixel of the quad costs the same.
+std::vector<Raster::Part> InkBox(const Bitmap& bitmap) {
+    glm::ivec2 min(bitmap.width, bitmap.height), max(-1, -1);
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (bitmap.At(x, y) != 0) {
+                min = glm::min(min, glm::ivec2(x, y));
+                max = glm::max(max, glm::ivec2(x, y));
+            }
+    if (max.x < 0)
+        return {};
+    const Vec2 size(bitmap.width, bitmap.height);
+    return {{glm::max(Vec2(min - 1), Vec2(0)) / size, glm::min(Vec2(max + 2), size) / size}};
+}
+
 // The runs of cells that hold something, row by row; a run that matches one just above it extends that one.
 std::vector<Raster::Part> FindInk(const Bitmap& bitmap) {
     const Vec2 size(bitmap.width, bitmap.height);
     if (bitmap.width * bitmap.height < 36 * kCellPixels * kCellPixels)
-        return {{{0, 0}, {1, 1}}};
+        return InkBox(bitmap);
     std::vector<Raster::Part> parts;
     for (int y = 0; y < bitmap.height; y += kCellPixels) {
         for (int x = 0; x < bitmap.width; x += kCellPixels) {
@@ -270,6 +286,7 @@ PictureStore::Prepared PictureStore::Prepare(Bitmap bitmap, int width, int heigh
 void PictureStore::Make(const Picture& picture, Version& version) {
     const glm::ivec2 size = PixelSize(picture, version.scale);
     version.pending = {};
+    ++madeOnTheSpot;
     Install(picture, version, Prepare(picture.rasterise(pictures, size.x, size.y), size.x, size.y, version.greyscale));
 }
 

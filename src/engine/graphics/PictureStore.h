@@ -46,6 +46,8 @@ public:
     bool IsLoading(const Picture& picture) const;
     bool AnyLoading() const;
     std::size_t BytesInUse() const { return bytesInUse; }
+    // How many pictures it has made on the spot, each of which held up the frame that wanted it.
+    long MadeOnTheSpot() const { return madeOnTheSpot; }
 
 private:
     struct Prepared {
@@ -84,6 +86,7 @@ private:
     float displayScale = 1;
     long frame = 0;
     std::size_t bytesInUse = 0;
+    long madeOnTheSpot = 0;
     std::unordered_map<const Picture*, Entry> entries;
     std::unique_ptr<WorkerPool> workers;
 };

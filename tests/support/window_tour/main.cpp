@@ -3,8 +3,10 @@
 //
 // Usage: tumbo-window-tour FOLDER [SCENE]. The game keeps its saves in FOLDER/data. It says in the log which scene it
 // shows once that scene has settled, and moves on to the next one whenever a file FOLDER/next appears, which it
-// removes. Given a scene, it goes from the map straight to that one.
+// removes. Given a scene, it goes from the map straight to that one. It writes how long each frame took to
+// FOLDER/frames, as the game's --frame-times does.
 
+#include "app/FrameLog.h"
 #include "app/Game.h"
 #include "board/TileMap.h"
 #include "engine/core/Application.h"
@@ -86,6 +88,10 @@ private:
 };
 
 void Run(const std::filesystem::path& folder, std::ptrdiff_t goal) {
+    SetUpAllocator();
+    Log::SetTerminalLevel(LogLevel::Info);
+    std::filesystem::create_directories(folder);
+    const FrameLog frames(folder / "frames");
     Platform::Display display("Tumbo's tour");
     ApplicationConfig config;
     config.dataFolder = folder / "data";
@@ -93,7 +99,6 @@ void Run(const std::filesystem::path& folder, std::ptrdiff_t goal) {
     config.seed = kSeed;
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
-    Log::SetTerminalLevel(LogLevel::Info);
 
     Application application(config);
     // The map's intro would hide the interface until it ends.
@@ -102,7 +107,7 @@ void Run(const std::filesystem::path& folder, std::ptrdiff_t goal) {
     Object& guide = Object::Create("Guide");
     guide.KeepAcrossScenes();
     guide.Add<Guide>(folder / "next", goal);
-    Platform::RunMainLoop(application, display);
+    Platform::RunMainLoop(application, display, std::cref(frames));
 }
 
 } // namespace

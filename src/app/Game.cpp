@@ -18,8 +18,18 @@
 #include "tea_table/TeaTableScene.h"
 #include "tools/Tools.h"
 
+#include <malloc.h>
+
 namespace Tumbo {
 namespace {
+
+constexpr int kLargeBlockBytes = 1 << 20;
+/// Drawing a frame takes several megabytes in small blocks and frees them again. Handed back to the system at the end
+/// of every frame, they came back as some thirty thousand page faults a second, each a page to clear.
+constexpr int kKeptFreeBytes = 16 << 20;
+/// The main thread's and one for all the others. The picture workers' pieces are freed on the main thread, and arenas
+/// of their own held on to some ten megabytes more in a level; they spend their time drawing, not allocating.
+constexpr int kArenas = 2;
 
 /// Each room enters its templates, and its panels in the scenes' resource lists. A room that stumbles on a damaged
 /// data file is reported and leaves the others to play.
@@ -50,6 +60,13 @@ void StartGame() {
     RegisterRooms();
     RegisterScenes();
     Scenes::Load(static_cast<int>(SceneName::PreloaderScene));
+}
+
+void SetUpAllocator() {
+    // Left to itself, the allocator learns from the first large bitmap to keep such memory instead of giving it back.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+    mallopt(M_ARENA_MAX, kArenas);
 }
 
 } // namespace Tumbo

@@ -1,3 +1,4 @@
+#include "app/FrameLog.h"
 #include "app/Game.h"
 #include "engine/core/Application.h"
 #include "engine/io/Json.h"
@@ -15,16 +16,15 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace Tumbo {
 namespace {
 
 constexpr const char* kTitle = "Tumbo's Tour";
-constexpr int kLargeBlockBytes = 1 << 20;
 
 // The game's folder under an XDG base directory. By that standard, a relative path in the variable counts as unset.
 std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
@@ -36,11 +36,14 @@ std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
 struct ToolOptions {
     std::string editLevel;
     bool logWindow = false;
+    std::filesystem::path frameTimes;
 };
 
 void Play(ApplicationConfig config, const ToolOptions& tools) {
-    // Left to itself, the allocator learns from the first large bitmap to keep such memory instead of giving it back.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    SetUpAllocator();
+    std::optional<FrameLog> frames;
+    if (!tools.frameTimes.empty())
+        frames.emplace(tools.frameTimes);
 
     Platform::Display display(kTitle);
     config.seed = std::random_device()();
@@ -57,7 +60,7 @@ void Play(ApplicationConfig config, const ToolOptions& tools) {
     Settings::Set(ToolSettings::kEditLevel, tools.editLevel);
     Settings::Set(ToolSettings::kLogWindow, tools.logWindow);
     StartGame();
-    Platform::RunMainLoop(application, display);
+    Platform::RunMainLoop(application, display, frames ? Platform::FrameWatcher(std::cref(*frames)) : nullptr);
 }
 
 int Run(int argc, char** argv) {
@@ -76,6 +79,9 @@ int Run(int argc, char** argv) {
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->capture_default_str();
     ToolOptions tools;
+    // For measuring the game as players get it, so it is in every build.
+    options.add_option("--frame-times", tools.frameTimes, "Write how long each frame took to this file")
+        ->type_name("FILE");
     if (kDevelopmentBuild) {
         options
             .add_option("--edit", tools.editLevel, "Open the level editor on this level, or on a new map of this name")

@@ -16,11 +16,13 @@
 namespace Tumbo::Testing {
 
 /// The real game in a window on the desktop, with sound and video, its saves under `folder`, and a component of type
-/// `Guide` on an object that lasts across scenes, to take it where the program needs it. Returns when the window
-/// closes.
+/// `Guide` on an object that lasts across scenes, to take it where the program needs it. The watcher, if any, hears of
+/// every frame drawn. Returns when the window closes.
 template <class Guide, class... Arguments>
 void PlayInWindow(const std::string& title, const std::filesystem::path& folder, std::uint64_t seed,
-                  Arguments&&... arguments) {
+                  const Platform::FrameWatcher& watcher, Arguments&&... arguments) {
+    // As the game itself keeps its memory, so that what these programs measure is the game's.
+    SetUpAllocator();
     Platform::Display display(title);
     ApplicationConfig config;
     config.dataFolder = folder / "data";
@@ -37,7 +39,7 @@ void PlayInWindow(const std::string& title, const std::filesystem::path& folder,
     Object& guide = Object::Create("Guide");
     guide.KeepAcrossScenes();
     guide.Add<Guide>(std::forward<Arguments>(arguments)...);
-    Platform::RunMainLoop(application, display);
+    Platform::RunMainLoop(application, display, watcher);
 }
 
 } // namespace Tumbo::Testing

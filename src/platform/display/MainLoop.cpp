@@ -9,7 +9,12 @@
 #include <SDL.h>
 
 #include <array>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 namespace Tumbo::Platform {
 namespace {
@@ -94,12 +99,34 @@ void Handle(const SDL_Event& event, Application& application, const Window& wind
     }
 }
 
+// How long after the process began, by the kernel's clock of its start, to the nearest hundredth of a second. That
+// start is before the libraries were loaded, which a clock of our own would miss.
+void LogFirstPicture() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    // The start is the twenty-second field, and the fields read here begin at the third.
+    for (int skip = 3; skip < 22 && fields >> field;)
+        ++skip;
+    unsigned long long startTicks = 0;
+    timespec sinceBoot{};
+    if (!(fields >> startTicks) || clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0)
+        return Log::Info("The first picture is on the screen");
+    const double seconds = static_cast<double>(sinceBoot.tv_sec) + static_cast<double>(sinceBoot.tv_nsec) * 1e-9 -
+                           static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    Log::Info("The first picture is on the screen, {:.2f} s after the program started", seconds);
+}
+
 } // namespace
 
-void RunMainLoop(Application& application, Display& display) {
+void RunMainLoop(Application& application, Display& display, const FrameWatcher& watcher) {
     Window& window = display.GetWindow();
     Steady::time_point lastStep = Steady::now() - kFramePeriod, due = Steady::now();
+    bool firstPicture = true;
     while (!application.QuitRequested()) {
+        const Steady::time_point begun = Steady::now();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;)
             CatchFaults("A window event", [&] { Handle(event, application, window); });
         if (application.IsPaused()) {
@@ -112,6 +139,10 @@ void RunMainLoop(Application& application, Display& display) {
         application.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
         display.DrawFrame();
         window.Present();
+        if (std::exchange(firstPicture, false))
+            LogFirstPicture();
+        if (watcher)
+            watcher({begun, Steady::now()});
 
         // A late frame is not made up for by hurrying the next.
         due = std::max(due + kFramePeriod, Steady::now());

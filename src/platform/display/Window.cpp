@@ -1,8 +1,10 @@
 #include "platform/display/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/graphics/Screen.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -106,6 +108,12 @@ void Window::Open(const std::string& title, int width, int height, bool synchron
                                       (synchronised ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer)
         Fail("OpenGL is not available");
+    // What draws the game decides how fast it can be, so it goes in the log, where a report of slowness will be.
+    using GetString = const unsigned char* (*)(unsigned);
+    if (const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+        if (const auto *name = getString(GL_RENDERER), *version = getString(GL_VERSION); name && version)
+            Log::Info("Drawing with {}, OpenGL {}", reinterpret_cast<const char*>(name),
+                      reinterpret_cast<const char*>(version));
 }
 
 PixelRect Window::Viewport() const {

@@ -86,7 +86,7 @@ class Coach : public Component {
 void Run() {
     const TemporaryFolder folder;
     // The coach leaves the map at once.
-    PlayInWindow<Coach>("Tumbo's level", folder.Path(), kSeed);
+    PlayInWindow<Coach>("Tumbo's level", folder.Path(), kSeed, {});
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 //
 // Usage: tumbo-window-tour FOLDER [SCENE]. The game keeps its saves in FOLDER/data. It says in the log which scene it
 // shows once that scene has settled, and moves on to the next one whenever a file FOLDER/next appears, which it
-// removes. Given a scene, it goes from the map straight to that one.
+// removes. Given a scene, it goes from the map straight to that one. It writes how long each frame took to
+// FOLDER/frames, as the game's --frame-times does.
 
+#include "app/FrameLog.h"
 #include "board/TileMap.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -81,7 +83,9 @@ private:
 };
 
 void Run(const std::filesystem::path& folder, std::ptrdiff_t goal) {
-    PlayInWindow<Guide>("Tumbo's tour", folder, kSeed, folder / "next", goal);
+    std::filesystem::create_directories(folder);
+    const FrameLog frames(folder / "frames");
+    PlayInWindow<Guide>("Tumbo's tour", folder, kSeed, std::cref(frames), folder / "next", goal);
 }
 
 } // namespace

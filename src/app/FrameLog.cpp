@@ -1,0 +1,25 @@
+#include "app/FrameLog.h"
+
+#include "engine/core/Scenes.h"
+#include "framekeep/loading/LoadingController.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Tumbo {
+
+FrameLog::FrameLog(const std::filesystem::path& file) : file(std::fopen(file.c_str(), "w"), &std::fclose) {
+    if (!this->file)
+        throw std::runtime_error(fmt::format("The frame times cannot be written to {}.", file.string()));
+}
+
+void FrameLog::operator()(const Platform::FrameSpan& frame) const {
+    const std::chrono::duration<double, std::milli> took = frame.shown - frame.begun;
+    fmt::print(file.get(), "{} {:.3f} {} {:d}\n",
+               std::chrono::duration_cast<std::chrono::nanoseconds>(frame.begun.time_since_epoch()).count(),
+               took.count(), Scenes::ActiveName(), LoadingController::IsChangingScene());
+    std::fflush(file.get());
+}
+
+} // namespace Tumbo

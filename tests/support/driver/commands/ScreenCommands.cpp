@@ -70,10 +70,11 @@ void ExpectPicture(Driver& driver, const Arguments& arguments) {
     ExpectState<Image>(driver, arguments[0], [&](const Image& image) { return image.sprite.Name() == arguments[1]; });
 }
 
+template <Gesture Kind>
 void ExpectUnreachable(Driver& driver, const Arguments& path) {
     Object& element = Await(driver, Target::Path(path[0]));
-    if (ReachFor(element, Gesture::Tap).obstacle.empty())
-        throw JourneyFailure(ShortPath(element) + " can be tapped");
+    if (ReachFor(element, Kind).obstacle.empty())
+        throw JourneyFailure(ShortPath(element) + (Kind == Gesture::Tap ? " can be tapped" : " can be dragged"));
 }
 
 const Commands kCommands{
@@ -96,7 +97,10 @@ const Commands kCommands{
     {"expect unticked PATH", ExpectTicked<false>},
     {"expect tappable PATH",
      [](Driver& driver, const Arguments& path) { Aim(driver, Target::Path(path[0]), Gesture::Tap); }},
-    {"expect untappable PATH", ExpectUnreachable},
+    {"expect untappable PATH", ExpectUnreachable<Gesture::Tap>},
+    {"expect draggable PATH",
+     [](Driver& driver, const Arguments& path) { Aim(driver, Target::Path(path[0]), Gesture::Drag); }},
+    {"expect undraggable PATH", ExpectUnreachable<Gesture::Drag>},
     {"screenshot FILE", [](Driver& driver, const Arguments& file) { driver.Screenshot(file[0]); }},
     {"dump", [](Driver&, const Arguments&) { fmt::print("{}", DescribeScreen()); }},
 };

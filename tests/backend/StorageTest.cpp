@@ -25,6 +25,16 @@ TEST_F(Storage, ValuesAreTextsAndWhatDoesNotParseIsAbsent) {
     EXPECT_FALSE(VTStorage::GetBool("flag", false));
     EXPECT_TRUE(VTStorage::GetBool("flag", true));
 
+    // A long is written as an int, but reads back all that a 64-bit number holds.
+    VTStorage::SetLong("long", -7);
+    EXPECT_EQ(VTStorage::GetString("long"), "-7");
+    EXPECT_EQ(VTStorage::GetLong("long", 1), -7);
+    VTStorage::SetString("long", "4000000000");
+    EXPECT_EQ(VTStorage::GetLong("long"), 4'000'000'000);
+    VTStorage::SetString("long", "12 apples");
+    EXPECT_EQ(VTStorage::GetLong("long", 5), 5);
+    EXPECT_EQ(VTStorage::GetLong("absent", 6), 6);
+
     for (const auto& [text, seconds] : {std::pair{"abc", 600}, {"", 600}, {"4000000000", 600}, {"-30", -30}}) {
         VTStorage::SetString("VTPlugin.settings.vtEventsTrySendInterval", text);
         EXPECT_EQ(VTSettings::vtEventsTrySendInterval(), seconds) << text;

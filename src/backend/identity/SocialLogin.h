@@ -24,7 +24,6 @@ public:
 
     virtual ~SocialLogin() = default;
 
-    virtual bool IsAvailable() const { return false; }
     virtual bool IsLoggedIn() const { return false; }
     virtual void LogInWithReadPermissions(const std::vector<std::string>& /*permissions*/, Callback callback) {
         callback(std::nullopt);

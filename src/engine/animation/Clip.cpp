@@ -61,12 +61,6 @@ Clip& Clip::Fade(ClipTarget target, const Keys<float>& alphas) {
     return Add(std::move(target), Property::Alpha, alphas);
 }
 
-Clip& Clip::Colorize(ClipTarget target, const Keys<Color>& colors) {
-    Add(target, Property::Red, Picked(colors, [](Color color) { return color.r; }));
-    Add(target, Property::Green, Picked(colors, [](Color color) { return color.g; }));
-    return Add(target, Property::Blue, Picked(colors, [](Color color) { return color.b; }));
-}
-
 Clip& Clip::Show(ClipTarget target, const Keys<bool>& shown) {
     Keys<float> keys = Picked(shown, [](bool value) { return value ? 1.0F : 0.0F; });
     for (Keyframe<float>& key : keys)

@@ -53,9 +53,8 @@ public:
     Clip& Rotate(ClipTarget target, const Keys<float>& degrees);
     Clip& Scale(ClipTarget target, const Keys<float>& factors);
     Clip& Squash(ClipTarget target, const Keys<Vec2>& factors);
-    // These two colour the object and everything below it, through its Tint component.
+    // This one fades the object and everything below it, through its Tint component.
     Clip& Fade(ClipTarget target, const Keys<float>& alphas);
-    Clip& Colorize(ClipTarget target, const Keys<Color>& colors);
     // Activates and deactivates an object below the animator's.
     Clip& Show(ClipTarget target, const Keys<bool>& shown);
     // Any other property.

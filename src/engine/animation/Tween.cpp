@@ -36,14 +36,6 @@ Routine MoveTo(Ref<Object> object, Vec2 position, Timing timing) {
     return TweenField(object, std::mem_fn(&Object::position), position, timing);
 }
 
-Routine ScaleTo(Ref<Object> object, Vec2 scale, Timing timing) {
-    return TweenField(object, std::mem_fn(&Object::scale), scale, timing);
-}
-
-Routine RotateTo(Ref<Object> object, float degrees, Timing timing) {
-    return TweenField(object, std::mem_fn(&Object::rotation), degrees, timing);
-}
-
 Routine FadeTo(Ref<Object> object, float alpha, Timing timing) {
     return TweenField(
         object, [](Object& target) -> float& { return target.GetOrAdd<Tint>().color.a; }, alpha, timing);

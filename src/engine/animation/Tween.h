@@ -26,8 +26,6 @@ Routine Tween(Timing timing, std::function<void(float)> step);
 
 // Each starts from the object's present value, and does nothing more once the object is gone.
 Routine MoveTo(Ref<Object> object, Vec2 position, Timing timing);
-Routine ScaleTo(Ref<Object> object, Vec2 scale, Timing timing);
-Routine RotateTo(Ref<Object> object, float degrees, Timing timing);
 // Fades the object and all below it, through its Tint component.
 Routine FadeTo(Ref<Object> object, float alpha, Timing timing);
 

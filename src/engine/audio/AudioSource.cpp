@@ -3,7 +3,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/core/PerRun.h"
 #include "engine/io/Resources.h"
 
 namespace Tumbo {
@@ -11,8 +10,6 @@ namespace {
 
 constexpr float kSilenceDecibels = -80.f;
 constexpr float kLowestPitch = .01f;
-
-PerRun<float> masterDecibels;
 
 } // namespace
 
@@ -90,13 +87,8 @@ void AudioSource::Update() {
 }
 
 void SetMasterVolume(float decibels) {
-    masterDecibels = decibels;
     if (auto* device = Application::Device<AudioDevice>())
         device->SetMasterGain(decibels <= kSilenceDecibels ? 0.f : std::pow(10.f, decibels / 20.f));
-}
-
-float MasterVolume() {
-    return *masterDecibels;
 }
 
 } // namespace Tumbo

@@ -52,6 +52,5 @@ private:
 
 /// The level of everything that is heard. -80 dB and below is silence.
 void SetMasterVolume(float decibels);
-float MasterVolume();
 
 } // namespace Tumbo

@@ -30,11 +30,6 @@ float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);
 }
 
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) {
-    const float distance = glm::distance(current, target);
-    return distance <= maxStep || distance == 0.f ? target : current + (target - current) * (maxStep / distance);
-}
-
 Vec2 Rotated(Vec2 vector, float degrees) {
     return Affine::From({0.f, 0.f}, degrees).ApplyToVector(vector);
 }

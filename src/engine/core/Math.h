@@ -54,7 +54,6 @@ int FloorToInt(double value);
 int CeilToInt(double value);
 
 float MoveTowards(float current, float target, float maxStep);
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
 Vec2 Rotated(Vec2 vector, float degrees);
 
 /// Red, green, blue and straight alpha, each 0..1.

@@ -67,11 +67,6 @@ void Object::DestroyNow() {
     World::Current().DestroyTrees({this});
 }
 
-void Object::DestroyChildren() {
-    for (Object* child : children)
-        child->Destroy();
-}
-
 void Object::KeepAcrossScenes() {
     for (const Object* above = this; above; above = above->parent)
         if (above->survivesLoads && !above->parent)
@@ -166,10 +161,6 @@ Object* Object::FindDescendant(std::string_view descendantName) const {
 
 Object* Object::FindByName(std::string_view name) {
     return FirstInTrees(Roots(), Search::ActiveOnly, [&](const Object& object) { return object.name == name; });
-}
-
-Object* Object::FindByTag(std::string_view tag) {
-    return FirstInTrees(Roots(), Search::ActiveOnly, [&](const Object& object) { return object.tag == tag; });
 }
 
 const std::vector<Object*>& Object::Roots() {

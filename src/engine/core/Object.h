@@ -64,7 +64,6 @@ public:
     /// At the end of the frame; references hold until then.
     void Destroy();
     void DestroyNow();
-    void DestroyChildren();
     /// Lets this object and its children survive scene loads. It leaves its parent, unless that survives too.
     void KeepAcrossScenes();
 
@@ -95,9 +94,8 @@ public:
     Object* Find(std::string_view path) const;
     /// The first descendant of that name at any depth, active or not.
     Object* FindDescendant(std::string_view descendantName) const;
-    /// The first active object of that name, or with that tag, anywhere.
+    /// The first active object of that name anywhere.
     static Object* FindByName(std::string_view name);
-    static Object* FindByTag(std::string_view tag);
     static const std::vector<Object*>& Roots();
 
     // Components.

@@ -75,13 +75,6 @@ std::string ActiveName() {
     return state->activeIndex < 0 ? "" : state->definitions.at(state->activeIndex).name;
 }
 
-int IndexOf(std::string_view name) {
-    for (const auto& [index, scene] : state->definitions)
-        if (scene.name == name)
-            return index;
-    return -1;
-}
-
 bool IsLoading() {
     return !state->requests.empty();
 }

@@ -33,8 +33,6 @@ SceneLoad LoadAsync(int index);
 /// -1 before the first load.
 int ActiveIndex();
 std::string ActiveName();
-/// -1 when no scene has that name.
-int IndexOf(std::string_view name);
 bool IsLoading();
 
 /// Raised with the index after the new scene's create and enable hooks, before its start hooks.

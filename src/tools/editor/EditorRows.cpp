@@ -37,11 +37,6 @@ bool EditorRows::DrawButton(const std::string& title, bool indent, Color tint) {
     return DrawButtonImg(title, {}, indent, tint);
 }
 
-std::pair<bool, bool> EditorRows::DrawButtons(const std::string& title, const std::string& title2, bool indent) {
-    const auto [wide, narrow] = SplitRow(indent, .75f);
-    return {gui->Button(wide, title), gui->Button(narrow, title2)};
-}
-
 bool EditorRows::DrawButtonImg(const std::string& title, const Texture& texture, bool indent, Color tint) {
     const Tinted tinted(*this, tint);
     return gui->Button(DrawGUIElement(indent), title, texture);

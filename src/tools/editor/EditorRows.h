@@ -39,8 +39,6 @@ public:
     void DrawBox(const std::string& title, bool indent = false, Color tint = {});
     void DrawBoxImg(const std::string& title, const Texture& texture, bool indent = false);
     bool DrawButton(const std::string& title, bool indent = false, Color tint = {});
-    /// A wide button and a narrow one. Says which was clicked.
-    std::pair<bool, bool> DrawButtons(const std::string& title, const std::string& title2, bool indent = false);
     bool DrawButtonImg(const std::string& title, const Texture& texture, bool indent = false, Color tint = {});
     void DrawHeader(const std::string& title) { DrawBox(title, false, headerColor); }
     /// A button that flips `open`, which it answers with. Opening a section closes the others of its column, which

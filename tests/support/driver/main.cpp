@@ -9,6 +9,10 @@
 #include "support/driver/Driver.h"
 #include "support/driver/Elements.h"
 
+#if TUMBO_COVERAGE
+extern "C" void __gcov_dump();
+#endif
+
 namespace Tumbo::Testing {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JourneyState, nextStep, clockSeconds, networkOn, allowedErrors, settings, notes)
@@ -90,6 +94,10 @@ fs::path NewScratchFolder() {
     Files::Write(scratchFolder / kStateFile, nlohmann::json(state).dump());
     setenv(kResumeVariable, scratchFolder.c_str(), 1);
     std::fflush(nullptr);
+#if TUMBO_COVERAGE
+    // The counters are written when a process exits, and a process that is replaced never exits.
+    __gcov_dump();
+#endif
     execv("/proc/self/exe", argv);
     throw JourneyFailure(fmt::format("cannot restart: {}", std::strerror(errno)));
 }

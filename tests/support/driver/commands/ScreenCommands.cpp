@@ -100,10 +100,11 @@ void Screenshot(Driver& driver, const Arguments& file) {
     driver.Screenshot(std::filesystem::path(folder->second) / file[0]);
 }
 
+template <Gesture Kind>
 void ExpectUnreachable(Driver& driver, const Arguments& path) {
     Object& element = Await(driver, Target::Path(path[0]));
-    if (ReachFor(element, Gesture::Tap).obstacle.empty())
-        throw JourneyFailure(ShortPath(element) + " can be tapped");
+    if (ReachFor(element, Kind).obstacle.empty())
+        throw JourneyFailure(ShortPath(element) + (Kind == Gesture::Tap ? " can be tapped" : " can be dragged"));
 }
 
 /// Of two things under one parent, the later branch is drawn over the earlier, unless sorting layers or depth say
@@ -154,7 +155,10 @@ const Commands kCommands{
     {"expect unticked PATH", ExpectTicked<false>},
     {"expect tappable PATH",
      [](Driver& driver, const Arguments& path) { Aim(driver, Target::Path(path[0]), Gesture::Tap); }},
-    {"expect untappable PATH", ExpectUnreachable},
+    {"expect untappable PATH", ExpectUnreachable<Gesture::Tap>},
+    {"expect draggable PATH",
+     [](Driver& driver, const Arguments& path) { Aim(driver, Target::Path(path[0]), Gesture::Drag); }},
+    {"expect undraggable PATH", ExpectUnreachable<Gesture::Drag>},
     {"expect PATH in front of PATH", ExpectInFront},
     {"screenshot FILE", Screenshot},
     {"screenshots in FOLDER",

@@ -26,6 +26,10 @@ void StartManagers() {
     GameInteractionCollector::Instance()->Initialize();
 
     TutorialManager::Instance()->Initialize();
+    // A client that is not ready lacks a file that neither its copy nor the game's own could give: there is nothing
+    // to read the game from, and the start-up display already says the game's files are damaged.
+    if (!BackendAdapter::Instance()->Client().isReady())
+        return;
     BackendAdapter::Instance()->InnerInitialize();
     LoadingController::StartupScene(SceneName::WorldMapScene);
 }

@@ -179,8 +179,12 @@ TEST_F(Account, ASignUpSendsTheGuestsPlayAndALoginDropsIt) {
     StartClient();
     Play();
     VTSettings::vtAuthToken(standIn->SignIn(kEmail));
-    EXPECT_FALSE(LogIn(true)) << "the cached player is fresh";
+    // The guest's record was saved a moment ago, and the new account's still comes, with its number.
+    EXPECT_TRUE(LogIn(true));
     EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+    EXPECT_EQ(Player()["playerID"], standIn->Player(kEmail)["playerID"]);
+    EXPECT_NE(Player()["playerID"], "");
+    EXPECT_EQ(Player()["diamonds"], 95);
 
     Preferences::SetInt("over18", 1);
     Play();

@@ -57,8 +57,11 @@ Routine VTBackend::Login(AuthCallback callback, LoginKind kind) {
 
     if (kind == LoginKind::SignUp) {
         Log::Info("LoginSucceeded() - new Player SignUp - SEND EVENTS.");
+        // The guest's record is saved after every move, so its cache is always fresh; by its age alone the new
+        // account's record, with the number the game backend gave it, would not come until the next start. Once
+        // the guest's play is uploaded the server's record holds it, and while it is not, the fetch keeps ours.
         EventsTrySend([this, adopt](EventsSendErrorID) {
-            StartRoutine(ResourceLoad(VTResourceID::player, adopt, LoadType::Normal));
+            StartRoutine(ResourceLoad(VTResourceID::player, adopt, LoadType::DisregardCacheAge));
         });
         co_return;
     }

@@ -26,7 +26,8 @@ void BackendAdapter::BackendIsReady(bool ready) {
     if (!ready) {
         // The game starts offline from what it has, so a client that is not ready has a data file that could be read
         // neither from its copy nor from what ships with the game: the start-up display says the data is damaged.
-        // With a resource missing the start-up is bound to fail part of the way, and the player must still be told.
+        // The start-up callback stops before it reads the game then; the catch is there so that the player is told
+        // whatever else a missing resource may break on the way.
         if (callOnLoad)
             CatchFaults("Start-up", callOnLoad);
         Connected = false;

@@ -60,8 +60,9 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
-void HandleWindow(const SDL_WindowEvent& event, Application& application) {
+void HandleWindow(const SDL_WindowEvent& event, Application& application, const Window& window) {
     switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return window.TellSize();
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: return application.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
@@ -79,7 +80,7 @@ void Handle(const SDL_Event& event, Application& application, const Window& wind
     switch (event.type) {
     case SDL_QUIT: return Application::Quit();
     case SDL_APP_LOWMEMORY: return Application::LowMemory()();
-    case SDL_WINDOWEVENT: return HandleWindow(event.window, application);
+    case SDL_WINDOWEVENT: return HandleWindow(event.window, application, window);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(event.key);
     case SDL_TEXTINPUT: return Input::Queue(TextTyped{event.text.text});
@@ -123,6 +124,7 @@ void LogFirstPicture() {
 
 void RunMainLoop(Application& application, Display& display, const FrameWatcher& watcher) {
     Window& window = display.GetWindow();
+    window.TellSize();
     Steady::time_point lastStep = Steady::now() - kFramePeriod, due = Steady::now();
     bool firstPicture = true;
     while (!application.QuitRequested()) {

@@ -132,6 +132,13 @@ Vec2 Window::SizeInPoints() const {
     return {std::max(1, width), std::max(1, height)};
 }
 
+void Window::TellSize() const {
+    const Vec2 points = SizeInPoints();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Log::Info("The window has {:.0f} x {:.0f} points and {} x {} pixels", points.x, points.y, width, height);
+}
+
 Vec2 Window::ToScreen(Vec2 share) const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);

@@ -31,6 +31,8 @@ public:
     Vec2 ToScreen(Vec2 share) const;
     // In the units of mouse positions, which on a HiDPI display are not pixels.
     Vec2 SizeInPoints() const;
+    // On a dense display points and pixels differ, and the pictures are made for the pixels: the log says which.
+    void TellSize() const;
 
 private:
     explicit Window(const char* videoDriver);

@@ -5,6 +5,10 @@
 // shows once that scene has settled, and moves on to the next one whenever a file FOLDER/next appears, which it
 // removes. Given a scene, it goes from the map straight to that one. It writes how long each frame took to
 // FOLDER/frames, as the game's --frame-times does.
+//
+// So that the script can show that a click on the desktop lands where it was aimed, the guide names one button of
+// each settled scene and where it is, as shares of the screen from its top left corner, and says what every press
+// reaches, and where.
 
 #include "app/FrameLog.h"
 #include "board/TileMap.h"
@@ -13,6 +17,9 @@
 #include "engine/core/Names.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Pointer.h"
 #include "framekeep/loading/LoadingController.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
@@ -23,6 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 namespace Tumbo::Testing {
 namespace {
@@ -33,6 +42,41 @@ constexpr int kGoalCount = 25;
 constexpr std::uint64_t kSeed = 7;
 /// Long enough for a scene's panels to pop in and its pictures to arrive.
 constexpr float kSettleSeconds = 1.5F;
+/// The spacing, in screen units, of the points at which a scene is searched for a button.
+constexpr float kSearchStep = 16;
+/// A button that covers fewer search points is too small to aim at by eye.
+constexpr int kLeastPoints = 4;
+
+/// What a press at the point reaches, as the event system would send it.
+Object* PressedAt(Vec2 point) {
+    return NearestWith<PressHandler>(HitTest(point));
+}
+
+/// The smallest button that a press can still reach at several points, and the one of them nearest its middle; the
+/// small ones show a stray pixel best. None that lies on something that can be dragged, so that the script can let go
+/// away from it without moving the scene.
+std::optional<std::pair<Object*, Vec2>> SomeButton() {
+    std::map<Object*, std::vector<Vec2>> reached;
+    for (float y = kSearchStep / 2; y < kScreenSize.y; y += kSearchStep)
+        for (float x = kSearchStep / 2; x < kScreenSize.x; x += kSearchStep)
+            if (Object* const under = HitTest({x, y}); under && !NearestWith<DragHandler>(under))
+                if (Object* button = NearestWith<PressHandler>(under))
+                    reached[button].emplace_back(x, y);
+    std::erase_if(reached, [](const auto& item) { return std::ssize(item.second) < kLeastPoints; });
+    const auto smallest = std::ranges::min_element(reached, {}, [](const auto& item) { return item.second.size(); });
+    if (smallest == reached.end())
+        return std::nullopt;
+    const auto& [button, points] = *smallest;
+    Vec2 middle{0.f, 0.f};
+    for (const Vec2 point : points)
+        middle += point / static_cast<float>(points.size());
+    return std::pair(button, *std::ranges::min_element(points, {}, [&](Vec2 p) { return glm::distance(p, middle); }));
+}
+
+/// As the desktop measures it: a share of the screen from its top left corner.
+Vec2 FromTopLeft(Vec2 point) {
+    return {point.x / kScreenSize.x, 1 - point.y / kScreenSize.y};
+}
 
 constexpr auto kTour = std::to_array<SceneName>(
     {SceneName::WorldMapScene, SceneName::AreaScene, SceneName::HubScene, SceneName::GameScene, SceneName::TeaTable});
@@ -45,8 +89,17 @@ private:
     void Update() override {
         if (LoadingController::IsChangingScene() || Scenes::ActiveIndex() != static_cast<int>(kTour[stop]))
             return;
+        if (Input::PointerWentDown()) {
+            const Vec2 at = FromTopLeft(Input::PointerPosition());
+            const Object* pressed = PressedAt(Input::PointerPosition());
+            Log::Info("Pressed {} at {:.4f} {:.4f}", pressed ? pressed->Path() : "nothing", at.x, at.y);
+        }
         if (!told && (settled += Time::RealDelta()) > kSettleSeconds) {
             told = true;
+            if (const auto button = SomeButton()) {
+                const Vec2 at = FromTopLeft(button->second);
+                Log::Info("Aim at {:.4f} {:.4f} for {}", at.x, at.y, button->first->Path());
+            }
             Log::Info("Showing {}", EnumName(kTour[stop]));
         }
         std::error_code error;

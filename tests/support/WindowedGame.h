@@ -23,6 +23,8 @@ void PlayInWindow(const std::string& title, const std::filesystem::path& folder,
                   const Platform::FrameWatcher& watcher, Arguments&&... arguments) {
     // As the game itself keeps its memory, so that what these programs measure is the game's.
     SetUpAllocator();
+    // Before the window opens, so that the log says what draws it.
+    Log::SetTerminalLevel(LogLevel::Info);
     Platform::Display display(title);
     ApplicationConfig config;
     config.dataFolder = folder / "data";
@@ -30,7 +32,6 @@ void PlayInWindow(const std::string& title, const std::filesystem::path& folder,
     config.seed = seed;
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
-    Log::SetTerminalLevel(LogLevel::Info);
 
     Application application(config);
     // The map's intro would hide the interface until it ends.

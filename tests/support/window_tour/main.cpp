@@ -6,9 +6,10 @@
 // removes. Given a scene, it goes from the map straight to that one. It writes how long each frame took to
 // FOLDER/frames, as the game's --frame-times does.
 //
-// So that the script can show that a click on the desktop lands where it was aimed, the guide names one button of
-// each settled scene and where it is, as shares of the screen from its top left corner, and says what every press
-// reaches, and where.
+// So that a script can show that a click on the desktop lands where it was aimed, the guide says what every press
+// reaches, and where, and with TUMBO_TOUR_AIMS set in the environment names one button of each settled scene and where
+// it is, as shares of the screen from its top left corner. Finding that button takes thousands of hit tests in one
+// frame, which would stand out in the frame times, so it is done only when asked for.
 
 #include "app/FrameLog.h"
 #include "board/TileMap.h"
@@ -96,7 +97,7 @@ private:
         }
         if (!told && (settled += Time::RealDelta()) > kSettleSeconds) {
             told = true;
-            if (const auto button = SomeButton()) {
+            if (const auto button = aims ? SomeButton() : std::nullopt) {
                 const Vec2 at = FromTopLeft(button->second);
                 Log::Info("Aim at {:.4f} {:.4f} for {}", at.x, at.y, button->first->Path());
             }
@@ -130,6 +131,7 @@ private:
     }
 
     std::filesystem::path signal;
+    const bool aims = std::getenv("TUMBO_TOUR_AIMS") != nullptr;
     std::ptrdiff_t goal, stop = 0;
     bool told = false;
     float settled = 0;

@@ -115,6 +115,11 @@ int Run(int argc, char** argv) {
     arguments.footer(fmt::format("Commands:\n  {}", fmt::join(AllPatterns(), "\n  ")));
     CLI11_PARSE(arguments, argc, argv)
 
+    // Screenshots draw with the system's OpenGL, whose shader cache is written by a thread of its own. A journey that
+    // ends on a picture would leave that thread writing as the program ends, which is where the leak checker of a
+    // sanitized build stops every thread and, now and then, crashes; and a journey should leave nothing in the
+    // player's home anyway.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     // So that a dump and the log stay in order when both go to one pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     WatchForCrashes();

@@ -42,3 +42,28 @@ install(
 
 install(FILES ${PROJECT_SOURCE_DIR}/src/app/desktop/tumbo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${icon_source} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME tumbo.svg)
+
+# The manual page, made from the program's own --help so that the two cannot disagree. The defaults that --help
+# prints are the player's folders, so the page is made with a home of "~" rather than the builder's.
+find_program(TUMBO_HELP2MAN help2man REQUIRED)
+set(manual_dir ${CMAKE_BINARY_DIR}/manual)
+set(SHIPPED_SETTINGS ${CMAKE_INSTALL_FULL_DATADIR}/tumbo/settings.json)
+configure_file(${PROJECT_SOURCE_DIR}/src/app/desktop/tumbo.h2m ${manual_dir}/tumbo.h2m @ONLY)
+add_custom_command(
+  OUTPUT ${manual_dir}/tumbo.6.gz
+  COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME --unset=XDG_CACHE_HOME --unset=XDG_CONFIG_HOME HOME=~
+          ${TUMBO_HELP2MAN} --no-info --section=6 "--source=Tumbo's Tour" --include=${manual_dir}/tumbo.h2m
+          --output=${manual_dir}/tumbo.6 $<TARGET_FILE:tumbo>
+  COMMAND gzip -9nf ${manual_dir}/tumbo.6
+  DEPENDS tumbo ${manual_dir}/tumbo.h2m
+  VERBATIM)
+add_custom_target(tumbo_manual ALL DEPENDS ${manual_dir}/tumbo.6.gz)
+install(FILES ${manual_dir}/tumbo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# What a software centre lists. The address is the publisher's to set; the invented one stands in until then, as the
+# social pages' addresses do in the settings.
+set(TUMBO_HOMEPAGE "https://tumbostour.example" CACHE STRING "The game's home page, where its screenshots lie")
+set(TUMBO_APP_ID "example.tumbostour.tumbo" CACHE STRING "The reverse-domain name that software centres know it by")
+configure_file(${PROJECT_SOURCE_DIR}/src/app/desktop/tumbo.metainfo.xml.in ${CMAKE_BINARY_DIR}/metainfo/${TUMBO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/metainfo/${TUMBO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/src/app/desktop/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tumbo)

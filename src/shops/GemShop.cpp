@@ -1,6 +1,6 @@
 #include "framekeep/panels/CanvasController.h"
-#include "game/alerts/UI_ConfirmDialog.h"
-#include "game/alerts/UI_GenericAlert.h"
+#include "shared/alerts/UI_ConfirmDialog.h"
+#include "shared/alerts/UI_GenericAlert.h"
 #include "shops/UI_PowerupShopItem.h"
 #include "shops/UI_Shop.h"
 #include "state/GameData.h"

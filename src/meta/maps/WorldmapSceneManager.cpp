@@ -6,7 +6,6 @@
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/text/TextLocalizer.h"
-#include "game/flow/GameManager.h"
 #include "meta/bars/UI_BottomBar.h"
 #include "meta/bars/UI_TopBar.h"
 #include "meta/maps/GuardStory.h"
@@ -14,6 +13,7 @@
 #include "services/push/PushController.h"
 #include "services/push/UI_NotificaionPushPopup.h"
 #include "services/video/AdVideoController.h"
+#include "shared/flow/GameManager.h"
 #include "state/LevelManager.h"
 #include "state/content/Area.h"
 

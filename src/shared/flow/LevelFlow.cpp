@@ -1,4 +1,4 @@
-#include "game/level_end/LevelFlow.h"
+#include "shared/flow/LevelFlow.h"
 
 #include "backend/VTSettings.h"
 #include "board/TileMap.h"

@@ -1,4 +1,4 @@
-#include "game/flow/GameManager.h"
+#include "shared/flow/GameManager.h"
 
 #include "framekeep/panels/CanvasController.h"
 #include "game/level_end/UI_GameWinLoss.h"

@@ -57,7 +57,7 @@ void UI_Shop::SetupPanel(const SetupPtr& setup) {
 }
 
 void UI_Shop::Open() {
-    CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<ShopPanelSetup>(), {}, true);
+    OpenGemShop();
 }
 
 void UI_Shop::ButtonCloseClick() {

@@ -8,7 +8,8 @@
 using namespace Tumbo;
 using namespace Tumbo::Backend;
 
-extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const auto* data = reinterpret_cast<const char*>(bytes);
     static const Json content = Testing::SampleContent();
     static Testing::OfflineClient game(content);
     static Json event = Json::parse(R"({

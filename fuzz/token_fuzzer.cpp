@@ -7,7 +7,8 @@
 using namespace Tumbo;
 using Backend::VTToken;
 
-extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const auto* data = reinterpret_cast<const char*>(bytes);
     Log::SetTerminalLevel(LogLevel::Fault);
     const std::string input(data, size);
     VTToken::isGoodToken(input);

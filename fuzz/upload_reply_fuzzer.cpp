@@ -37,7 +37,8 @@ struct SignedInGame : Testing::OfflineClient {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const auto* data = reinterpret_cast<const char*>(bytes);
     static SignedInGame game;
     game.logLines.clear();
     game.client->DOM()["player"] = game.startingPlayer;

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "framekeep/panels/UI_PanelBase.h"
+#include "shared/PanelSetups.h"
 
 namespace Tumbo {
 
 /// Invites the player to sign up or sign in. Every way on leads past the age question. The canvas owns it.
 class UI_SignUpWelcome : public UI_PanelBase {
 public:
-    struct SignUpPopupSetup : PanelSetupBase {
-        /// Runs when the player has left this panel, or the wizard that it leads to.
-        Action onCloseCallback;
-    };
+    using SignUpPopupSetup = Tumbo::SignUpPopupSetup;
 
     static void BuildTemplate(Object& root);
 

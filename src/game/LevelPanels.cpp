@@ -1,13 +1,13 @@
 #include "game/LevelPanels.h"
 
 #include "framekeep/panels/RegisterPanel.h"
-#include "game/alerts/Alerts.h"
 #include "game/level_end/LostLevelPanels.h"
 #include "game/level_end/UI_GameWinLoss.h"
 #include "game/level_end/UI_LevelComplete.h"
 #include "game/level_end/UI_NotLoggedIn.h"
 #include "game/level_start/UI_LevelStart.h"
 #include "game/settings/UI_Settings.h"
+#include "shared/alerts/Alerts.h"
 
 namespace Tumbo {
 

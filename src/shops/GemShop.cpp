@@ -1,6 +1,6 @@
 #include "framekeep/panels/CanvasController.h"
-#include "game/alerts/UI_ConfirmDialog.h"
-#include "game/alerts/UI_GenericAlert.h"
+#include "shared/alerts/UI_ConfirmDialog.h"
+#include "shared/alerts/UI_GenericAlert.h"
 #include "shops/UI_PowerupShopItem.h"
 #include "shops/UI_Shop.h"
 #include "state/GameData.h"
@@ -57,7 +57,7 @@ void UI_Shop::SetupPanel(const SetupPtr& setup) {
 }
 
 void UI_Shop::Open() {
-    CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<ShopPanelSetup>(), {}, true);
+    OpenGemShop();
 }
 
 void UI_Shop::ButtonCloseClick() {

@@ -2,9 +2,9 @@
 
 #include "engine/io/Http.h"
 #include "framekeep/panels/CanvasController.h"
-#include "game/alerts/Notices.h"
-#include "game/alerts/UI_ConfirmDialog.h"
-#include "game/alerts/UI_GenericAlert.h"
+#include "shared/alerts/Notices.h"
+#include "shared/alerts/UI_ConfirmDialog.h"
+#include "shared/alerts/UI_GenericAlert.h"
 #include "shops/UI_Shop.h"
 
 namespace Tumbo {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framekeep/panels/UI_PanelBase.h"
+#include "shared/PanelSetups.h"
 
 // The gem shop. None of its panels spends gems: each hands its purchase to the confirmation dialog.
 
@@ -14,12 +15,7 @@ namespace Tumbo {
 /// Lists the boosters, each of which leads to its own purchase panel.
 class UI_Shop : public UI_PanelBase {
 public:
-    struct ShopPanelSetup : PanelSetupBase {
-        explicit ShopPanelSetup(bool startShowBoosters = false) : StartShowBoosters(startShowBoosters) {}
-
-        /// The boosters are all that the shop has, so it shows them either way.
-        bool StartShowBoosters;
-    };
+    using ShopPanelSetup = Tumbo::ShopPanelSetup;
 
     static void BuildTemplate(Object& root);
     /// Stacks the current panel.

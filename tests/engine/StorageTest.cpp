@@ -23,6 +23,18 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesOverARestart) {
     EXPECT_EQ(Preferences::GetString(""), "blåbær\n");
 }
 
+// A number that the store cannot hold would read as another number, or as an infinity that saves as null.
+TEST_F(StorageTest, PreferencesLeaveOutANumberThatTheirTypesCannotHold) {
+    Files::Write(config.dataFolder / "preferences.json",
+                 R"({"huge": 1e39, "big": 3000000000, "low": -2147483649, "most": 2147483647, "tiny": 1e-60})");
+    Restart();
+    for (const char* key : {"huge", "big", "low"}) {
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    }
+    EXPECT_EQ(Preferences::GetInt("most"), 2147483647);
+    EXPECT_EQ(Preferences::GetFloat("tiny", 1.f), 0.f);
+}
+
 TEST_F(StorageTest, CorruptPreferencesAndSettingsAreReportedAndKept) {
     Files::Write(config.dataFolder / "preferences.json", "{rubbish");
     Files::Write(config.settingsFile, "[1");

@@ -1,7 +1,7 @@
-#include "game/alerts/Alerts.h"
+#include "shared/alerts/Alerts.h"
 #include "framekeep/FrameworkFixture.h"
-#include "game/alerts/UI_ConfirmDialog.h"
-#include "game/alerts/UI_GenericAlert.h"
+#include "shared/alerts/UI_ConfirmDialog.h"
+#include "shared/alerts/UI_GenericAlert.h"
 #include "state/BackendAdapter.h"
 
 namespace Tumbo {

@@ -2,9 +2,9 @@
 #include "engine/ui/Label.h"
 #include "game/GameScene.h"
 #include "game/flow/GameInteractionCollector.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GameSceneManager.h"
 #include "game/goals/GoalUI.h"
+#include "shared/flow/GameManager.h"
 #include "state/StateFixture.h"
 #include "support/board/TextGrid.h"
 

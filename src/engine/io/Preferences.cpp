@@ -1,5 +1,6 @@
 #include "engine/io/Preferences.h"
 
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -34,6 +35,13 @@ T Get(std::string_view key, T fallback) {
     return value ? *value : fallback;
 }
 
+template <class T>
+bool Fits(const Json& number) {
+    const double value = number.get<double>();
+    return value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+           value <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
 void Set(std::string_view key, const Value& value) {
     const auto [entry, isNew] = store->values.try_emplace(std::string(key), value);
     if (isNew || std::exchange(entry->second, value) != value)
@@ -52,10 +60,12 @@ void Open(Files::Path file) {
             store->file.clear();
         return;
     }
+    // A number that an int or a float cannot hold is left out like any value of another kind: read, it would become
+    // another number, or an infinity that saves as null and is lost.
     for (const auto& [key, value] : stored->items()) {
-        if (value.is_number_integer())
+        if (value.is_number_integer() && Fits<int>(value))
             store->values[key] = value.get<int>();
-        else if (value.is_number_float())
+        else if (value.is_number_float() && Fits<float>(value))
             store->values[key] = value.get<float>();
         else if (value.is_string())
             store->values[key] = value.get<std::string>();

@@ -1,6 +1,6 @@
 #include "game/boosters/BoosterUI.h"
 
-#include "game/level_end/LevelFlow.h"
+#include "shared/flow/LevelFlow.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
 #include "theme/Theme.h"

@@ -1,7 +1,7 @@
 #include "game/level_end/LevelResultPanel.h"
 
 #include "board/TileMap.h"
-#include "game/level_end/LevelFlow.h"
+#include "shared/flow/LevelFlow.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framekeep/panels/UI_PanelBase.h"
+#include "shared/PanelSetups.h"
 #include "state/GameEventManager.h"
 
 namespace Tumbo {
@@ -11,14 +12,7 @@ class Label;
 /// when it shows for that end, and follows the voucher points that this earns. The canvas owns them.
 class LevelResultPanel : public UI_PanelBase {
 public:
-    struct ResultSetup : PanelSetupBase {
-        explicit ResultSetup(GameStatePtr gameState = nullptr, bool won = false)
-            : GameState(std::move(gameState)), Won(won) {}
-
-        GameStatePtr GameState;
-        /// False when the player gave up.
-        bool Won;
-    };
+    using ResultSetup = LevelResultSetup;
 
     void OnShowStarted() override;
     void ShowNextLevelWindow();

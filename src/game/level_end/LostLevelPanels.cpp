@@ -3,9 +3,9 @@
 #include "board/TileMap.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/text/TextLocalizer.h"
-#include "game/alerts/UI_ConfirmDialog.h"
 #include "game/goals/GoalUI.h"
-#include "game/level_end/LevelFlow.h"
+#include "shared/alerts/UI_ConfirmDialog.h"
+#include "shared/flow/LevelFlow.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
 

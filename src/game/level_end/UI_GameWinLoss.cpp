@@ -4,9 +4,9 @@
 #include "framekeep/effects/NumberAnimator.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/widgets/UI_Button.h"
-#include "game/level_end/LevelFlow.h"
 #include "game/level_end/LostLevelPanels.h"
 #include "services/video/MediaDisplays.h"
+#include "shared/flow/LevelFlow.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framekeep/panels/UI_PanelBase.h"
+#include "shared/PanelSetups.h"
 #include "state/GameEventManager.h"
 
 namespace Tumbo {
@@ -16,11 +17,7 @@ class UI_Button;
 /// The overlay that announces a level's win or loss, and decides which panel comes next. The canvas owns it.
 class UI_GameWinLoss : public UI_PanelBase {
 public:
-    struct PanelSetup : PanelSetupBase {
-        explicit PanelSetup(GameStatePtr gameState) : gameState(std::move(gameState)) {}
-
-        GameStatePtr gameState;
-    };
+    using PanelSetup = GameWinLossPanelSetup;
 
     /// The bonus is for show: no stored or reported score includes it.
     static constexpr int ScorePerUnusedMove = 750, ScorePerUnusedSecond = 100;

@@ -14,9 +14,7 @@ class UI_TopBar;
 /// and leads on.
 class UI_LevelComplete : public LevelResultPanel, public ILoadRewardAdCallback, public IPlayRewardAdCallback {
 public:
-    struct LevelCompletePanelSetup : ResultSetup {
-        using ResultSetup::ResultSetup;
-    };
+    using LevelCompletePanelSetup = Tumbo::LevelCompletePanelSetup;
 
     void SetupPanel(const SetupPtr& setup) override;
     void OnShowStarted() override;

@@ -3,9 +3,9 @@
 #include "account/UI_SignUpWelcome.h"
 #include "engine/io/Http.h"
 #include "framekeep/panels/CanvasController.h"
-#include "game/level_end/LevelFlow.h"
 #include "meta/rewards/UI_SponsorThanks.h"
 #include "services/web/SiteLinks.h"
+#include "shared/flow/LevelFlow.h"
 #include "state/BackendAdapter.h"
 #include "state/LevelManager.h"
 

@@ -7,9 +7,7 @@ namespace Tumbo {
 /// Closes a level for a guest: shows the voucher points earned, and offers to sign in.
 class UI_NotLoggedIn : public LevelResultPanel {
 public:
-    struct NotLoggedInPanelSetup : ResultSetup {
-        using ResultSetup::ResultSetup;
-    };
+    using NotLoggedInPanelSetup = Tumbo::NotLoggedInPanelSetup;
 
     void SetupPanel(const SetupPtr& setup) override;
     void OnShowComplete() override { CheckVouchers(); }

@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/panels/CanvasController.h"
-#include "game/alerts/UI_GenericAlert.h"
 #include "game/goals/GoalUI.h"
-#include "game/level_end/LevelFlow.h"
+#include "shared/alerts/UI_GenericAlert.h"
+#include "shared/flow/LevelFlow.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "framekeep/panels/UI_PanelBase.h"
 #include "game/level_end/PanelBanner.h"
+#include "shared/PanelSetups.h"
 #include "state/content/ContentFwd.h"
 
 #include <array>
@@ -15,11 +16,7 @@ class Label;
 /// The window before a level: its name, stars and goal, the boosters to take along, and Play. The canvas owns it.
 class UI_LevelStart : public UI_PanelBase {
 public:
-    struct LevelStartPanelSetup : PanelSetupBase {
-        explicit LevelStartPanelSetup(LevelPtr level = nullptr) : LevelToStart(std::move(level)) {}
-
-        LevelPtr LevelToStart;
-    };
+    using LevelStartPanelSetup = Tumbo::LevelStartPanelSetup;
 
     void SetupPanel(const SetupPtr& setup) override;
     void OnShowStarted() override;

@@ -3,7 +3,7 @@
 #include "board_view/help/UI_MechanicInfo.h"
 #include "engine/animation/Animator.h"
 #include "framekeep/panels/CanvasController.h"
-#include "game/level_end/LevelFlow.h"
+#include "shared/flow/LevelFlow.h"
 #include "shops/UI_PowerupShopItem.h"
 #include "state/BackendAdapter.h"
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/io/JsonFwd.h"
 #include "framekeep/panels/UI_PanelBase.h"
+#include "shared/PanelSetups.h"
 
 namespace Tumbo {
 
@@ -44,11 +45,7 @@ public:
         std::vector<Sprite> sprites;
     };
 
-    struct PanelSetup : PanelSetupBase {
-        explicit PanelSetup(bool inGameSettings) : isInGame(inGameSettings) {}
-
-        bool isInGame;
-    };
+    using PanelSetup = SettingsPanelSetup;
 
     void SetupPanel(const SetupPtr& setup) override;
     void OnShowStarted() override;

@@ -7,9 +7,9 @@
 #include "engine/ui/Control.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/text/TextLocalizer.h"
-#include "game/flow/GameManager.h"
-#include "game/settings/UI_Settings.h"
 #include "services/web/SiteLinks.h"
+#include "shared/PanelSetups.h"
+#include "shared/flow/GameManager.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 #include "state/content/Friend.h"
@@ -24,7 +24,7 @@ void Open(const Panels::PanelData& panel, UI_PanelBase::SetupPtr setup = nullptr
 }
 
 void OpenSettings() {
-    Open(Panels::Menu::Settings, std::make_shared<UI_Settings::PanelSetup>(false));
+    Open(Panels::Menu::Settings, std::make_shared<SettingsPanelSetup>(false));
 }
 
 const Json* PlayerMember(std::string_view name) {

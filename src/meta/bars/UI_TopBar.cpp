@@ -9,7 +9,7 @@
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/text/Localizer.h"
-#include "shops/UI_Shop.h"
+#include "shared/PanelSetups.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 
@@ -145,7 +145,7 @@ void UI_TopBar::ButtonLifeShopClicked() {
 }
 
 void UI_TopBar::ButtonShopClicked() {
-    UI_Shop::Open();
+    OpenGemShop();
 }
 
 void UI_TopBar::ButtonCoinShopClicked() {

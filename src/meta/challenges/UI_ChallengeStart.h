@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framekeep/panels/UI_PanelBase.h"
+#include "shared/PanelSetups.h"
 #include "state/content/Level.h"
 
 #include <array>
@@ -14,8 +15,7 @@ class TextLocalizer;
 /// Shows how far a challenge pack has come, and leads to its next level or to its reward. The canvas owns it.
 class UI_ChallengeStart : public UI_PanelBase {
 public:
-    /// The level manager's `CurrentChallengePack` is always one of these. A pack's progress is kept nowhere else.
-    struct PanelSetup : PanelSetupBase, ChallengeProgress {};
+    using PanelSetup = ChallengeStartPanelSetup;
 
     void SetupPanel(const SetupPtr& panelData) override;
     void StartChallenge();

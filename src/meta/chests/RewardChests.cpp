@@ -2,12 +2,12 @@
 #include "engine/ui/Label.h"
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/panels/CanvasController.h"
-#include "game/alerts/UI_ConfirmDialog.h"
-#include "game/alerts/UI_GenericAlert.h"
 #include "meta/chests/UI_RewardChest.h"
 #include "meta/chests/UI_RewardChestAnimation.h"
 #include "meta/chests/UI_RewardChestRewardList.h"
-#include "shops/UI_Shop.h"
+#include "shared/PanelSetups.h"
+#include "shared/alerts/UI_ConfirmDialog.h"
+#include "shared/alerts/UI_GenericAlert.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 #include "state/content/Chest.h"
@@ -46,7 +46,7 @@ void UI_RewardChest::ClaimClick() {
     const ChestPtr chest = _ps->Chest;
     if (GameData::Gems->Value() < chest->Price) {
         // Its no button goes back by itself.
-        return UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NotEnoughGems, false, UI_Shop::Open);
+        return UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NotEnoughGems, false, OpenGemShop);
     }
     auto confirm =
         std::make_shared<UI_ConfirmDialog::PanelSetup>(UI_ConfirmDialog::PurchaseType::Chest, 1, chest->Price);

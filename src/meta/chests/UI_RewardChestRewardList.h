@@ -2,6 +2,7 @@
 
 #include "framekeep/panels/UI_PanelBase.h"
 #include "meta/chests/ChestRewardEntry.h"
+#include "shared/PanelSetups.h"
 #include "state/content/ContentFwd.h"
 
 namespace Tumbo {
@@ -10,10 +11,7 @@ namespace Tumbo {
 /// collecting only clears the row. The canvas owns it.
 class UI_RewardChestRewardList : public UI_PanelBase, public RewardRows {
 public:
-    /// Also the setup of the overlay in which the chest opens.
-    struct PanelSetup : PanelSetupBase {
-        ChestPtr Chest;
-    };
+    using PanelSetup = ChestRewardListSetup;
 
     void SetupPanel(const SetupPtr& setup) override;
     void OnHideComplete() override;

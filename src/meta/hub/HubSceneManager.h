@@ -1,12 +1,13 @@
 #pragma once
 
 #include "framekeep/scenes/SceneManagerBase.h"
+#include "shared/flow/LevelFlow.h"
 
 namespace Tumbo {
 
 /// Greets the player in a hub, and leads on: to the tea table when its lesson is due, to the next level, or to another
 /// hub once this one is finished. The hub scene owns it.
-class HubSceneManager : public SceneManagerBase {
+class HubSceneManager : public SceneManagerBase, public LevelWindows {
 public:
     static constexpr int kLevelsPerHub = 10;
 
@@ -17,8 +18,8 @@ public:
     void EnteredScene() override;
 
     /// Opens nothing while the tea-table lesson is due or the hub is finished: the entry sequence leads on then.
-    void ShowNextLevelWindow();
-    void ShowLastPlayedLevelWindow();
+    void ShowNextLevelWindow() override;
+    void ShowLastPlayedLevelWindow() override;
     void SetNextLevel();
     void LoadNewHubAfterHubFinished();
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "framekeep/panels/CanvasController.h"
-#include "game/level_start/UI_LevelStart.h"
+#include "shared/PanelSetups.h"
 
 namespace Tumbo {
 
 /// Opens the level start window over whichever window is open, to return to that. With no level, nothing opens.
 inline void OfferLevel(LevelPtr level) {
     if (level)
-        CanvasController::OpenPanel(Panels::Menu::LevelStart,
-                                    std::make_shared<UI_LevelStart::LevelStartPanelSetup>(std::move(level)), {}, true);
+        CanvasController::OpenPanel(Panels::Menu::LevelStart, std::make_shared<LevelStartPanelSetup>(std::move(level)),
+                                    {}, true);
 }
 
 } // namespace Tumbo

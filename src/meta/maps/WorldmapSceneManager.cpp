@@ -1,12 +1,10 @@
 #include "meta/maps/WorldmapSceneManager.h"
 
-#include "account/UI_SignUpWelcome.h"
 #include "backend/VTStorage.h"
 #include "engine/ui/Canvas.h"
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/text/TextLocalizer.h"
-#include "game/flow/GameManager.h"
 #include "meta/bars/UI_BottomBar.h"
 #include "meta/bars/UI_TopBar.h"
 #include "meta/maps/GuardStory.h"
@@ -14,6 +12,8 @@
 #include "services/push/PushController.h"
 #include "services/push/UI_NotificaionPushPopup.h"
 #include "services/video/AdVideoController.h"
+#include "shared/PanelSetups.h"
+#include "shared/flow/GameManager.h"
 #include "state/LevelManager.h"
 #include "state/content/Area.h"
 
@@ -152,7 +152,7 @@ bool WorldmapSceneManager::TryShowIntro() {
 bool WorldmapSceneManager::TryShowSignUp() {
     if (BackendAdapter::IsAuthenticated() || std::exchange(*promptedForLogin, true))
         return false;
-    const auto setup = std::make_shared<UI_SignUpWelcome::SignUpPopupSetup>();
+    const auto setup = std::make_shared<SignUpPopupSetup>();
     setup->onCloseCallback = WhileAlive(this, [this] { LoginDone(); });
     return CanvasController::OpenPanel(Panels::Menu::SignUpWelcome, setup, {}, true);
 }

@@ -4,8 +4,7 @@
 #include "framekeep/effects/NumberAnimator.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/utilities/ListExtension.h"
-#include "game/level_end/UI_LevelComplete.h"
-#include "game/level_end/UI_NotLoggedIn.h"
+#include "shared/PanelSetups.h"
 #include "state/LevelManager.h"
 #include "state/content/Area.h"
 #include "state/content/Level.h"
@@ -77,11 +76,11 @@ void UI_Reward::ButtonCloseClick() {
     StopAllRoutines();
     const GameEventManager::GameStatePtr state = _ps ? _ps->GameState : nullptr;
     if (Backend::VTSettings::vtAuthToken().value_or("").empty())
-        CanvasController::OpenPanel(Panels::Menu::NotLoggedIn,
-                                    std::make_shared<UI_NotLoggedIn::NotLoggedInPanelSetup>(state, true), {}, true);
+        CanvasController::OpenPanel(Panels::Menu::NotLoggedIn, std::make_shared<NotLoggedInPanelSetup>(state, true), {},
+                                    true);
     else
-        CanvasController::OpenPanel(Panels::Menu::LevelComplete,
-                                    std::make_shared<UI_LevelComplete::LevelCompletePanelSetup>(state, true), {}, true);
+        CanvasController::OpenPanel(Panels::Menu::LevelComplete, std::make_shared<LevelCompletePanelSetup>(state, true),
+                                    {}, true);
 }
 
 void UI_HotGoods::ButtonCloseClick() {

@@ -22,7 +22,7 @@
 #include "services/ads/AdHandlers.h"
 #include "services/analytics/SDKMessenger.h"
 #include "services/push/PushController.h"
-#include "shops/UI_Shop.h"
+#include "shared/PanelSetups.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 
@@ -222,7 +222,7 @@ void SpinPanelHandler::BuySpin() {
             BackendAdapter::Instance()->GetGems();
         }
     } else {
-        CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<UI_Shop::ShopPanelSetup>(), {}, true);
+        OpenGemShop();
     }
     UpdateLayout();
 }

@@ -20,15 +20,7 @@ std::optional<std::vector<ShopItemPtr>> ReadCatalogue() {
         Log::Error("There is no tea-table catalogue");
         return std::nullopt;
     }
-    std::vector<ShopItemPtr> items;
-    try {
-        for (const auto& [id, entry] : document->items())
-            items.push_back(std::make_shared<ShopItemData>(ShopItemData::FromJson(id, entry)));
-    } catch (const Json::exception& error) {
-        Log::Error("The tea-table catalogue cannot be read: {}", error.what());
-        return std::nullopt;
-    }
-    return items;
+    return ShopItemData::ReadCatalogue(*document);
 }
 
 /// An item that the player's record does not mention stays as the catalogue has it.

@@ -24,8 +24,10 @@ inline Vec2 ToVector2(Point point) {
 
 /// One decoration or cloth of the catalogue, and how it stands during this visit. The catalogue and the tiles share it.
 struct ShopItemData {
-    /// Absent members keep their defaults. Throws when one is of the wrong kind.
+    /// Absent members keep their defaults, and so do those of the wrong kind, with a warning.
     static ShopItemData FromJson(std::string itemId, const Json& entry);
+    /// The items of the catalogue's object, in its order.
+    static std::vector<std::shared_ptr<ShopItemData>> ReadCatalogue(const Json& catalogue);
 
     std::string itemId;
     /// Of the picture.

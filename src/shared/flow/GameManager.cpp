@@ -1,8 +1,7 @@
-#include "game/flow/GameManager.h"
+#include "shared/flow/GameManager.h"
 
 #include "framekeep/panels/CanvasController.h"
-#include "game/level_end/UI_GameWinLoss.h"
-#include "meta/challenges/UI_ChallengeStart.h"
+#include "shared/PanelSetups.h"
 #include "state/LevelManager.h"
 
 namespace Tumbo {
@@ -40,12 +39,11 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::GameCompleted(GameEventManager::Sender /*sender*/, const GameStatePtr& e) {
-    CanvasController::OpenPanel(Panels::Game::GameWinLossOverlay, std::make_shared<UI_GameWinLoss::PanelSetup>(e), {},
-                                true);
+    CanvasController::OpenPanel(Panels::Game::GameWinLossOverlay, std::make_shared<GameWinLossPanelSetup>(e), {}, true);
 }
 
 void GameManager::ChallengeLevelComplete(GameEventManager::Sender /*sender*/, const GameStatePtr& e) {
-    const auto progress = std::static_pointer_cast<UI_ChallengeStart::PanelSetup>(*LevelManager::CurrentChallengePack);
+    const auto progress = std::static_pointer_cast<ChallengeStartPanelSetup>(*LevelManager::CurrentChallengePack);
     if (!e->LevelWon || !progress) {
         LoadingController::LoadScene(SceneName::WorldMapScene, [](SceneName) {
             CanvasController::OpenPanel(Panels::Menu::Challenges, Action{}, true);

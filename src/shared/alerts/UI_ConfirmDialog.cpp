@@ -1,13 +1,12 @@
-#include "game/alerts/UI_ConfirmDialog.h"
+#include "shared/alerts/UI_ConfirmDialog.h"
 
 #include "board/TileMap.h"
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/panels/CanvasController.h"
-#include "game/alerts/Notices.h"
-#include "game/alerts/UI_GenericAlert.h"
-#include "game/level_end/LevelFlow.h"
-#include "meta/chests/UI_RewardChestRewardList.h"
-#include "shops/UI_Shop.h"
+#include "shared/PanelSetups.h"
+#include "shared/alerts/Notices.h"
+#include "shared/alerts/UI_GenericAlert.h"
+#include "shared/flow/LevelFlow.h"
 #include "state/BackendAdapter.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
@@ -90,7 +89,7 @@ bool BuyPowerup(const Purchase& purchase) {
 bool OpenChest(const Purchase& purchase) {
     if (!purchase.Chest || !Adapter().OpenChest(purchase.Chest->Id))
         return false;
-    const auto opening = std::make_shared<UI_RewardChestRewardList::PanelSetup>();
+    const auto opening = std::make_shared<ChestRewardListSetup>();
     opening->Chest = purchase.Chest;
     CloseDialog([opening] {
         CanvasController::OpenPanel(
@@ -127,7 +126,7 @@ constexpr std::pair<PurchaseType, bool (*)(const Purchase&)> kPurchases[]{
 };
 
 void OfferGems() {
-    UI_GenericAlert::OpenAlert(AlertType::NotEnoughGems, false, UI_Shop::Open);
+    UI_GenericAlert::OpenAlert(AlertType::NotEnoughGems, false, OpenGemShop);
 }
 
 template <class Item>

@@ -2,6 +2,20 @@
 
 #include "state/GameEventManager.h"
 
+namespace Tumbo {
+
+/// What the hub scene's manager offers the steps below: the hub lies above them, so they find it by this.
+class LevelWindows {
+public:
+    virtual void ShowNextLevelWindow() = 0;
+    virtual void ShowLastPlayedLevelWindow() = 0;
+
+protected:
+    ~LevelWindows() = default;
+};
+
+} // namespace Tumbo
+
 /// The steps into, round and out of a level that several panels take.
 namespace Tumbo::LevelFlow {
 

@@ -1,14 +1,11 @@
-#include "game/level_end/LevelFlow.h"
+#include "shared/flow/LevelFlow.h"
 
 #include "backend/VTSettings.h"
 #include "board/TileMap.h"
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
-#include "game/level_end/UI_LevelComplete.h"
-#include "game/level_end/UI_NotLoggedIn.h"
-#include "meta/hub/HubSceneManager.h"
-#include "shops/UI_Shop.h"
+#include "shared/PanelSetups.h"
 
 namespace Tumbo::LevelFlow {
 
@@ -24,23 +21,21 @@ void ReturnToHub(Action onEntered) {
 }
 
 void ShowNextLevelWindow() {
-    if (const auto hub = HubSceneManager::Current())
+    if (const auto hub = Object::FindFirst<LevelWindows>())
         hub->ShowNextLevelWindow();
 }
 
 void ShowLastPlayedLevelWindow() {
-    if (const auto hub = HubSceneManager::Current())
+    if (const auto hub = Object::FindFirst<LevelWindows>())
         hub->ShowLastPlayedLevelWindow();
 }
 
 void OpenResult(const GameStatePtr& state, bool won, bool addCurrentPanelToStack) {
     if (Backend::VTSettings::IsLoggedIn())
-        CanvasController::OpenPanel(Panels::Menu::LevelComplete,
-                                    std::make_shared<UI_LevelComplete::LevelCompletePanelSetup>(state, won), {},
-                                    addCurrentPanelToStack);
+        CanvasController::OpenPanel(Panels::Menu::LevelComplete, std::make_shared<LevelCompletePanelSetup>(state, won),
+                                    {}, addCurrentPanelToStack);
     else
-        CanvasController::OpenPanel(Panels::Menu::NotLoggedIn,
-                                    std::make_shared<UI_NotLoggedIn::NotLoggedInPanelSetup>(state, won), {},
+        CanvasController::OpenPanel(Panels::Menu::NotLoggedIn, std::make_shared<NotLoggedInPanelSetup>(state, won), {},
                                     addCurrentPanelToStack);
 }
 
@@ -64,7 +59,7 @@ void OpenTopBar() {
 }
 
 void OpenBoosterShop() {
-    CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<UI_Shop::ShopPanelSetup>(true), {}, true);
+    CanvasController::OpenPanel(Panels::Menu::Shop, std::make_shared<ShopPanelSetup>(true), {}, true);
 }
 
 } // namespace Tumbo::LevelFlow

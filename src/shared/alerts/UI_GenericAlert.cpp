@@ -1,4 +1,4 @@
-#include "game/alerts/UI_GenericAlert.h"
+#include "shared/alerts/UI_GenericAlert.h"
 
 #include "framekeep/audio/SoundManager.h"
 #include "framekeep/panels/CanvasController.h"

@@ -1,4 +1,4 @@
-#include "game/alerts/Notices.h"
+#include "shared/alerts/Notices.h"
 
 #include "board/TileMap.h"
 #include "engine/ui/Image.h"

@@ -1,11 +1,11 @@
 // The layouts of the alerts.
 
-#include "game/alerts/Alerts.h"
+#include "shared/alerts/Alerts.h"
 
 #include "framekeep/panels/RegisterPanel.h"
-#include "game/alerts/Notices.h"
-#include "game/alerts/UI_ConfirmDialog.h"
-#include "game/alerts/UI_GenericAlert.h"
+#include "shared/alerts/Notices.h"
+#include "shared/alerts/UI_ConfirmDialog.h"
+#include "shared/alerts/UI_GenericAlert.h"
 #include "state/BackendAdapter.h"
 #include "theme/Theme.h"
 

@@ -196,6 +196,7 @@ void UI_Settings::ButtonToggleMusicClick() {
 }
 
 void UI_Settings::ButtonLanguageSelectClick() {
+    Localizer::SetCurrentLanguage(Localizer::NextLanguage());
     for (TextLocalizer* label : GetObject().GetAllInChildren<TextLocalizer>())
         label->RefreshText();
 }

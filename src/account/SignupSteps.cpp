@@ -11,8 +11,10 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/Http.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/HitTest.h"
+#include "framekeep/panels/CanvasController.h"
 #include "framekeep/panels/UI_PanelBase.h"
 #include "framekeep/text/Localizer.h"
 #include "framekeep/text/TextLocalizer.h"
@@ -45,6 +47,13 @@ void UI_SignupWizardStep::Initialize(SignupController& newController) {
     controller = &newController;
 }
 
+bool UI_SignupWizardStep::IsOnline() {
+    if (Network::IsReachable())
+        return true;
+    CanvasController::OpenPanel(Panels::Alert::OffLine, Action(), true);
+    return false;
+}
+
 bool IsEmail(const std::string& text) {
     return Backend::IsEmailAddress(text);
 }
@@ -71,7 +80,7 @@ void UI_SignupWizard_Email::CheckButtonState() const {
 }
 
 void UI_SignupWizard_Email::OnSubmitButtonClick() const {
-    if (IsFormValid())
+    if (IsFormValid() && IsOnline())
         Controller().SigninOrCreateUser(emailInput->Text());
 }
 
@@ -107,7 +116,8 @@ void UI_SignupWizard_Password::OnButtonClick() const {
         passwordTooShort->SetActive(false);
     if (wrongPassword)
         wrongPassword->SetActive(false);
-    Controller().SetPassword(password);
+    if (IsOnline())
+        Controller().SetPassword(password);
 }
 
 void UI_SignupWizard_Password::OnForgotPassClick() const {
@@ -152,6 +162,8 @@ void UI_SignupWizard_Profile::OnButtonClick() {
     const std::string& birthday = birthdayInput->Text();
     if (!IsBirthday(birthday))
         return ShowError(ErrorCode::DateIsWrongFormat);
+    if (!IsOnline())
+        return;
     Controller().SetUserProfile({.Name = nameInput->Text(),
                                  .Birthday = birthday,
                                  .Gender = genderInput->Value(),
@@ -222,7 +234,7 @@ void UI_SignupWizard_Facebook::CheckButtonState() const {
 }
 
 void UI_SignupWizard_Facebook::ButtonClicked() const {
-    if (consentToggle->IsOn())
+    if (consentToggle->IsOn() && IsOnline())
         Controller().ConnectwithFacebook();
 }
 

@@ -23,6 +23,9 @@ public:
 
 protected:
     SignupController& Controller() const { return *controller; }
+    /// Without a network a request fails at once, and most steps show nothing of such a failure: so before one is
+    /// sent the player is told, with the offline alert, and the answer is false.
+    static bool IsOnline();
 
 private:
     SignupController* controller = nullptr;
@@ -50,7 +53,10 @@ protected:
 
 class UI_SignupWizard_AuthenticodePanel : public UI_SignupWizardStep {
 public:
-    void OnSubmitClick() const { Controller().SetAuthenticationCode(codeInput->Text()); }
+    void OnSubmitClick() const {
+        if (IsOnline())
+            Controller().SetAuthenticationCode(codeInput->Text());
+    }
     void OnBackClick() const { Controller().Begin(false); }
     void ShowError(SignupController::ErrorCode code) override;
 
@@ -114,7 +120,10 @@ public:
 
 class UI_SignupWizard_ForgotPassword : public UI_SignupWizardStep {
 public:
-    void SubmitEmail() const { Controller().SubmitEmailForgottenPassword(emailInput->Text()); }
+    void SubmitEmail() const {
+        if (IsOnline())
+            Controller().SubmitEmailForgottenPassword(emailInput->Text());
+    }
     void gotoPasswordPanel() const { Controller().BackToPasswordPanel(); }
     void CheckButtonState() const;
     bool IsFormValid() const;

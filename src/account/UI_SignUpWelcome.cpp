@@ -4,6 +4,7 @@
 #include "engine/io/Preferences.h"
 #include "framekeep/panels/CanvasController.h"
 #include "meta/bars/UI_TopBar.h"
+#include "state/BackendAdapter.h"
 
 namespace Tumbo {
 namespace {
@@ -51,7 +52,17 @@ void UI_SignUpWelcome::OnAreYou18Returned(bool yes) {
     CanvasController::ReturnToPreviousPanel(onCloseCallback);
 }
 
+// Both ways in need the account service: without its addresses the player is told at once, not after the age
+// question and a form that can never be sent.
+
+void UI_SignUpWelcome::ClickedNext() {
+    if (BackendAdapter::RequireService(BackendAdapter::Service::Account))
+        ShowAreYou18(true);
+}
+
 void UI_SignUpWelcome::ClickedFacebookButton() {
+    if (!BackendAdapter::RequireService(BackendAdapter::Service::Account))
+        return;
     AskAge(WhileAlive(this, [this](bool yes) {
         if (yes)
             OpenSignUpFlowFacebook();

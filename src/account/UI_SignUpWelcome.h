@@ -15,7 +15,7 @@ public:
     void SetupPanel(const SetupPtr& setup) override;
     void OnShowStarted() override;
 
-    void ClickedNext() { ShowAreYou18(true); }
+    void ClickedNext();
     void ClickedSkip() { ShowAreYou18(false); }
     void ClickedClose() { ShowAreYou18(false); }
     /// Asks the age question even of a player who has answered it.

@@ -1,6 +1,7 @@
 #include "app/FrameLog.h"
 #include "app/Game.h"
 #include "engine/core/Application.h"
+#include "engine/core/SystemLanguages.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "platform/CurlHttpClient.h"
@@ -68,6 +69,7 @@ int Run(int argc, char** argv) {
     config.dataFolder = XdgFolder("XDG_DATA_HOME", ".local/share");
     config.cacheFolder = XdgFolder("XDG_CACHE_HOME", ".cache");
     config.settingsFile = XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
+    config.languages = SystemLanguages([](const char* name) { return std::getenv(name); });
 
     CLI::App options(std::string(kTitle) + ": a match-3 journey through London.", "tumbo");
     options.set_version_flag("--version", "tumbo " + std::string(BuildInfo::Version()));

@@ -46,6 +46,55 @@ TEST_F(TextTest, ATextComesInTheChosenLanguageWithItsParameters) {
     EXPECT_EQ(Localizer::CurrentLanguage(), Language::Danish);
 }
 
+TEST_F(TextTest, WithoutAChoiceTheTextComesInTheFirstOfTheSystemsLanguagesThatTheTableHas) {
+    const std::pair<std::vector<std::string>, Language> cases[] = {
+        {{}, Language::English},
+        {{"da"}, Language::Danish},
+        {{"de", "da", "en"}, Language::Danish},
+        {{"sv", "en", "da"}, Language::English},
+        {{"de"}, Language::English},
+    };
+    for (const auto& [languages, expected] : cases) {
+        config.languages = languages;
+        Restart();
+        EXPECT_EQ(Localizer::CurrentLanguage(), expected) << testing::PrintToString(languages);
+    }
+    config.languages = {"da"};
+    Restart();
+    UseTexts(kSheet);
+    EXPECT_EQ(Localizer::GetString("Lives"), "{0} har {1} liv");
+    Localizer::SetCurrentLanguage(Language::English);
+    EXPECT_EQ(Localizer::GetString("Lives"), "{0} has {1} lives") << "a choice outweighs the system";
+}
+
+TEST_F(TextTest, TheNextLanguageChangesEveryLabelThatShowsATableText) {
+    UseTexts(kSheet);
+    const auto counter = AddLabel(AddElement(), "Counter");
+    Localize(counter)->SetText("Lives", TextType::Table, {"Ann", 3});
+    const auto literal = AddLabel(AddElement(), "Literal");
+    Localize(literal)->SetText("Lives", {});
+    const auto overwritten = AddLabel(AddElement(), "Overwritten");
+    Localize(overwritten, "OK")->SetText("7");
+    Object& hidden = AddElement();
+    const auto later = AddLabel(hidden, "Later");
+    Localize(later)->SetText("HubStory_12", TextType::Table, {});
+    hidden.SetActive(false);
+
+    const std::pair<Language, const char*> steps[] = {{Language::Danish, "Ann har 3 liv"},
+                                                      {Language::English, "Ann has 3 lives"}};
+    for (const auto& [language, text] : steps) {
+        ASSERT_EQ(Localizer::NextLanguage(), language);
+        Localizer::SetCurrentLanguage(Localizer::NextLanguage());
+        EXPECT_EQ(counter->Text(), text);
+        EXPECT_EQ(literal->Text(), "Lives");
+        EXPECT_EQ(overwritten->Text(), "7");
+    }
+    Localizer::SetCurrentLanguage(Language::German);
+    EXPECT_EQ(Localizer::NextLanguage(), Language::Danish) << "German shows the English column";
+    Localizer::SetCurrentLanguage(Language::Danish);
+    EXPECT_EQ(later->Text(), "engang");
+}
+
 TEST_F(TextTest, AMissingTextOrAMalformedRowIsReportedWithItsPlace) {
     UseTexts("OK\tOK\tOK\nHalf\ta row\n");
     EXPECT_EQ(Localizer::GetString("ok"), "ok");

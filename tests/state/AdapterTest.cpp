@@ -151,6 +151,26 @@ TEST_F(AdapterTest, ARecordThatFilledItsLivesItselfFillsTheCountOnTheDevice) {
     EXPECT_EQ(GameData::Lives->Value(), 5);
 }
 
+TEST_F(AdapterTest, EveryGrantOfAReplyReachesTheCounterThatShowsIt) {
+    content["gameSettings"]["lifePerSecond"] = 1 / 1800.0;
+    content["player"].merge_patch({{"lives", 0}, {"firstLifeLost", Clock::UnixSeconds()}, {"diamonds", 4}, {"vp", 6}});
+    Start();
+    const std::pair<const char*, std::function<int()>> cases[] = {
+        {"{'evt':'EvtAddLives','lives':1}", [] { return GameData::Lives->Value(); }},
+        {"{'evt':'EvtAddDiamonds','diamonds':1}", [] { return GameData::Gems->Value(); }},
+        {"{'evt':'EvtAddVP','vp':1}", [] { return GameData::VoucherPoints->Value(); }},
+        {"{'evt':'EvtAddBooster','boosterType':'corgi','number':1}",
+         [] { return GameData::Boosters->at(BoosterType::corgi).Value(); }},
+        {"{'evt':'EvtAddPowerUp','powerupType':'raven','number':1}",
+         [] { return GameData::Powerups->at(PowerupType::raven).Value(); }},
+    };
+    for (const auto& [grant, counter] : cases) {
+        const int before = counter();
+        Adapter().Client().OnExternalEvent(Json::parse(ReplaceAll(grant, "'", "\"")));
+        EXPECT_EQ(counter(), before + 1) << grant;
+    }
+}
+
 TEST_F(AdapterTest, AChestIsOpenWhenItsFlagReadsTrueInAnyForm) {
     content["player"]["chests"] = Json::parse(R"({"1": {"id": "a", "open": "TRUE"}, "2": {"id": "b", "open": false},
                                                   "3": {"id": "c", "open": true}})");

@@ -9,9 +9,10 @@
 namespace Tumbo::Backend {
 namespace {
 
-/// After these the lives counter takes the record's count; after the others it goes on with its own.
-constexpr std::string_view kEventsThatSetLives[] = {Evt::kLose, Evt::kQuitLevel, Evt::kSkipLevel, Evt::kBuyLife,
-                                                    Evt::kBuyMaxLife};
+/// After these the lives counter takes the record's count; after the others it goes on with its own. A grant of the
+/// game backend is among them: the counter has no other way to hear of it.
+constexpr std::string_view kEventsThatSetLives[] = {Evt::kLose,    Evt::kQuitLevel,  Evt::kSkipLevel,
+                                                    Evt::kBuyLife, Evt::kBuyMaxLife, Evt::kAddLives};
 
 void LogChanges(NotificationEvent& notification, const char* what) {
     notification.Add([what](const Json& change) {

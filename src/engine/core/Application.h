@@ -36,6 +36,8 @@ private:
 struct ApplicationConfig {
     std::filesystem::path dataFolder;
     std::filesystem::path cacheFolder;
+    /// The user's languages, most wanted first, as `SystemLanguages` gives them. None unless the program reads them.
+    std::vector<std::string> languages;
     /// Overrides the shipped settings; may be empty or not exist.
     std::filesystem::path settingsFile;
     /// Searched in order.
@@ -91,6 +93,7 @@ public:
 
     static const std::filesystem::path& DataFolder() { return Current().config.dataFolder; }
     static const std::filesystem::path& CacheFolder() { return Current().config.cacheFolder; }
+    static const std::vector<std::string>& Languages() { return Current().config.languages; }
 
 private:
     ApplicationConfig config;

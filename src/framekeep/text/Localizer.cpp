@@ -1,7 +1,9 @@
 #include "framekeep/text/Localizer.h"
 
+#include "engine/core/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
+#include "framekeep/text/TextLocalizer.h"
 #include "framekeep/utilities/ListExtension.h"
 
 namespace Tumbo::inline Framekeep {
@@ -9,6 +11,19 @@ namespace {
 
 constexpr std::string_view kLanguageKey = "Localizer:SelectedLanguage";
 constexpr std::string_view kSheetFolder = "text";
+
+/// The languages that have a column of their own, in the order of the columns, with their codes. German reads the
+/// English column, so no system asks for it here.
+constexpr std::pair<Language, std::string_view> kTableLanguages[] = {{Language::English, "en"},
+                                                                     {Language::Danish, "da"}};
+
+Language SystemLanguage() {
+    for (const std::string& code : Application::Languages())
+        for (const auto& [language, languageCode] : kTableLanguages)
+            if (code == languageCode)
+                return language;
+    return Localizer::DefaultLanguage();
+}
 
 } // namespace
 
@@ -45,11 +60,23 @@ std::unique_ptr<Localizer> Localizer::LoadAsset() {
 }
 
 Language Localizer::CurrentLanguage() {
+    if (!Preferences::HasKey(kLanguageKey))
+        return SystemLanguage();
     return static_cast<Language>(Preferences::GetInt(kLanguageKey, static_cast<int>(DefaultLanguage())));
 }
 
 void Localizer::SetCurrentLanguage(Language language) {
     Preferences::SetInt(kLanguageKey, static_cast<int>(language));
+    TextLocalizer::FollowLanguageEverywhere();
+    (*OnLanguageChanged)();
+}
+
+Language Localizer::NextLanguage() {
+    // Any other language shows the English column, and so counts as English.
+    const Language shown = CurrentLanguage() == Language::Danish ? Language::Danish : Language::English;
+    const auto found = std::ranges::find(kTableLanguages, shown, &std::pair<Language, std::string_view>::first);
+    const auto next = found + 1 == std::end(kTableLanguages) ? std::begin(kTableLanguages) : found + 1;
+    return next->first;
 }
 
 std::string Localizer::GetString(std::string_view id, TextType textType, const TextParams& formatParams) {

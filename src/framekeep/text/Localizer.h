@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
 #include "framekeep/singletons/Singletons.h"
 
@@ -44,11 +45,17 @@ class Localizer : public SingletonAsset<Localizer> {
 public:
     static std::unique_ptr<Localizer> LoadAsset();
 
-    /// English, whatever the language of the machine.
+    /// When neither the player nor the system names a language of the text table.
     static constexpr Language DefaultLanguage() { return Language::English; }
-    /// Read from the preferences for every lookup. Labels that are showing change when they are refreshed.
+    /// The player's choice, read from the preferences for every lookup; without one, the first of the system's
+    /// languages that the text table has; else the default.
     static Language CurrentLanguage();
+    /// Stores the choice and makes every label that follows the language show its text in the new one.
     static void SetCurrentLanguage(Language language);
+    /// The language of the table's next column after the current one's, round to the first.
+    static Language NextLanguage();
+    /// Raised by `SetCurrentLanguage` once the labels have followed, for texts that a screen puts together itself.
+    static inline PerRun<Event<>> OnLanguageChanged;
 
     /// An identifier that no row has is reported as missing and gives itself. For a text that may be either an
     /// identifier or a literal, pass `TypeOf(text)`.

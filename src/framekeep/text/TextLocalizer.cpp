@@ -45,9 +45,27 @@ void TextLocalizer::SetText(std::string nonLocalizedText, const TextParams& form
     SetTextParams(formatParams);
 }
 
+void TextLocalizer::SetTextParams(const TextParams& formatParams) {
+    shownParams = formatParams;
+    SetText(ApplyParams(localizedText, formatParams));
+    showsTableText = textType == TextType::Table && !localizerId.empty() && localizedText != localizerId;
+}
+
 void TextLocalizer::SetText(std::string text) {
+    showsTableText = false;
     if (textComponent)
         textComponent->SetText(std::move(text));
+}
+
+void TextLocalizer::FollowLanguage() {
+    if (showsTableText)
+        SetText(localizerId, textType, TextParams(shownParams));
+}
+
+void TextLocalizer::FollowLanguageEverywhere() {
+    for (const Object* root : Object::Roots())
+        for (TextLocalizer* label : root->GetAllInChildren<TextLocalizer>(Search::IncludeInactive))
+            label->FollowLanguage();
 }
 
 void TextLocalizer::RefreshText() {

@@ -20,11 +20,16 @@ public:
     void SetText(std::string id, TextType type, const TextParams& formatParams);
     void SetText(std::string nonLocalizedText, const TextParams& formatParams);
     /// These two show nothing before the component has been created or initialised.
-    void SetTextParams(const TextParams& formatParams) { SetText(ApplyParams(localizedText, formatParams)); }
-    /// Shows the text without remembering it.
+    void SetTextParams(const TextParams& formatParams);
+    /// Shows the text without remembering it. Until a table text is set again, the label no longer follows the
+    /// language.
     void SetText(std::string text);
     /// Shows the remembered text again, in the present language and without parameters.
     void RefreshText();
+    /// Looks its table text up again, with the parameters last shown, if that is what the label shows.
+    void FollowLanguage();
+    /// Every label of every object, shown or not, follows the language.
+    static void FollowLanguageEverywhere();
     void Initialize();
 
     Ref<Label> TextComponent();
@@ -49,6 +54,9 @@ private:
     std::string localizedText;
     TextType textType = TextType::Table;
     std::string localizerId;
+    TextParams shownParams;
+    /// The label shows the table's text of `localizerId`.
+    bool showsTableText = false;
     bool isInit = false;
 };
 

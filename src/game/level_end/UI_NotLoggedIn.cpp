@@ -47,6 +47,8 @@ void UI_NotLoggedIn::ButtonSkipClicked() {
 }
 
 void UI_NotLoggedIn::ButtonLoginClicked() {
+    if (!BackendAdapter::RequireService(BackendAdapter::Service::Account))
+        return;
     const auto welcome = std::make_shared<UI_SignUpWelcome::SignUpPopupSetup>();
     welcome->onCloseCallback = LoginDone;
     CanvasController::OpenPanel(Panels::Menu::SignUpWelcome, welcome, {}, true);

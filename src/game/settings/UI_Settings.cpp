@@ -181,7 +181,7 @@ void UI_Settings::ButtonConnectVTClick() {
         OpenOnTop(Panels::Alert::OffLine);
     else if (VTSettings::IsLoggedIn())
         BackendAdapter::Instance()->Logout();
-    else
+    else if (BackendAdapter::RequireService(BackendAdapter::Service::Account))
         OpenOnTop(Panels::Menu::SignUpWelcome);
 }
 
@@ -196,6 +196,7 @@ void UI_Settings::ButtonToggleMusicClick() {
 }
 
 void UI_Settings::ButtonLanguageSelectClick() {
+    Localizer::SetCurrentLanguage(Localizer::NextLanguage());
     for (TextLocalizer* label : GetObject().GetAllInChildren<TextLocalizer>())
         label->RefreshText();
 }

@@ -50,11 +50,13 @@ void UI_BottomBar::OnEnable() {
             GetObject().name);
     GameData::Friends->OnModified.Add(this, [this](const auto& friends, const auto&) { ShowNotifications(friends); });
     UpdateLoggedInTextField(BackendAdapter::IsAuthenticated());
+    Localizer::OnLanguageChanged->Add(this, [this] { UpdateLoggedInTextField(BackendAdapter::IsAuthenticated()); });
     spinTimer = StartRoutine(DailySpinTimer());
 }
 
 void UI_BottomBar::OnDisable() {
     GameData::Friends->OnModified.RemoveAll(this);
+    Localizer::OnLanguageChanged->RemoveAll(this);
     spinTimer.Stop();
 }
 

@@ -38,12 +38,17 @@ void UI_TopBar::OnEnable() {
     GameData::Gems->OnModified.Add(this, &UI_TopBar::SetGemCount);
     GameData::VoucherPoints->OnModified.Add(this, &UI_TopBar::SetCoinCount);
     tick = StartRoutine(UpdateLifeCountdown());
+    Localizer::OnLanguageChanged->Add(this, [this] {
+        SetCoinCount(GameData::VoucherPoints->Value(), 0);
+        SetLivesCountdown();
+    });
 }
 
 void UI_TopBar::OnDisable() {
     GameData::Lives->OnModified.RemoveAll(this);
     GameData::Gems->OnModified.RemoveAll(this);
     GameData::VoucherPoints->OnModified.RemoveAll(this);
+    Localizer::OnLanguageChanged->RemoveAll(this);
     tick.Stop();
 }
 

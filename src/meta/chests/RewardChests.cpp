@@ -48,6 +48,9 @@ void UI_RewardChest::ClaimClick() {
         // Its no button goes back by itself.
         return UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NotEnoughGems, false, OpenGemShop);
     }
+    // Only the game backend's reply puts a chest's rewards in the record: without it the gems would buy nothing.
+    if (!BackendAdapter::RequireService(BackendAdapter::Service::Game))
+        return;
     auto confirm =
         std::make_shared<UI_ConfirmDialog::PanelSetup>(UI_ConfirmDialog::PurchaseType::Chest, 1, chest->Price);
     confirm->Chest = chest;

@@ -47,13 +47,14 @@ protected:
 /// The character in the level's top bar. He reacts to the play, and goes back to idling after each reaction.
 class MediaDisplayInGame : public MediaDisplayBase {
 public:
-    enum class States { None, Idle, Good, Great };
+    enum class States { None, Idle, Good, Great, Reaction };
 
     // These three interrupt whatever is playing.
     void PlayIdle() { PlayMood(States::Idle); }
     void PlayGood() { PlayMood(States::Good); }
     void PlayGreat() { PlayMood(States::Great); }
-    /// Idle, Good or Great. It does not interrupt a reaction.
+    /// Idle or a mood does not interrupt a reaction. The board's own reactions (a won level, a shuffle, a lesson's
+    /// pointer) play their chapter at once, unless that one is already playing.
     void PlayClip(CharAnimType clip);
     /// Until the event bus says that the animation is over.
     void HideForBoosterAnimation();
@@ -71,6 +72,7 @@ private:
     void PlayMood(States mood);
 
     bool hidden = false;
+    int reactionChapter = 0;
 };
 
 /// One clip, played once.

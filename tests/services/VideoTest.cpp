@@ -87,11 +87,14 @@ TEST_F(CharacterVideo, StaysAwayDuringABoosterEvenIfItHadNotLoaded) {
     RunFor(1);
     EXPECT_FALSE(late.IsPlaying());
     EXPECT_FALSE(late.displayWindow->IsEnabled());
+    // His still picture, not an empty frame.
+    EXPECT_TRUE(late.still->IsActiveSelf());
 
     GameEventManager::Instance()->BoosterPowerupAnimationOver();
     Step(2);
     EXPECT_TRUE(late.IsPlaying());
     EXPECT_TRUE(late.displayWindow->IsEnabled());
+    EXPECT_FALSE(late.still->IsActiveSelf());
     EXPECT_EQ(Player().Volume(), 1);
 }
 

@@ -142,6 +142,13 @@ std::span<const int> MediaDisplayInGame::GetChapterIndicesArray() const {
     }
 }
 
+void MediaDisplayInGame::LateUpdate() {
+    // His picture stands in for the video whenever it shows nothing: while it loads, is hidden for a booster, or has
+    // handed the player to another display.
+    if (still)
+        still->SetActive(!displayWindow->IsEnabled() || !displayWindow->player);
+}
+
 void MediaDisplayInGame::OnStart() {
     if (state != States::None)
         PlayMood(state);
@@ -239,7 +246,11 @@ MediaPlayerManager& AddMediaPlayerManager(Object& scene) {
 }
 
 Widget<MediaDisplayInGame> AddCharacterVideo(Object& parent, std::string name) {
-    return AddDisplay<MediaDisplayInGame>(parent, std::move(name), kChaptersVideo, kPortraitSize);
+    const auto display = AddDisplay<MediaDisplayInGame>(parent, std::move(name), kChaptersVideo, kPortraitSize);
+    Object& still = AddImage(display->GetObject(), "Still", "cast/tumbo_portrait").Stretched();
+    still.Get<Image>()->catchesPointer = false;
+    display->still = still;
+    return display;
 }
 
 Widget<MediaDisplaySingleVideo> AddWinVideo(Object& parent, std::string name) {

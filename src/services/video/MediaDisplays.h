@@ -62,11 +62,14 @@ public:
     void ChapterEnded() override { PlayIdle(); }
 
     States state = States::Idle;
+    /// His picture at rest, over the window, shown only while the window shows nothing.
+    Ref<Object> still;
 
 protected:
     const std::vector<Chapter>& Chapters() const override;
     std::span<const int> GetChapterIndicesArray() const override;
     void OnStart() override;
+    void LateUpdate() override;
 
 private:
     void PlayMood(States mood);

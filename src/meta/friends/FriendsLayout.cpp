@@ -42,7 +42,7 @@ void BuildMessages(Object& root) {
                                             .onClose = [&panel] { panel.ButtonCloseClick(); },
                                             .ribbon = Hue::Red,
                                             .host = Act::Tea});
-    AddParagraph(window.body, "Intro", "Messages_Intro");
+    panel.intro = AddParagraph(window.body, "Intro", "Messages_Intro");
     const auto list = AddList(window.body, "Messages", 460, 6);
     panel.messageParent = list->content;
     panel.FriendMessageTemplate = BuildMessageRow;

@@ -49,6 +49,8 @@ public:
 
     Template FriendMessageTemplate;
     Ref<Object> messageParent;
+    /// Says what the list holds, or that nothing has come yet.
+    Ref<TextLocalizer> intro;
 
 protected:
     void OnEnable() override;

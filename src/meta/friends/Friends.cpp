@@ -121,6 +121,8 @@ void UI_Messages::SetMessages() {
     // Thanks for lives over an empty list would promise what is not there.
     if (intro)
         intro->SetText(messages.empty() ? "Messages_None" : "Messages_Intro", TextType::Table, {});
+    if (emptyNote)
+        emptyNote->SetActive(messages.empty());
 }
 
 void UI_Messages::ClearMessages() {

@@ -45,13 +45,37 @@ TEST_F(CharacterVideo, AReactionIsInterruptedOnlyByADirectCall) {
     portrait.PlayClip(CharAnimType::Idle);
     portrait.PlayClip(CharAnimType::Sigh);
     EXPECT_EQ(ChapterPlaying(), good);
-    EXPECT_TRUE(Logged("Playclip called with unknown clip reference: Sigh"));
+    EXPECT_THAT(TakeFaults(), ElementsAre("Playclip called with unknown clip reference: Sigh"));
 
     portrait.PlayGreat();
     const int great = ChapterPlaying();
     portrait.PlayGreat();
     EXPECT_EQ(great + ChapterPlaying(), 7 + 8);
     EXPECT_TRUE(RunUntil([&] { return ChapterPlaying() <= 4; }, 3));
+}
+
+TEST_F(CharacterVideo, TheBoardsReactionsPlayTheirOwnChaptersOnceAndGoBackToIdling) {
+    const std::array<std::pair<CharAnimType, float>, 5> reactions{{{CharAnimType::Win, 38570},
+                                                                   {CharAnimType::FailSad, 41370},
+                                                                   {CharAnimType::Point, 44570},
+                                                                   {CharAnimType::InfoIdle2, 46970},
+                                                                   {CharAnimType::Bumper, 49770}}};
+    for (const auto& [reaction, start] : reactions) {
+        SCOPED_TRACE(EnumName(reaction));
+        portrait.PlayClip(reaction);
+        Step(2);
+        EXPECT_NEAR(Player().TimeMs(), start, 40);
+        const int chapter = ChapterPlaying();
+        RunFor(0.5f);
+        // A cascade asks again with every wave, and the moods wait.
+        portrait.PlayClip(reaction);
+        portrait.PlayClip(CharAnimType::Good);
+        Step(2);
+        EXPECT_EQ(ChapterPlaying(), chapter);
+        EXPECT_GT(Player().TimeMs(), start + 450);
+        EXPECT_TRUE(RunUntil([&] { return ChapterPlaying() <= 4; }, 4));
+    }
+    EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
 TEST_F(CharacterVideo, StaysAwayDuringABoosterEvenIfItHadNotLoaded) {
@@ -63,11 +87,14 @@ TEST_F(CharacterVideo, StaysAwayDuringABoosterEvenIfItHadNotLoaded) {
     RunFor(1);
     EXPECT_FALSE(late.IsPlaying());
     EXPECT_FALSE(late.displayWindow->IsEnabled());
+    // His still picture, not an empty frame.
+    EXPECT_TRUE(late.still->IsActiveSelf());
 
     GameEventManager::Instance()->BoosterPowerupAnimationOver();
     Step(2);
     EXPECT_TRUE(late.IsPlaying());
     EXPECT_TRUE(late.displayWindow->IsEnabled());
+    EXPECT_FALSE(late.still->IsActiveSelf());
     EXPECT_EQ(Player().Volume(), 1);
 }
 

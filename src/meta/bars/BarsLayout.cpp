@@ -179,12 +179,17 @@ void UI_BottomBar::BuildTemplate(Object& root) {
                   [&bar] { bar.ButtonHotGoodsClicked(); })
         .Anchored(Anchor::kTopRight)
         .At(-60, -162);
-    // Between the top bar's counters and the corner buttons, so that it covers neither.
-    bar.loginView = AddValue(extras, "Player", "", kSmall.Sized(15).Colored(kNight))
+    // Between the top bar's counters and the corner buttons, so that it covers neither. It reads as part of the
+    // counters, so it goes when a window slides them away.
+    bar.loginView = AddValue(extras, "Player", "", kSmall.Sized(14).Colored(kNight))
                         .Anchored(Anchor::kTop)
-                        .At(0, -104)
-                        .Sized(680, 22);
+                        .At(0, -111)
+                        .Sized(680, 20);
     root.Add<ShownWhile>(extras, [&bar] { return bar.voucherButton->IsActiveSelf(); });
+    root.Add<ShownWhile>(bar.loginView->GetObject(), [] {
+        const Ref<UI_TopBar> top = CanvasController::GetPanel<UI_TopBar>();
+        return top && top->IsActiveAndEnabled() && top->IsOut();
+    });
     root.Add<SharedPlinth>(bar, dock.plinth, *row);
 
     AnimateBar(bar, SlideIn("Bar", kBelowScreen, FadeIn("Extras")), SlideOut("Bar", kBelowScreen, FadeOut("Extras")));

@@ -63,6 +63,10 @@ void UI_TopBar::SetTopbarActive(bool show) {
     hideAnim->SetBool("Show", show);
 }
 
+bool UI_TopBar::IsOut() const {
+    return hideAnim->GetBool("Show");
+}
+
 void UI_TopBar::ForceShowTopbar() {
     SetTopbarActive(true);
     hideAnim->SetTrigger("ForceShow");

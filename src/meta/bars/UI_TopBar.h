@@ -26,6 +26,8 @@ public:
     void SetTopbarActive(bool show);
     /// Brings it back at once.
     void ForceShowTopbar();
+    /// Whether it is out, or on its way back, rather than slid away.
+    bool IsOut() const;
     /// An icon bursts as it stops bouncing.
     void ToggleCoinBounce(bool shouldBounce);
     void ToggleGemBounce(bool shouldBounce);

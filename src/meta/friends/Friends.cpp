@@ -112,11 +112,17 @@ std::vector<FriendMessagePtr> UI_Messages::GetMessages() {
 }
 
 void UI_Messages::SetMessages() {
-    for (const FriendMessagePtr& message : GetMessages()) {
+    const std::vector<FriendMessagePtr> messages = GetMessages();
+    for (const FriendMessagePtr& message : messages) {
         const auto row = messageParent->AddChild("Message", FriendMessageTemplate).Get<FriendMessageUI>();
         row->SetMessage(message);
         _friendMessageInstances.push_back(row);
     }
+    // Thanks for lives over an empty list would promise what is not there.
+    if (intro)
+        intro->SetText(messages.empty() ? "Messages_None" : "Messages_Intro", TextType::Table, {});
+    if (emptyNote)
+        emptyNote->SetActive(messages.empty());
 }
 
 void UI_Messages::ClearMessages() {

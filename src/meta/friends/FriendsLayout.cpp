@@ -42,9 +42,10 @@ void BuildMessages(Object& root) {
                                             .onClose = [&panel] { panel.ButtonCloseClick(); },
                                             .ribbon = Hue::Red,
                                             .host = Act::Tea});
-    AddParagraph(window.body, "Intro", "Messages_Intro");
+    panel.intro = AddParagraph(window.body, "Intro", "Messages_Intro");
     const auto list = AddList(window.body, "Messages", 460, 6);
     panel.messageParent = list->content;
+    panel.emptyNote = AddIcon(list, "Empty", "icons/mail", 180).Colored({1, 1, 1, 0.45F}).Hidden();
     panel.FriendMessageTemplate = BuildMessageRow;
     AddTextButton(window.body, "AskFriends", "Messages_AskFriends", [&panel] { panel.ButtonAskFriendsClick(); },
                   {Hue::Blue, kLargeButton, "icons/friends"});

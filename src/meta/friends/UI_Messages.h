@@ -49,6 +49,10 @@ public:
 
     Template FriendMessageTemplate;
     Ref<Object> messageParent;
+    /// Says what the list holds, or that nothing has come yet.
+    Ref<TextLocalizer> intro;
+    /// Fills the empty list, which would otherwise be a bare box.
+    Ref<Object> emptyNote;
 
 protected:
     void OnEnable() override;

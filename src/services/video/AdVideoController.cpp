@@ -24,12 +24,18 @@ FilmScreen BuildFilmScreen(Object& root, std::string closeName, Action onClose) 
     const auto picture = AddRawImage(root, "Picture").Sized(kScreenSize);
     picture->texture = player.Output();
 
-    const auto timeLeft = AddValue(root, "TimeLeft", {}, kDisplay).Docked(Anchor::kTopLeft).At(20, -30).Sized(80, 70);
+    // The seconds left read as one of the game's own counters, a clock in a pill, and not as an advert's bare timer.
+    const auto clock =
+        AddCounter(root, "TimeLeft", "icons/clock").Docked(Anchor::kTopLeft).At(16, -20).Sized(160, 80).Scaled(0.9F);
+    clock.Hidden();
     AddPictureButton(root, std::move(closeName), "ui/close", std::move(onClose)).Docked(Anchor::kTopRight).At(-16, -16);
-    return {player, *picture, *timeLeft};
+    return {player, *picture, *clock->label};
 }
 
 void FilmScreen::ShowTimeLeft(const VideoPlayer& player, Label& label) {
+    // The label's pill shows only while there is a time to show.
+    if (Object* pill = label.GetObject().Parent())
+        pill->SetActive(player.IsPlaying());
     if (player.IsPlaying())
         label.SetText(FormatNumber(player.Info().seconds - player.TimeMs() / 1000, "F0"));
 }

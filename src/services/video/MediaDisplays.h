@@ -47,13 +47,14 @@ protected:
 /// The character in the level's top bar. He reacts to the play, and goes back to idling after each reaction.
 class MediaDisplayInGame : public MediaDisplayBase {
 public:
-    enum class States { None, Idle, Good, Great };
+    enum class States { None, Idle, Good, Great, Reaction };
 
     // These three interrupt whatever is playing.
     void PlayIdle() { PlayMood(States::Idle); }
     void PlayGood() { PlayMood(States::Good); }
     void PlayGreat() { PlayMood(States::Great); }
-    /// Idle, Good or Great. It does not interrupt a reaction.
+    /// Idle or a mood does not interrupt a reaction. The board's own reactions (a won level, a shuffle, a lesson's
+    /// pointer) play their chapter at once, unless that one is already playing.
     void PlayClip(CharAnimType clip);
     /// Until the event bus says that the animation is over.
     void HideForBoosterAnimation();
@@ -61,16 +62,20 @@ public:
     void ChapterEnded() override { PlayIdle(); }
 
     States state = States::Idle;
+    /// His picture at rest, over the window, shown only while the window shows nothing.
+    Ref<Object> still;
 
 protected:
     const std::vector<Chapter>& Chapters() const override;
     std::span<const int> GetChapterIndicesArray() const override;
     void OnStart() override;
+    void LateUpdate() override;
 
 private:
     void PlayMood(States mood);
 
     bool hidden = false;
+    int reactionChapter = 0;
 };
 
 /// One clip, played once.

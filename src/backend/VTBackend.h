@@ -60,9 +60,11 @@ public:
     // Transport.
 
     void HttpGet(std::string url, HttpCallback callback);
-    void HttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback);
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    void HttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback, Headers headers = {});
     static Routine RoutineHttpGet(std::string url, HttpCallback callback);
-    static Routine RoutineHttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback);
+    static Routine RoutineHttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback,
+                                       Headers headers = {});
 
     // Resources.
 
@@ -75,7 +77,11 @@ public:
     static Json LoadResourceFromCache(VTResourceID resID);
     static Json ReadResourceFromCacheFile(VTResourceID resID);
     static Json LoadResourceFromResources(VTResourceID resID);
-    static void SaveResourceToCache(VTResourceID resID, const Json& data);
+    /// The player is saved with the place in the event log up to which it holds the events: by default, before every
+    /// event that is in the log now.
+    static void SaveResourceToCache(VTResourceID resID, const Json& data, const EventLog::Position& logged = {});
+    /// Where the saved player says it stands in the log; nothing for a player saved before players said so.
+    static std::optional<EventLog::Position> CachedPlayerLogPlace();
     static int ResourceTimestamp(VTResourceID resID);
     static void DeleteResourceFromCache(VTResourceID resID);
 
@@ -142,6 +148,8 @@ private:
     enum class LoginKind { SignUp, ExistingAccount, Startup };
 
     Routine StartUp(std::function<void(bool)> backendIsReady);
+    /// Applies the logged events that the saved player does not hold, which a kill between logging and saving leaves.
+    void CatchUpWithLog();
 
     void ApplyAndAnnounce(const Json& event, bool (*apply)(Json& document, const Json& event));
     void UploadPeriodically();

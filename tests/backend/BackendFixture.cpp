@@ -56,7 +56,9 @@ EventsSendErrorID BackendFixture::Upload() {
 }
 
 Json BackendFixture::CachedPlayer() {
-    return Json::parse(VTStorage::GetString("VTPlugin.cache.player"));
+    Json player = Json::parse(VTStorage::GetString("VTPlugin.cache.player"));
+    player.erase("deviceLogPlace");
+    return player;
 }
 
 Json BackendFixture::LoggedEvents() {

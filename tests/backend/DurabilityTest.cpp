@@ -152,6 +152,85 @@ TEST_F(Durability, FailingEachFileOperationInTurnLosesNoEvent) {
     }
 }
 
+// The disk stops at each change in turn, as it does for a game that is killed there.
+TEST_F(Durability, StoppingAtEachFileChangeLeavesThePlayerHoldingEachLoggedEventOnce) {
+    constexpr int kPurchases = 5;
+    constexpr int kGemsEach = 5;
+    for (int doomed = 0, changes = 1; doomed < changes && !HasFailure(); ++doomed) {
+        SCOPED_TRACE(fmt::format("change {}", doomed));
+        SignInOnAFreshDevice();
+        changes = 0;
+        Files::InjectFaults([&](Files::Operation operation, const Files::Path& file) {
+            return operation != Files::Operation::Read && file.parent_path() == config.dataFolder &&
+                   changes++ >= doomed;
+        });
+        online = true;
+        StartClient();
+        const int gemsBefore = Player()["diamonds"];
+        for (int turn = 0; turn < kPurchases; ++turn) {
+            try {
+                Send("EvtBuyLuckySpin", fmt::format("'turn':{}", turn));
+            } catch (const StorageError&) {
+                // The sender was told: what counts is what the disk holds.
+            }
+            if (turn == 2)
+                client->EventsTrySend(nullptr);
+            Step(2);
+        }
+        Files::InjectFaults(nullptr);
+
+        online = false;
+        std::set<int> turns;
+        for (const std::string& upload : Split(Files::Read(record).value_or(""), '\n'))
+            for (const Json& event : ParseJson(upload).value_or(Json::array()))
+                turns.insert(event.at("turn").get<int>());
+        for (int start = 0; start < 2; ++start) {
+            StartClient();
+            for (const Json& event : LoggedEvents())
+                turns.insert(event.at("turn").get<int>());
+            EXPECT_EQ(Player()["diamonds"], gemsBefore - kGemsEach * static_cast<int>(turns.size()));
+            EXPECT_EQ(CachedPlayer(), Player());
+        }
+    }
+}
+
+TEST_F(Durability, AChangedByteCostsOnlyTheEventThatItIsIn) {
+    SignInOnAFreshDevice();
+    StartClient();
+    for (int number = 0; number < 4; ++number)
+        Play(number);
+    const std::string whole = VTStorage::GetString("VTPlugin.events.log.1");
+    const Json events = LoggedEvents();
+
+    const std::pair<const char*, char (*)(char)> changes[] = {
+        {"a bit flipped", [](char c) { return static_cast<char>(c ^ 0x20); }},
+        {"a zero", [](char) { return '\0'; }},
+    };
+    for (const auto& [how, change] : changes) {
+        for (std::size_t at = 0; at < whole.size(); ++at) {
+            SCOPED_TRACE(fmt::format("{} at {}: {}", how, at, whole.substr(0, at + 1)));
+            std::string damaged = whole;
+            damaged[at] = change(damaged[at]);
+            client->EventsDrop();
+            for (const Files::Path& file : Files::List(config.dataFolder))
+                if (file.filename().string().find(".unreadable") != std::string::npos)
+                    Files::Remove(file);
+            VTStorage::SetString("VTPlugin.events.log.1", damaged);
+            ClearLog();
+
+            const Json kept = Json::parse(EventLog().BeginUpload());
+            const auto intact = std::ranges::count_if(
+                events, [&](const Json& event) { return std::ranges::find(kept, event) != kept.end(); });
+            EXPECT_GE(intact, std::ssize(events) - 1);
+            EXPECT_LE(kept.size(), events.size());
+            if (intact < std::ssize(events) && kept.size() < events.size()) {
+                EXPECT_TRUE(Logged("Could not read")) << "the damage is not named";
+                EXPECT_TRUE(VTStorage::HasKey("VTPlugin.events.log.1.unreadable"));
+            }
+        }
+    }
+}
+
 TEST_F(Durability, BeingKilledAtRandomMomentsLosesNoEvent) {
     constexpr int kRuns = 200;
     constexpr int kLongestLifeMicroseconds = 20'000;

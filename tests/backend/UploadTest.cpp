@@ -1,6 +1,9 @@
 #include "backend/BackendFixture.h"
 #include "engine/io/Preferences.h"
 
+#include <map>
+#include <set>
+
 namespace Tumbo::Testing {
 namespace {
 
@@ -173,6 +176,53 @@ TEST_F(Uploads, ComePeriodicallyInGameTimeAndOnPause) {
     EXPECT_EQ(attempts(), 4);
 }
 
+TEST_F(Uploads, AFileIsAppliedOnceWhateverBecameOfTheReplyToItsFirstUpload) {
+    const auto failRemovingLogs = [](bool fail) {
+        Files::InjectFaults([fail](Files::Operation operation, const Files::Path& file) {
+            return fail && operation == Files::Operation::Remove &&
+                   file.filename().string().starts_with("VTPlugin.events.log.");
+        });
+    };
+    struct Case {
+        const char* what;
+        std::optional<Fault> fault;
+    };
+    const Case cases[] = {
+        {"late", Fault{.path = kEventsPath, .kind = Fault::Kind::Late, .delay = 1h, .times = 1}},
+        {"lost", Fault{.path = kEventsPath, .kind = Fault::Kind::Lost, .times = 1}},
+        {"delivered twice", Fault{.path = kEventsPath, .kind = Fault::Kind::Twice, .times = 1}},
+        // As a kill between the server's applying the upload and the game's deleting the file.
+        {"not deleted", std::nullopt},
+    };
+    StartSignedIn();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Play();
+        if (test.fault)
+            standIn->AddFault(*test.fault);
+        failRemovingLogs(!test.fault);
+        const EventsSendErrorID first = Upload();
+        failRemovingLogs(false);
+        standIn->ClearFaults();
+        RunUntil([&] { return standIn->ReceivedEvents(kEmail).size() >= played.size(); });
+        if (first != OK)
+            StartAgain();
+        EXPECT_EQ(LoggedEvents(), Json::array());
+    }
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+    EXPECT_EQ(Player()["diamonds"], 80);
+    EXPECT_EQ(standIn->Player(kEmail)["diamonds"], 80);
+
+    // Every attempt at a file bears its key and the same body; each file has a key of its own.
+    std::map<std::string, std::set<std::string>> bodiesByKey;
+    for (const RecordedRequest& request : standIn->Requests(kEventsPath))
+        if (request.body != "[]")
+            bodiesByKey[request.headers.at("Idempotency-Key")].insert(request.body);
+    EXPECT_EQ(bodiesByKey.size(), std::size(cases));
+    for (const auto& [key, bodies] : bodiesByKey)
+        EXPECT_EQ(bodies.size(), 1u) << key;
+}
+
 using Account = Uploads;
 
 TEST_F(Account, ASignUpSendsTheGuestsPlayAndALoginDropsIt) {
@@ -231,6 +281,17 @@ TEST_F(Account, PlayDuringTheStartUpLoginIsNotOverwritten) {
     }));
     EXPECT_EQ(Player()["diamonds"], 95);
     EXPECT_EQ(CachedPlayer(), Player());
+}
+
+TEST_F(Account, ASignUpLeftAfterTheCodeUploadsAtTheNextStart) {
+    StartClient();
+    Play();
+    // The confirmed code gave a token; the wizard was closed before the password, so no device was registered.
+    VTSettings::vtAuthToken(standIn->SignIn(kEmail));
+    StartAgain();
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+    EXPECT_EQ(LoggedEvents(), Json::array());
+    EXPECT_EQ(standIn->Player(kEmail)["diamonds"], 95);
 }
 
 TEST_F(Account, ALogoutThatWouldLoseEventsChangesNothing) {

@@ -44,6 +44,10 @@ Routine VTBackend::Login(AuthCallback callback, LoginKind kind) {
             co_return;
         }
         VTSettings::vtDeviceRegistered(true);
+        // The start-up's own upload came before the device was registered, and so sent nothing; without this the
+        // play kept from before would wait for the next attempt, minutes away.
+        if (kind == LoginKind::Startup)
+            EventsTrySend(nullptr);
     }
 
     const ResourceLoadCallback adopt = [this, callback, kind](Json player, bool loadedFromCache) {

@@ -66,7 +66,8 @@ void VTBackend::ApplyAndAnnounce(const Json& event, bool (*apply)(Json&, const J
     ++playerRevision;
     if (!apply(document, event))
         Log::Error("UNKNOWN: {}", ToText(event));
-    SaveResourceToCache(VTResourceID::player, player);
+    // Every event logged so far is in the player now.
+    SaveResourceToCache(VTResourceID::player, player, eventLog.End());
     ComparePlayers(player, oldPlayer, Member(document, "gameSettings"), TextAt(event, "evt"));
 }
 
@@ -92,8 +93,12 @@ void VTBackend::EventsTrySend(SendCallback callback) {
         return EndUpload(*refusal, callback);
 
     std::string body;
+    Headers headers;
     try {
         body = eventLog.BeginUpload();
+        // An upload of nothing only asks for grants; it is no file's, and repeating it applies nothing.
+        if (body != "[]")
+            headers.emplace_back("Idempotency-Key", eventLog.UploadKey());
     } catch (const StorageError& error) {
         Log::Error("EventsTrySend() {}", error.what());
         return EndUpload(ServerError, callback);
@@ -111,7 +116,9 @@ void VTBackend::EventsTrySend(SendCallback callback) {
             OnDeviceConflict();
         EndUpload(result, callback);
     };
-    HttpPostJSON(VTSettings::vtGameBackendBaseURL() + "/api/events", std::move(body), onReply);
+    // The same file goes with the same key however often it is sent, so that an upload whose reply was late or lost,
+    // or that the game was killed before it could delete, is applied once. The body is the same as without it.
+    HttpPostJSON(VTSettings::vtGameBackendBaseURL() + "/api/events", std::move(body), onReply, std::move(headers));
 }
 
 void VTBackend::OnUploadAccepted(const std::string& reply, const SendCallback& callback) {

@@ -12,6 +12,9 @@ namespace Tumbo::Backend {
 namespace {
 
 constexpr int kCacheIndent = 2;
+/// The member of the saved player that says how much of the event log it holds. It is the last, and it is the
+/// device's own: the player is read without it.
+constexpr char kLogPlaceMember[] = "deviceLogPlace";
 
 std::string NameOf(VTResourceID id) {
     return InfoOf(id).name;
@@ -172,7 +175,19 @@ Json VTBackend::ReadResourceFromCacheFile(VTResourceID resID) {
     if (!data)
         Log::Warning("Could not read {}. It is no {} record.", VTStorage::PathOf(CacheKey(resID)).string(),
                      NameOf(resID));
+    else if (resID == VTResourceID::player)
+        data->erase(kLogPlaceMember);
     return data ? std::move(*data) : Json();
+}
+
+std::optional<EventLog::Position> VTBackend::CachedPlayerLogPlace() {
+    const std::optional<Json> player = ParseJson(VTStorage::FindString(CacheKey(VTResourceID::player)).value_or(""));
+    if (!player || !player->is_object() || !player->contains(kLogPlaceMember))
+        return std::nullopt;
+    const Json& place = (*player)[kLogPlaceMember];
+    if (!place.is_object() || !place.value("file", Json()).is_string() || !place.value("bytes", Json()).is_number())
+        return std::nullopt;
+    return EventLog::Position{place["file"], place["bytes"]};
 }
 
 Json VTBackend::LoadResourceFromResources(VTResourceID resID) {
@@ -186,11 +201,21 @@ Json VTBackend::LoadResourceFromResources(VTResourceID resID) {
     return std::move(*data);
 }
 
-void VTBackend::SaveResourceToCache(VTResourceID resID, const Json& data) {
+void VTBackend::SaveResourceToCache(VTResourceID resID, const Json& data, const EventLog::Position& logged) {
     // This runs for every swap of two tiles, which leaves the player as it was; reading is far cheaper than replacing.
     const std::string text = ToText(data, kCacheIndent);
-    if (VTStorage::FindString(CacheKey(resID)) != text)
-        VTStorage::SetString(CacheKey(resID), text);
+    const std::optional<std::string> saved = VTStorage::FindString(CacheKey(resID));
+    if (resID != VTResourceID::player || !data.is_object() || data.empty()) {
+        if (saved != text)
+            VTStorage::SetString(CacheKey(resID), text);
+    } else if (const std::string members = text.substr(0, text.rfind('\n')) + ",\n  \"" + kLogPlaceMember + "\"";
+               !saved || !saved->starts_with(members)) {
+        // An older place is as good while the player is the same: the events between changed nothing, and applying
+        // them again at start-up changes nothing either.
+        Json record = data;
+        record[kLogPlaceMember] = {{"file", logged.file}, {"bytes", logged.bytes}};
+        VTStorage::SetString(CacheKey(resID), ToText(record, kCacheIndent));
+    }
     // A lost stamp only makes the copy count as stale.
     VTStorage::SetString(TimestampKey(resID), std::to_string(VTSettings::getTime()), Files::Worth::Expendable);
 }

@@ -1,6 +1,7 @@
 #include "backend/VTBackend.h"
 #include "backend/VTSettings.h"
 #include "backend/VTStorage.h"
+#include "backend/rules/Rules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -44,10 +45,38 @@ Routine VTBackend::StartUp(std::function<void(bool)> backendIsReady) {
     co_yield loading;
 
     ready = document.size() == kDataFiles.size() + 1 && std::ranges::all_of(document, &Json::is_object);
-    if (ready)
+    if (ready) {
+        CatchUpWithLog();
         UploadPeriodically();
+    }
     if (backendIsReady)
         backendIsReady(ready);
+}
+
+void VTBackend::CatchUpWithLog() {
+    // An event is logged before it is applied, and the player saved after: a kill between the two leaves an event that
+    // only the log has. The saved player names the place in the log that it has reached.
+    try {
+        const std::optional<EventLog::Position> place = CachedPlayerLogPlace();
+        if (!place)
+            return;
+        const std::vector<std::string> missed = eventLog.EventsAfter(*place);
+        if (missed.empty())
+            return;
+        Log::Warning("[VTBackend] The saved player lacks {} logged events. Applying them now.", missed.size());
+        for (const std::string& text : missed) {
+            try {
+                ++playerRevision;
+                Rules::ApplyGameEvent(document, Json::parse(text));
+            } catch (const std::exception& rejection) {
+                // Refused now as it was then; the game backend judges it for itself.
+                Log::Info("[VTBackend] {}", rejection.what());
+            }
+        }
+        SaveResourceToCache(VTResourceID::player, document["player"], eventLog.End());
+    } catch (const StorageError& error) {
+        Log::Error("[VTBackend] Starting all the same: {}", error.what());
+    }
 }
 
 void VTBackend::DebugJSONNode(const Json& node) {

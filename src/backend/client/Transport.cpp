@@ -30,20 +30,19 @@ Routine VTBackend::RoutineHttpGet(std::string url, HttpCallback callback) {
     return Exchange({.url = std::move(url)}, std::move(callback));
 }
 
-Routine VTBackend::RoutineHttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback) {
-    return Exchange({.method = "POST",
-                     .url = std::move(url),
-                     .headers = {{"Content-Type", "application/json"}},
-                     .body = std::move(jsonStr)},
-                    std::move(callback));
+Routine VTBackend::RoutineHttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback, Headers headers) {
+    headers.emplace(headers.begin(), "Content-Type", "application/json");
+    return Exchange(
+        {.method = "POST", .url = std::move(url), .headers = std::move(headers), .body = std::move(jsonStr)},
+        std::move(callback));
 }
 
 void VTBackend::HttpGet(std::string url, HttpCallback callback) {
     StartRoutine(RoutineHttpGet(std::move(url), std::move(callback)));
 }
 
-void VTBackend::HttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback) {
-    StartRoutine(RoutineHttpPostJSON(std::move(url), std::move(jsonStr), std::move(callback)));
+void VTBackend::HttpPostJSON(std::string url, std::string jsonStr, HttpCallback callback, Headers headers) {
+    StartRoutine(RoutineHttpPostJSON(std::move(url), std::move(jsonStr), std::move(callback), std::move(headers)));
 }
 
 } // namespace Tumbo::Backend

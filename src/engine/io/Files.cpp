@@ -171,12 +171,13 @@ bool SetAside(const Path& file) {
     return true;
 }
 
-bool KeepAside(const Path& file, std::string_view end) {
+bool KeepAside(const Path& file, std::string_view bytes, Part part) {
     const Path aside = AsideName(file);
-    if (!Write(aside, end))
+    if (!Write(aside, bytes))
         return false;
-    Log::Error("Could not read the last {} bytes of {}. They are kept as {}.", end.size(), file.string(),
-               aside.filename().string());
+    const std::string which =
+        part == Part::End ? fmt::format("the last {}", bytes.size()) : std::to_string(bytes.size());
+    Log::Error("Could not read {} bytes of {}. They are kept as {}.", which, file.string(), aside.filename().string());
     return true;
 }
 

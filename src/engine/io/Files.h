@@ -37,8 +37,10 @@ bool Remove(const Path& file);
 bool CreateFolder(const Path& folder);
 /// Renames an unreadable file to "NAME.unreadable" (numbered if that is taken), so that no save overwrites it.
 bool SetAside(const Path& file);
-/// Writes the unreadable end of a file beside it, named as SetAside would name the whole, before it is cut off.
-bool KeepAside(const Path& file, std::string_view end);
+/// Where in a file the bytes that KeepAside keeps were.
+enum class Part { End, Inside };
+/// Writes the unreadable bytes of a file beside it, named as SetAside would name the whole, before they are taken out.
+bool KeepAside(const Path& file, std::string_view bytes, Part part = Part::End);
 
 /// A name that stays inside the folder it is joined to: not empty, "." or "..", and without a slash or a NUL.
 bool IsPlainName(std::string_view name);

@@ -82,6 +82,28 @@ Outcome Play(const fs::path& script, const DriverOptions& options, JourneyState&
     return driver.RestartRequested() ? Outcome::Restart : Outcome::Passed;
 }
 
+/// Kills the process just before the change to a file of the data folder with this number, counted from 1 in each
+/// process, as a power cut or the system would; with 0 it only counts them. A change is any write, rename, append,
+/// truncation, removal or new folder, so a write that replaces a file is two: before the new text, before the rename.
+class Killer {
+public:
+    explicit Killer(fs::path folder) : folder(std::move(folder)) {}
+
+    void KillAt(int change) {
+        Files::InjectFaults([this, change](Files::Operation operation, const Files::Path& path) {
+            if (operation != Files::Operation::Read && path.parent_path() == folder && ++changes == change)
+                raise(SIGKILL);
+            return false;
+        });
+    }
+
+    int Changes() const { return changes; }
+
+private:
+    fs::path folder;
+    int changes = 0;
+};
+
 fs::path NewScratchFolder() {
     std::string pattern = fs::temp_directory_path() / "tumbo-drive-XXXXXX";
     if (!mkdtemp(pattern.data()))
@@ -112,6 +134,12 @@ int Run(int argc, char** argv) {
     arguments.add_option("--seed", options.seed, "Of the random generator");
     arguments.add_flag("-v,--verbose", options.verbose, "Print each command, and the whole log");
     arguments.add_flag("--real-browser", options.realBrowser, "Show pages in the real browser, on the display");
+    std::optional<int> killAt;
+    arguments
+        .add_option("--kill-at-change", killAt,
+                    "Die by SIGKILL just before the Nth change to a file of the data folder in this process; with 0, "
+                    "print how many changes there were")
+        ->needs("--data-dir");
     arguments.footer(fmt::format("Commands:\n  {}", fmt::join(AllPatterns(), "\n  ")));
     CLI11_PARSE(arguments, argc, argv)
 
@@ -130,7 +158,12 @@ int Run(int argc, char** argv) {
     try {
         if (resumed)
             state = nlohmann::json::parse(Files::Read(options.scratchFolder / kStateFile).value());
+        std::optional<Killer> killer;
+        if (killAt)
+            killer.emplace(fs::absolute(options.dataFolder)).KillAt(*killAt);
         outcome = Play(script, options, state);
+        if (killer)
+            fmt::print("file changes: {}\n", killer->Changes());
         if (outcome == Outcome::Restart)
             ReplaceProcess(argv, options.scratchFolder, state);
     } catch (const std::exception& error) {

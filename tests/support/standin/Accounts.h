@@ -18,6 +18,7 @@ struct Account {
     Json level;
     Json receivedEvents = Json::array();
     Json pendingGrants = Json::array();
+    std::map<std::string, std::string> answersByKey; ///< The replies to the uploads that bore a key.
 };
 
 /// What the stand-in's services know, without any HTTP: the content, the accounts and their tokens. The stand-in owns

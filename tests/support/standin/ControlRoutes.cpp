@@ -7,8 +7,11 @@ using Request = Server::Request;
 using Response = Server::Response;
 
 void AddFault(Server& server, const Json& body, Response&) {
-    static const std::map<std::string, Fault::Kind> kinds = {
-        {"rubbish", Fault::Kind::Rubbish}, {"late", Fault::Kind::Late}, {"never", Fault::Kind::Never}};
+    static const std::map<std::string, Fault::Kind> kinds = {{"rubbish", Fault::Kind::Rubbish},
+                                                             {"late", Fault::Kind::Late},
+                                                             {"never", Fault::Kind::Never},
+                                                             {"lost", Fault::Kind::Lost},
+                                                             {"twice", Fault::Kind::Twice}};
     Fault fault;
     fault.path = body.value("path", fault.path);
     fault.body = body.value("body", fault.body);

@@ -10,6 +10,7 @@ using Request = Server::Request;
 using Response = Server::Response;
 
 constexpr char kInstallHeader[] = "X-VT-Install-ID";
+constexpr char kKeyHeader[] = "Idempotency-Key";
 
 /// A disc in a colour of the name's own, as a PNG picture.
 std::string DiscPicture(const std::string& name) {
@@ -51,12 +52,19 @@ void AddGameBackendRoutes(Server& server) {
         if (!account)
             return;
         const Json events = Json::parse(request.body);
-        if (!events.is_array())
+        const std::string key = request.get_header_value(kKeyHeader);
+        if (!events.is_array()) {
             response.status = 400;
-        else if (account->installId != request.get_header_value(kInstallHeader))
+        } else if (account->installId != request.get_header_value(kInstallHeader)) {
             response.status = 409;
-        else
+        } else if (const auto answered = account->answersByKey.find(key); answered != account->answersByKey.end()) {
+            // A repeat of an upload that has been applied: its first answer again, and nothing applied.
+            response.set_content(answered->second, "application/json");
+        } else {
             ReplyJson(response, server.accounts.ApplyUpload(*account, events));
+            if (!key.empty())
+                account->answersByKey[key] = response.body;
+        }
     });
 }
 

@@ -142,11 +142,22 @@ void Server::Serve(const Request& request, Response& response, const Handler& ha
         return;
     }
 
-    try {
-        handler(request, response);
-    } catch (const std::exception& error) {
-        response.status = 400;
-        response.set_content(error.what(), "text/plain");
+    const auto handle = [&](Response& into) {
+        try {
+            handler(request, into);
+        } catch (const std::exception& error) {
+            into.status = 400;
+            into.set_content(error.what(), "text/plain");
+        }
+    };
+    if (is(Fault::Kind::Twice)) {
+        Response first;
+        handle(first);
+    }
+    handle(response);
+    if (is(Fault::Kind::Lost)) {
+        response.status = fault->status;
+        response.body.clear();
     }
     if (is(Fault::Kind::Rubbish)) {
         response.status = 200;

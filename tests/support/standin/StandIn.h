@@ -20,6 +20,8 @@ struct Fault {
         Rubbish, ///< Does the work, then answers 200 with `body`.
         Late,    ///< Does the work after `delay`, or as soon as the faults are cleared.
         Never,   ///< Does nothing and stays silent until the faults are cleared.
+        Lost,    ///< Does the work, and answers with `status` as if its reply had been lost on the way.
+        Twice,   ///< Does the work twice, as for a request that a network delivered twice, and answers the second.
     };
 
     std::string path = "/";

@@ -78,7 +78,10 @@ Json Launch(const Files::Path& settingsFile) {
 void Start(Driver& driver, const Arguments&) {
     if (driver.state.notes.contains(kUrlNote))
         throw JourneyFailure("it has started already");
-    const Json settings = Launch(driver.ScratchFolder() / "standin.json");
+    // A stand-in that outlives the driver, for runs that are killed: one started with --write-settings FILE.
+    const char* shared = std::getenv("TUMBO_DRIVE_STANDIN");
+    const Json settings =
+        shared ? Json::parse(Files::Read(shared).value_or("null")) : Launch(driver.ScratchFolder() / "standin.json");
     for (const auto& [section, members] : settings.items())
         for (const auto& [name, value] : members.items())
             driver.SetSetting(section + "." + name, ToText(value));

@@ -251,7 +251,10 @@ std::shared_ptr<AudioDevice> MakeOpenAlDevice(AudioOutput output) {
     ALCdevice* device = output == AudioOutput::Speakers ? alcOpenDevice(nullptr) : nullptr;
     if (!device && output == AudioOutput::Speakers)
         Log::Warning("No sound card was found. The game carries on in silence.");
-    return std::make_shared<OpenAlDevice>(device);
+    // The game sends nothing to an effect, and each of the context's voices would keep state for two sends: most of a
+    // megabyte in all.
+    static constexpr std::array<ALCint, 3> kNoSends{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return std::make_shared<OpenAlDevice>(device, kNoSends.data());
 }
 
 std::shared_ptr<LoopbackAudioDevice> MakeLoopbackAudioDevice() {

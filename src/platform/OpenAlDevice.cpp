@@ -23,15 +23,15 @@ constexpr float kStreamChunkSeconds = .25f;
 /// Enough to play on through the slowest frame of a scene load.
 constexpr std::size_t kStreamChunks = 6;
 
-class SoundFile {
+class SoundFile final : public SoundStream {
 public:
     explicit SoundFile(const fs::path& path) : file(sf_open(path.c_str(), SFM_READ, &info), sf_close) {}
 
     bool IsPlayable() const { return file && info.frames > 0 && info.samplerate > 0 && info.channels <= 2; }
     float Seconds() const { return static_cast<float>(info.frames) / static_cast<float>(info.samplerate); }
-    void Seek(float seconds) { sf_seek(file.get(), Frames(seconds), SEEK_SET); }
+    void Seek(float seconds) override { sf_seek(file.get(), Frames(seconds), SEEK_SET); }
 
-    AudioSamples Read(float seconds) {
+    AudioSamples Read(float seconds) override {
         // Read as floats: libsndfile's own conversion of Vorbis to integers wraps round where it should clip.
         std::vector<float> decoded(static_cast<std::size_t>(Frames(seconds) * info.channels));
         decoded.resize(static_cast<std::size_t>(sf_readf_float(file.get(), decoded.data(), Frames(seconds))) *
@@ -112,7 +112,8 @@ private:
 
 class StreamedVoice final : public SourceVoice {
 public:
-    StreamedVoice(const fs::path& path, std::set<StreamedVoice*>& streams) : file(path), streams(streams) {}
+    StreamedVoice(std::unique_ptr<SoundStream> stream, std::set<StreamedVoice*>& streams)
+        : stream(std::move(stream)), streams(streams) {}
     ~StreamedVoice() override { Stop(); }
 
     void Play(float fromSeconds) override {
@@ -120,7 +121,7 @@ public:
         spare.clear();
         for (const Buffer& chunk : chunks)
             spare.push_back(chunk.name);
-        file.Seek(fromSeconds);
+        stream->Seek(fromSeconds);
         streams.insert(this);
         Feed();
     }
@@ -138,10 +139,10 @@ public:
             alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
         if (spare.empty())
             return;
-        AudioSamples samples = file.Read(kStreamChunkSeconds);
+        AudioSamples samples = stream->Read(kStreamChunkSeconds);
         if (samples.data.empty() && looping) {
-            file.Seek(0.f);
-            samples = file.Read(kStreamChunkSeconds);
+            stream->Seek(0.f);
+            samples = stream->Read(kStreamChunkSeconds);
         }
         if (samples.data.empty())
             return;
@@ -153,7 +154,7 @@ public:
     }
 
 private:
-    SoundFile file;
+    std::unique_ptr<SoundStream> stream;
     std::set<StreamedVoice*>& streams;
     std::array<Buffer, kStreamChunks> chunks;
     std::vector<ALuint> spare;
@@ -194,7 +195,7 @@ public:
         if (!context || !seconds)
             return nullptr;
         if (*seconds > kLongestBufferedSeconds)
-            return std::make_unique<StreamedVoice>(path, streams);
+            return std::make_unique<StreamedVoice>(std::make_unique<SoundFile>(path), streams);
         auto& buffer = buffers[path];
         if (!buffer)
             buffer = std::make_shared<Buffer>(SoundFile(path).Read(*seconds + kStreamChunkSeconds));
@@ -203,6 +204,10 @@ public:
 
     std::unique_ptr<Voice> NewVoice(const AudioSamples& samples) override {
         return context ? std::make_unique<BufferedVoice>(std::make_shared<Buffer>(samples)) : nullptr;
+    }
+
+    std::unique_ptr<Voice> NewVoice(std::unique_ptr<SoundStream> stream) override {
+        return context && stream ? std::make_unique<StreamedVoice>(std::move(stream), streams) : nullptr;
     }
 
     void SetMasterGain(float gain) override {
@@ -251,7 +256,10 @@ std::shared_ptr<AudioDevice> MakeOpenAlDevice(AudioOutput output) {
     ALCdevice* device = output == AudioOutput::Speakers ? alcOpenDevice(nullptr) : nullptr;
     if (!device && output == AudioOutput::Speakers)
         Log::Warning("No sound card was found. The game carries on in silence.");
-    return std::make_shared<OpenAlDevice>(device);
+    // The game sends nothing to an effect, and each of the context's voices would keep state for two sends: most of a
+    // megabyte in all.
+    static constexpr std::array<ALCint, 3> kNoSends{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return std::make_shared<OpenAlDevice>(device, kNoSends.data());
 }
 
 std::shared_ptr<LoopbackAudioDevice> MakeLoopbackAudioDevice() {

@@ -277,13 +277,41 @@ TEST_F(DisplayTest, VideoSeeksExactlyKeepsItsAlphaAndReportsItsEnd) {
     EXPECT_TRUE(shot.pixels == played.pixels);
 }
 
-TEST(LibavVideo, DecodesTheWholeSoundTrack) {
+TEST(LibavVideo, StreamsTheSoundTrackToItsEndAndSeeksWithinIt) {
     const Platform::LibavVideo device;
     const auto file = BuildInfo::ResourceRoots().front() / "video/advert.webm";
-    const std::vector<std::int16_t> sound = device.DecodeSound(file);
-    EXPECT_NEAR(static_cast<double>(sound.size()) / 2 / VideoDevice::kSoundRate, device.Open(file)->Info().seconds,
+    const std::unique_ptr<SoundStream> stream = device.OpenSound(file);
+    ASSERT_TRUE(stream);
+    std::vector<std::int16_t> whole;
+    for (AudioSamples chunk; !(chunk = stream->Read(0.25F)).data.empty();) {
+        ASSERT_EQ(chunk.channels, 2);
+        ASSERT_EQ(chunk.rateHz, VideoDevice::kSoundRate);
+        ASSERT_LE(chunk.data.size(), 2U * VideoDevice::kSoundRate / 4);
+        whole.insert(whole.end(), chunk.data.begin(), chunk.data.end());
+    }
+    EXPECT_NEAR(static_cast<double>(whole.size()) / 2 / VideoDevice::kSoundRate, device.Open(file)->Info().seconds,
                 0.1);
-    EXPECT_GT(std::ranges::max(sound), 1000);
+    EXPECT_GT(std::ranges::max(whole), 1000);
+
+    // From the middle, it goes on as the whole track does there, give or take a millisecond.
+    constexpr float kSeekSeconds = 3.5F;
+    constexpr int kLeeway = VideoDevice::kSoundRate / 1000;
+    stream->Seek(kSeekSeconds);
+    const std::vector<std::int16_t> resumed = stream->Read(0.1F).data;
+    ASSERT_EQ(resumed.size(), 2U * VideoDevice::kSoundRate / 10);
+    const auto loudest = std::ranges::max(resumed, {}, [](std::int16_t s) { return std::abs(s); });
+    EXPECT_GT(std::abs(loudest), 1000);
+    int closest = INT16_MAX;
+    for (int lag = -kLeeway; lag <= kLeeway; ++lag) {
+        const auto at = whole.begin() + 2 * (static_cast<std::ptrdiff_t>(kSeekSeconds * VideoDevice::kSoundRate) + lag);
+        int worst = 0;
+        for (std::size_t i = 0; i < resumed.size(); ++i)
+            worst = std::max(worst, std::abs(resumed[i] - at[static_cast<std::ptrdiff_t>(i)]));
+        closest = std::min(closest, worst);
+    }
+    EXPECT_LT(closest, std::abs(loudest) / 20);
+
+    EXPECT_FALSE(device.OpenSound(BuildInfo::ResourceRoots().front() / "video/tumbo_win.webm")) << "has no sound";
 }
 
 class LiveDisplayTest : public DisplayTest {

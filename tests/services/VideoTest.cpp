@@ -1,4 +1,6 @@
+#include "engine/video/VideoPlayer.h"
 #include "framekeep/audio/SoundManager.h"
+#include "platform/OpenAlDevice.h"
 #include "services/ServicesFixture.h"
 #include "services/video/AdVideoController.h"
 #include "services/video/ClipPlayers.h"
@@ -19,6 +21,39 @@ protected:
     MediaPlayerManager& manager = AddMediaPlayerManager(scene);
     MediaDisplayInGame& portrait = AddCharacterVideo(scene, "Portrait");
 };
+
+class HeardVideo : public ServicesFixture {
+protected:
+    HeardVideo() { App().GetDevices().Set<AudioDevice>(speakers); }
+
+    /// The loudness of the mix while the game runs that long.
+    double Loudness(float seconds) {
+        double sum = 0;
+        int count = 0;
+        for (int frame = RoundToInt(seconds * 60); frame > 0; --frame) {
+            Step();
+            for (const float sample : speakers->Render(1.F / 60))
+                sum += double{sample} * sample, ++count;
+        }
+        return std::sqrt(sum / count);
+    }
+
+    std::shared_ptr<Platform::LoopbackAudioDevice> speakers = Platform::MakeLoopbackAudioDevice();
+};
+
+TEST_F(HeardVideo, ItsSoundPlaysOnLongerThanTheCardHoldsAndStopsWithIt) {
+    auto& player = Spawn<VideoPlayer>();
+    player.Open("video/advert.webm");
+    player.Play();
+    Step();
+    EXPECT_GT(Loudness(0.5F), 0.02);
+    EXPECT_GT(Loudness(2.5F), 0.02) << "decoded a little at a time, it must be fed as it plays";
+    player.Pause();
+    EXPECT_LT(Loudness(0.25F), 0.001);
+    player.SeekMs(1000);
+    player.Play();
+    EXPECT_GT(Loudness(0.5F), 0.02);
+}
 
 TEST_F(CharacterVideo, IdlesFromChapterToChapterWithoutRepeatingOrRunningOver) {
     const std::array starts{0.f, 6755.f, 10105.f, 14095.f, 20598.f, 25810.f};

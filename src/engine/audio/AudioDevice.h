@@ -15,6 +15,16 @@ struct AudioSamples {
     std::vector<std::int16_t> data;
 };
 
+/// Sound decoded a little at a time, as it plays, so that a long one is never held whole.
+class SoundStream {
+public:
+    virtual ~SoundStream() = default;
+
+    /// Up to that long from where it stands, at its own rate and in its own channels; no data at the end.
+    virtual AudioSamples Read(float seconds) = 0;
+    virtual void Seek(float seconds) = 0;
+};
+
 /// One sound on the device. It falls silent when destroyed, and must not outlive the device.
 class Voice {
 public:
@@ -37,6 +47,7 @@ public:
     /// Null when nothing can be heard.
     virtual std::unique_ptr<Voice> NewVoice(const std::filesystem::path& file) = 0;
     virtual std::unique_ptr<Voice> NewVoice(const AudioSamples& samples) = 0;
+    virtual std::unique_ptr<Voice> NewVoice(std::unique_ptr<SoundStream> stream) = 0;
 
     virtual void SetMasterGain(float gain) = 0;
     virtual void SetPaused(bool paused) = 0;

@@ -19,7 +19,6 @@ constexpr float kLargePixels = 250'000;
 constexpr float kMostShrunk = 0.55F, kMostStretched = 1.12F;
 constexpr long kSettleFrames = 8;
 constexpr long kIdleFrames = 600;
-constexpr std::size_t kBudgetBytesAtFullSize = 64 << 20;
 constexpr int kCellPixels = 32;
 
 glm::ivec2 PixelSize(const Picture& picture, float scale) {
@@ -100,8 +99,9 @@ std::vector<Raster::Part> FindInk(const Bitmap& bitmap) {
 
 } // namespace
 
-PictureStore::PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live)
-    : device(device), pictures(pictures), live(live),
+PictureStore::PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live,
+                           std::size_t budgetBytesAtFullSize)
+    : device(device), pictures(pictures), live(live), budgetBytesAtFullSize(budgetBytesAtFullSize),
       workers(std::make_unique<WorkerPool>(live ? std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U) : 0)) {
     BeginFrame();
 }
@@ -123,10 +123,23 @@ void PictureStore::BeginFrame() {
     Evict();
 }
 
-// A picture's idle extra resolutions always go. Its last one goes only when memory is over budget.
+// The pictures shown on one screen take about the same share of it at any size, so the budget follows a larger screen's
+// area. A smaller one keeps the whole budget, for its scenes then fit with room to spare.
+std::size_t PictureStore::BudgetBytes() const {
+    const double areaFactor = std::max(1.0F, displayScale * displayScale);
+    return static_cast<std::size_t>(static_cast<double>(budgetBytesAtFullSize) * areaFactor);
+}
+
+// A picture's idle extra resolutions always go. Over budget, the textures drawn longest ago go until it fits: first the
+// spare resolutions, then a picture's last one. What was drawn a moment ago stays, or it would only be made again.
 void PictureStore::Evict() {
-    const float areaFactor = std::max(1.0F, displayScale * displayScale);
-    const auto budget = static_cast<std::size_t>(kBudgetBytesAtFullSize * areaFactor);
+    struct Candidate {
+        bool last;
+        long lastUsed;
+        std::list<Version>* versions;
+        std::list<Version>::iterator version;
+    };
+    std::vector<Candidate> candidates;
     for (auto& [picture, entry] : entries) {
         if (picture->kind == Picture::Kind::Stream || picture->kind == Picture::Kind::Target)
             continue;
@@ -137,12 +150,24 @@ void PictureStore::Evict() {
             const long idle = frame - version.lastUsed;
             if (!version.made)
                 return idle > 1 && !version.pending.valid();
-            const bool spare = version.lastUsed < newest;
-            const bool goes =
-                bytesInUse > budget ? idle > (spare ? kSettleFrames : kIdleFrames) : spare && idle > kIdleFrames;
+            const bool goes = version.lastUsed < newest && idle > kIdleFrames;
             bytesInUse -= goes ? BytesOf(version) : 0;
             return goes;
         });
+        for (auto version = entry.versions.begin(); version != entry.versions.end(); ++version)
+            if (version->made && frame - version->lastUsed > kSettleFrames)
+                candidates.push_back({version->lastUsed == newest, version->lastUsed, &entry.versions, version});
+    }
+
+    const std::size_t budget = BudgetBytes();
+    if (bytesInUse <= budget)
+        return;
+    std::ranges::sort(candidates, {}, [](const Candidate& c) { return std::pair(c.last, c.lastUsed); });
+    for (const Candidate& candidate : candidates) {
+        if (bytesInUse <= budget)
+            break;
+        bytesInUse -= BytesOf(*candidate.version);
+        candidate.versions->erase(candidate.version);
     }
 }
 

@@ -26,12 +26,20 @@ struct Raster {
 
 // Keeps the pixels of the pictures that are drawn, each at about the resolution at which it shows. Graphics owns it.
 //
+// The pixels live on the device alone: a picture is made into a bitmap, handed to its texture and the bitmap let go,
+// for nothing in the game reads a picture's pixels back (a picture that is saved is made again from its file). The
+// textures have a budget in bytes, for a screen the size of the game's own or smaller and in proportion for larger
+// ones; over it, those drawn longest ago go first, and are made again should they show once more.
+//
 // When live, it never holds a frame up for long: large pictures are made by worker threads and appear when ready, and a
 // picture whose size on screen changes is stretched until that size settles. Otherwise, as for a screenshot, every
 // picture is made on the spot.
 class PictureStore {
 public:
-    PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live);
+    static constexpr std::size_t kBudgetBytesAtFullSize = 64 << 20;
+
+    PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live,
+                 std::size_t budgetBytesAtFullSize = kBudgetBytesAtFullSize);
     ~PictureStore();
 
     // Takes in what the workers have finished, and lets go of what is no longer needed.
@@ -75,6 +83,7 @@ private:
     const Raster* GetScalable(Picture& picture, float scale, bool greyscale);
     const Raster* GetStream(Picture& picture);
     float StepFor(const Picture& picture, float scale) const;
+    std::size_t BudgetBytes() const;
     void Make(const Picture& picture, Version& version);
     void MakeInBackground(const Picture& picture, Version& version);
     void Install(const Picture& picture, Version& version, Prepared prepared);
@@ -83,6 +92,7 @@ private:
     RenderDevice& device;
     const PictureDevice& pictures;
     bool live;
+    std::size_t budgetBytesAtFullSize;
     float displayScale = 1;
     long frame = 0;
     std::size_t bytesInUse = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/graphics/GraphicsDevices.h"
 
 #include <filesystem>
@@ -30,8 +31,8 @@ public:
 
     // Throws, saying why, when the file is not a video that can be played.
     virtual std::unique_ptr<VideoStream> Open(const std::filesystem::path& file) const = 0;
-    // The whole sound track as interleaved stereo at kSoundRate; empty when there is none. Any thread may call it.
-    virtual std::vector<std::int16_t> DecodeSound(const std::filesystem::path& file) const = 0;
+    // The sound track, as stereo at kSoundRate; none when there is none.
+    virtual std::unique_ptr<SoundStream> OpenSound(const std::filesystem::path& file) const = 0;
 };
 
 } // namespace Tumbo

@@ -56,8 +56,10 @@ void VideoPlayer::OpenFile() {
     const std::filesystem::path file = FileOf(address);
     playhead->stream = device->Open(file);
     output.Data()->size = {Info().width, Info().height};
+    // The track is decoded as it plays: held whole, a portrait's half a minute of chatter took seven megabytes.
     if (CanBeHeard())
-        sound = std::async(std::launch::async, [device, file] { return device->DecodeSound(file); });
+        if (auto sound = device->OpenSound(file))
+            voice = Application::Device<AudioDevice>()->NewVoice(std::move(sound));
 }
 
 void VideoPlayer::Close() {
@@ -66,7 +68,6 @@ void VideoPlayer::Close() {
     failure.clear();
     playhead->stream.reset();
     playhead->seconds = 0;
-    sound = {};
     voice.reset();
 }
 
@@ -115,13 +116,6 @@ void VideoPlayer::Update() {
     }
     if (IsPlaying())
         Advance();
-
-    // The sound joins in once it has been decoded.
-    if (sound.valid() && sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        if (const AudioSamples samples{VideoDevice::kSoundRate, 2, sound.get()}; !samples.data.empty())
-            voice = Application::Device<AudioDevice>()->NewVoice(samples);
-        SyncSound();
-    }
 }
 
 void VideoPlayer::Advance() {

@@ -5,8 +5,6 @@
 #include "engine/graphics/Texture.h"
 #include "engine/video/VideoDevice.h"
 
-#include <future>
-
 namespace Tumbo {
 
 // Plays a video file into a texture, with its sound. Its position runs on the engine's real time, and a picture is
@@ -67,7 +65,6 @@ private:
     std::string address, failure;
     bool announcementOwed = false, open = false, playing = false;
     float volume = 1;
-    std::future<std::vector<std::int16_t>> sound;
     std::unique_ptr<Voice> voice;
 };
 

@@ -7,6 +7,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -168,32 +169,73 @@ private:
     float lastAsked = 0;
 };
 
-std::vector<std::int16_t> Resample(Decoder& decoder) {
-    const FramePtr frame(av_frame_alloc());
-    std::unique_ptr<SwrContext, Freer<swr_free>> resampler;
-    std::vector<std::int16_t> samples;
-    while (decoder.Next(*frame)) {
+// The sound track, decoded and resampled a frame at a time as the sound card asks for more.
+class LibavSound : public SoundStream {
+public:
+    explicit LibavSound(const std::filesystem::path& file) : decoder(file, AVMEDIA_TYPE_AUDIO) {}
+
+    AudioSamples Read(float seconds) override {
+        const auto wanted = kChannels * static_cast<std::size_t>(std::max(0.F, seconds) * VideoDevice::kSoundRate);
+        try {
+            while (ready.size() < wanted && DecodeFrame()) {
+            }
+        } catch (const std::runtime_error&) {
+            failed = true; // the track ends there, and the picture plays on
+        }
+        AudioSamples samples{VideoDevice::kSoundRate, kChannels, {}};
+        const auto taken = static_cast<std::ptrdiff_t>(std::min(wanted, ready.size()));
+        samples.data.assign(ready.begin(), ready.begin() + taken);
+        ready.erase(ready.begin(), ready.begin() + taken);
+        return samples;
+    }
+
+    // A frame of sound depends on the one before it, so decoding starts a little earlier and what lies before the
+    // time is dropped.
+    void Seek(float seconds) override {
+        decoder.SeekToKeyFrameBefore(std::max(0.0, seconds - kPreRollSeconds));
+        resampler.reset();
+        ready.clear();
+        startAt = seconds;
+        failed = false;
+    }
+
+private:
+    static constexpr int kChannels = 2;
+    static constexpr double kPreRollSeconds = 0.08;
+
+    bool DecodeFrame() {
+        if (failed || !decoder.Next(*frame))
+            return false;
         if (!resampler) {
             AVChannelLayout stereo{};
-            av_channel_layout_default(&stereo, 2);
+            av_channel_layout_default(&stereo, kChannels);
             SwrContext* made = nullptr;
             Check(swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_S16, VideoDevice::kSoundRate, &frame->ch_layout,
                                       static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr));
             resampler.reset(made);
             Check(swr_init(made));
         }
-        const std::size_t before = samples.size();
         const int room = swr_get_out_samples(resampler.get(), frame->nb_samples);
         Check(room);
-        samples.resize(before + 2 * static_cast<std::size_t>(room));
-        auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + before);
+        std::vector<std::int16_t> converted(kChannels * static_cast<std::size_t>(room));
+        auto* out = reinterpret_cast<std::uint8_t*>(converted.data());
         const int made = swr_convert(resampler.get(), &out, room,
                                      const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
         Check(made);
-        samples.resize(before + 2 * static_cast<std::size_t>(made));
+        // Until the time sought, the frames go only to settle the decoder.
+        const double early = frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : startAt - decoder.SecondsOf(*frame);
+        const auto dropped = std::clamp<std::ptrdiff_t>(std::lround(early * VideoDevice::kSoundRate), 0, made);
+        ready.insert(ready.end(), converted.begin() + kChannels * dropped, converted.begin() + kChannels * made);
+        return true;
     }
-    return samples;
-}
+
+    Decoder decoder;
+    FramePtr frame{av_frame_alloc()};
+    std::unique_ptr<SwrContext, Freer<swr_free>> resampler;
+    std::vector<std::int16_t> ready;
+    double startAt = 0;
+    bool failed = false;
+};
 
 } // namespace
 
@@ -205,12 +247,11 @@ std::unique_ptr<VideoStream> LibavVideo::Open(const std::filesystem::path& file)
     return std::make_unique<LibavStream>(file);
 }
 
-std::vector<std::int16_t> LibavVideo::DecodeSound(const std::filesystem::path& file) const {
+std::unique_ptr<SoundStream> LibavVideo::OpenSound(const std::filesystem::path& file) const {
     try {
-        Decoder decoder(file, AVMEDIA_TYPE_AUDIO);
-        return Resample(decoder);
+        return std::make_unique<LibavSound>(file);
     } catch (const std::runtime_error&) {
-        return {}; // the picture plays on in silence
+        return nullptr; // the picture plays on in silence
     }
 }
 

@@ -10,7 +10,7 @@ public:
     LibavVideo();
 
     std::unique_ptr<VideoStream> Open(const std::filesystem::path& file) const override;
-    std::vector<std::int16_t> DecodeSound(const std::filesystem::path& file) const override;
+    std::unique_ptr<SoundStream> OpenSound(const std::filesystem::path& file) const override;
 };
 
 } // namespace Tumbo::Platform

@@ -1,0 +1,134 @@
+#include "engine/graphics/PictureStore.h"
+#include "engine/graphics/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <map>
+
+namespace Tumbo::Testing {
+namespace {
+
+constexpr int kSide = 64;
+constexpr std::size_t kPictureBytes = std::size_t{kSide} * kSide * 4;
+
+// A device of the game's own size whose textures keep nothing of what they are given, as a GPU's memory would not
+// show in the heap.
+class ForgetfulDevice : public RenderDevice {
+public:
+    PixelRect Viewport() const override {
+        return {0, 0, static_cast<int>(Screen::kWidth), static_cast<int>(Screen::kHeight)};
+    }
+    std::unique_ptr<DeviceTexture> CreateTexture(int, int, bool) override {
+        struct Forgetful : DeviceTexture {
+            void Upload(const Bitmap&) override {}
+        };
+        return std::make_unique<Forgetful>();
+    }
+    void Draw(const DrawPass&) override {}
+};
+
+class NoPictureFiles : public PictureDevice {
+public:
+    Bitmap RasteriseSvg(std::string_view, int, int) const override { return {}; }
+    Bitmap DecodePng(std::string_view) const override { return {}; }
+    std::string EncodePng(const Bitmap&) const override { return {}; }
+};
+
+// Pictures by name, each of which counts how often its pixels were made.
+class PictureStoreTest : public testing::Test {
+protected:
+    explicit PictureStoreTest(std::size_t budget = 3 * kPictureBytes) : store(device, files, false, budget) {}
+
+    Picture& Named(const std::string& name, int side = kSide) {
+        auto& picture = pictures[name];
+        if (!picture)
+            picture = std::make_shared<Picture>(Picture::Kind::Vector, Vec2(side, side),
+                                                [this, name](const PictureDevice&, int width, int height) {
+                                                    ++made[name];
+                                                    return Bitmap(width, height, 0xFF336699);
+                                                });
+        return *picture;
+    }
+
+    // Draws the pictures in one frame.
+    void Frame(std::initializer_list<const char*> drawn = {}) {
+        store.BeginFrame();
+        for (const char* name : drawn)
+            EXPECT_NE(store.Get(Named(name), 1), nullptr) << name;
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+
+    ForgetfulDevice device;
+    NoPictureFiles files;
+    PictureStore store;
+    std::map<std::string, std::shared_ptr<Picture>> pictures;
+    std::map<std::string, int> made;
+};
+
+TEST_F(PictureStoreTest, OverBudgetTheTextureDrawnLongestAgoGoesFirst) {
+    Frame({"a"});
+    Frames(4);
+    Frame({"b"});
+    Frames(4);
+    Frame({"c"});
+    Frames(20);
+    Frame({"d"});
+    Frame();
+    EXPECT_EQ(store.BytesInUse(), 3 * kPictureBytes);
+
+    Frame({"b", "c", "d"});
+    EXPECT_EQ(made, (std::map<std::string, int>{{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}}));
+    Frame({"a"});
+    EXPECT_EQ(made["a"], 2);
+
+    // What was drawn a moment ago stays even over budget: gone, it would only be made again in the next frame.
+    Frame({"e"});
+    Frame();
+    EXPECT_EQ(store.BytesInUse(), 5 * kPictureBytes);
+    Frames(10);
+    EXPECT_EQ(store.BytesInUse(), 3 * kPictureBytes);
+}
+
+TEST_F(PictureStoreTest, ASpareResolutionGoesBeforeAnotherPicturesLastOne) {
+    Frame({"a"});
+    Frame({"b"});
+    // Drawn smaller from then on, at a quarter of the bytes.
+    for (int i = 0; i < 2; ++i) {
+        store.BeginFrame();
+        ASSERT_NE(store.Get(Named("b"), 0.5F), nullptr);
+    }
+    Frames(10);
+    Frame({"c"});
+    Frame();
+    EXPECT_EQ(store.BytesInUse(), 2 * kPictureBytes + kPictureBytes / 4);
+
+    Frame({"a", "c"});
+    EXPECT_NE(store.Get(Named("b"), 0.5F), nullptr);
+    EXPECT_EQ(made, (std::map<std::string, int>{{"a", 1}, {"b", 2}, {"c", 1}}));
+    Frame({"b"});
+    EXPECT_EQ(made["b"], 3);
+}
+
+TEST_F(PictureStoreTest, APictureOnTheDeviceNoLongerHoldsItsPixelsInTheHeap) {
+    constexpr int kCount = 32, kLargeSide = 256; // a quarter of a megabyte each
+    const auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    for (int i = 0; i < kCount; ++i)
+        Named(std::to_string(i), kLargeSide);
+    const std::size_t before = heap();
+    store.BeginFrame();
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_NE(store.Get(Named(std::to_string(i)), 1), nullptr);
+    const std::size_t kept = heap() - before;
+    Frame(); // over budget, but all of them were drawn a moment ago
+    EXPECT_EQ(store.BytesInUse(), std::size_t{kCount} * kLargeSide * kLargeSide * 4);
+    EXPECT_LT(kept, std::size_t{kLargeSide} * kLargeSide * 4) << "of " << store.BytesInUse() << " on the device";
+}
+
+} // namespace
+} // namespace Tumbo::Testing

@@ -126,7 +126,7 @@ void PictureStore::BeginFrame() {
 // A picture's idle extra resolutions always go. Its last one goes only when memory is over budget.
 void PictureStore::Evict() {
     const float areaFactor = std::max(1.0F, displayScale * displayScale);
-    const auto budget = static_cast<std::size_t>(kBudgetBytesAtFullSize * areaFactor);
+    const auto budget = static_cast<std::size_t>(static_cast<float>(kBudgetBytesAtFullSize) * areaFactor);
     for (auto& [picture, entry] : entries) {
         if (picture->kind == Picture::Kind::Stream || picture->kind == Picture::Kind::Target)
             continue;

@@ -45,7 +45,7 @@ void UI_OutOfMoves::OnShowStarted() {
     AdExtraMovesGraphic->SetActive(!timed);
     AdExtraTimeGraphic->SetActive(timed);
     priceText->SetTextParams({*GameData::ExtraMovesCost});
-    BannerAd.Show(AdLocation::OutOfMoves);
+    banner.Show(AdLocation::OutOfMoves);
 }
 
 void UI_OutOfMoves::ButtonExtraMovesCLicked() {
@@ -66,7 +66,7 @@ void UI_OutOfMoves::GiveExtraMoves() {
 void UI_LevelSkip::OnShowStarted() {
     ShowProgress(*LevelTitle, *GoalArea);
     priceText->SetTextParams({*GameData::SkipLevelCost});
-    BannerAd.Show(AdLocation::LevelSkip);
+    banner.Show(AdLocation::LevelSkip);
 }
 
 void UI_LevelSkip::ButtonRetryClicked() {

@@ -42,9 +42,9 @@ public:
     Ref<TextLocalizer> priceText;
 
 private:
-    void OnDisable() override { BannerAd.Remove(); }
+    void OnDisable() override { banner.Remove(); }
 
-    PanelBanner BannerAd;
+    PanelBanner banner;
     GameStatePtr GameState;
 };
 
@@ -63,9 +63,9 @@ public:
     Ref<TextLocalizer> priceText;
 
 private:
-    void OnDisable() override { BannerAd.Remove(); }
+    void OnDisable() override { banner.Remove(); }
 
-    PanelBanner BannerAd;
+    PanelBanner banner;
 };
 
 /// An animated box with a picture of the loss.

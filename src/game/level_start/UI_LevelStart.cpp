@@ -24,7 +24,7 @@ void UI_LevelStart::SetupPanel(const SetupPtr& setup) {
 void UI_LevelStart::OnShowStarted() {
     LevelManager::SetCurrentLevel(_level);
     SetupPanelState();
-    BannerAd.Show(AdLocation::LevelStart);
+    banner.Show(AdLocation::LevelStart);
 }
 
 void UI_LevelStart::OnShowComplete() {

@@ -37,14 +37,14 @@ public:
     std::array<Ref<BoosterUI>, 3> boosters;
 
 private:
-    void OnDisable() override { BannerAd.Remove(); }
+    void OnDisable() override { banner.Remove(); }
 
     void SetupPanelState();
     void SetStars();
     void SetActive();
 
     LevelPtr _level;
-    PanelBanner BannerAd;
+    PanelBanner banner;
 };
 
 void BuildLevelStart(Object& root);

@@ -139,11 +139,9 @@ public:
     // What only a service can give.
 
     enum class Service { Game, Account };
-    /// Every address that the service needs is set. Without them the game runs on its own data, and what only the
-    /// service gives (a chest's rewards, an account) never comes, however good the network.
-    static bool HasAddress(Service service);
-    /// Answers true when the service has its addresses. Otherwise the offline alert opens over the current panel, as
-    /// it does when the network is down, since the player cannot tell the two apart, and the answer is false.
+    /// Answers true when every address that the service needs is set. Without them the game runs on its own data, and
+    /// what only the service gives (a chest's rewards, an account) never comes, however good the network: so the
+    /// offline alert opens over the current panel, as it does when the network is down, and the answer is false.
     static bool RequireService(Service service);
 
     // Web pages.

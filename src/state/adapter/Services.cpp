@@ -16,17 +16,14 @@ constexpr std::string_view kAccountAddresses[] = {"backend.gameUrl", "identity.u
                                                   "identity.authUrl", "identity.socialLoginUrl"};
 constexpr std::string_view kGameAddresses[] = {"backend.gameUrl"};
 
-} // namespace
-
-bool BackendAdapter::HasAddress(Service service) {
-    const std::span<const std::string_view> addresses = service == Service::Account
-                                                            ? std::span<const std::string_view>(kAccountAddresses)
-                                                            : std::span<const std::string_view>(kGameAddresses);
+bool AllSet(std::span<const std::string_view> addresses) {
     return std::ranges::none_of(addresses, [](std::string_view key) { return VTSettings::BaseURL(key).empty(); });
 }
 
+} // namespace
+
 bool BackendAdapter::RequireService(Service service) {
-    if (HasAddress(service))
+    if (service == Service::Account ? AllSet(kAccountAddresses) : AllSet(kGameAddresses))
         return true;
     CanvasController::OpenPanel(Panels::Alert::OffLine, Action(), true);
     return false;

@@ -58,7 +58,8 @@ BusyCheck::BusyCheck(std::string (*whyBusy)()) {
 }
 
 Driver::Driver(const DriverOptions& options, JourneyState carried)
-    : state(std::move(carried)), scratchFolder(options.scratchFolder), pendingStart([this] { StartGameFor(state); }) {
+    : state(std::move(carried)), scratchFolder(options.scratchFolder), journeyFolder(options.journeyFolder),
+      pendingStart([this] { StartGameFor(state); }) {
     ApplicationConfig& config = game.config;
     config.dataFolder = options.dataFolder.empty() ? scratchFolder / "data" : options.dataFolder;
     config.cacheFolder = scratchFolder / "cache";

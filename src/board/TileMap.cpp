@@ -34,7 +34,7 @@ const char* DirectionName(Pos2D from, Pos2D to) {
 } // namespace
 
 TileMap::TileMap(RecordPlayer& recordPlayer, std::shared_ptr<BoardHost> boardHost)
-    : player(recordPlayer), host(std::move(boardHost)), board(StateWithoutLevel(), Random::global, player, *this) {}
+    : player(recordPlayer), host(std::move(boardHost)), board(StateWithoutLevel(), Random::board, player, *this) {}
 
 // Loading and starting.
 

@@ -40,7 +40,7 @@ Texture FirstOf(const std::vector<Texture>* textures) {
 }
 
 int RandomByte() {
-    return static_cast<int>(Random::Entropy() & 0xFF);
+    return static_cast<int>(Random::Strong() & 0xFF);
 }
 
 void FillMissingElementTextures(std::vector<TextureDataElement>& sets, bool (*isOfFamily)(ElementType)) {

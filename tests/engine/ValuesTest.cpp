@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "support/TestApplication.h"
 
 namespace Tumbo::Testing {
 namespace {
@@ -63,6 +64,24 @@ TEST(Random, ARangeCoversItsNumbersButNotItsEnd) {
         seen.insert(generator.Range(-2, 2));
     EXPECT_EQ(seen, (std::set{-2, -1, 0, 1}));
     EXPECT_EQ(generator.Range(3, 3), 3);
+}
+
+// A run is named by its configuration: the strong source and the time zone come from it, and leave with it.
+TEST(Random, TheApplicationHandsOutWhatItWasGiven) {
+    TestApplication game;
+    game.config.strongRandom = [random = RandomGenerator(7)]() mutable { return random.Next(); };
+    game.config.utcOffset = std::chrono::hours(-5);
+    const auto guids = [&game] {
+        game.Restart();
+        return std::pair(Random::NewGuid(), Random::NewGuid());
+    };
+    const auto first = guids();
+    EXPECT_EQ(guids(), first);
+    EXPECT_NE(first.first, first.second);
+    EXPECT_EQ(Clock::UtcNow() - Clock::LocalNow(), std::chrono::hours(5));
+
+    game.Shutdown();
+    EXPECT_NE(Random::NewGuid(), first.first);
 }
 
 } // namespace

@@ -43,6 +43,8 @@ TestApplication::TestApplication() {
         return Clock::TimePoint(
             std::chrono::duration_cast<Clock::TimePoint::duration>(std::chrono::duration<double>(clockSeconds)));
     };
+    // Local time is UTC whatever the machine's zone, as the virtual clock's date is.
+    config.utcOffset = std::chrono::seconds(0);
     Log::SetTerminalLevel(LogLevel::Warning);
     Restart();
 }

@@ -36,7 +36,9 @@ Application::Application(ApplicationConfig newConfig) : config(std::move(newConf
         throw std::logic_error("An application is already running");
     current = this;
     Random::Seed(config.seed);
+    Random::SetStrongSource(config.strongRandom);
     Clock::SetSource(config.clock);
+    Clock::SetUtcOffset(config.utcOffset);
     Resources::SetRoots(config.resourceRoots);
     Settings::Load(config.settingsFile);
     if (!Files::CreateFolder(config.dataFolder) || !Files::IsWritable(config.dataFolder))

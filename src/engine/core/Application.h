@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -43,8 +45,12 @@ struct ApplicationConfig {
     /// Searched in order.
     std::vector<std::filesystem::path> resourceRoots = BuildInfo::ResourceRoots();
     std::uint64_t seed = 0;
+    /// For what must not be guessed; empty for the system's entropy.
+    std::function<std::uint64_t()> strongRandom;
     /// Empty for the system's clock.
     Clock::Source clock;
+    /// Local time's offset from UTC; empty for the machine's time zone.
+    std::optional<std::chrono::seconds> utcOffset;
     Devices devices;
 };
 

@@ -4,15 +4,30 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/PerRun.h"
+
 namespace Tumbo::Random {
+namespace {
+
+PerRun<Source> strongSource;
+
+} // namespace
 
 std::uint64_t Entropy() {
     std::random_device device;
     return std::uint64_t{device()} << 32 | device();
 }
 
+std::uint64_t Strong() {
+    return *strongSource ? (*strongSource)() : Entropy();
+}
+
+void SetStrongSource(Source source) {
+    strongSource = std::move(source);
+}
+
 std::string NewGuid() {
-    const std::uint64_t high = Entropy(), low = Entropy();
+    const std::uint64_t high = Strong(), low = Strong();
     return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
                        0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
 }

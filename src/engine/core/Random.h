@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -42,16 +43,30 @@ private:
     std::uint64_t state;
 };
 
-/// The global generator, which the application seeds.
+/// The game's randomness, handed out by purpose, so that a seed names a whole run: a draw that only shows or sounds
+/// cannot move what the board deals, and the board cannot move what the rest of the game draws.
 namespace Random {
 
+/// What changes the game outside the board: each level's seed, the wheel, a place chosen for the player. The
+/// application seeds it with the run's seed.
 inline constinit RandomGenerator global;
-/// For sparks and clouds, so that what is only seen does not change what the global generator deals.
+/// The board's, seeded anew with each level's own seed, so that a level plays the same from its seed alone.
+inline constinit RandomGenerator board;
+/// For what is only seen or heard: sparks, clouds, splashes, voices.
 inline constinit RandomGenerator cosmetic;
+
+/// Where a number must not be guessed. Empty is the system's entropy.
+using Source = std::function<std::uint64_t()>;
 
 inline void Seed(std::uint64_t seed) {
     global = RandomGenerator(seed);
+    board = RandomGenerator(seed);
     cosmetic = RandomGenerator(~seed);
+}
+
+/// At the start of a level.
+inline void SeedBoard(std::uint64_t seed) {
+    board = RandomGenerator(seed);
 }
 
 inline int Range(int min, int max) {
@@ -73,7 +88,12 @@ decltype(auto) Pick(List& list) {
 
 /// From the system's entropy, whatever the seed.
 std::uint64_t Entropy();
-/// A version 4 identifier in the 36-character form, from the system's entropy.
+/// From the strong source: the system's entropy, unless the application was handed another (journeys hand it a
+/// seeded one, so that a run repeats).
+std::uint64_t Strong();
+/// The application sets this; an empty source is the system's entropy.
+void SetStrongSource(Source source);
+/// A version 4 identifier in the 36-character form, from the strong source.
 std::string NewGuid();
 
 } // namespace Random

@@ -18,6 +18,7 @@ struct FrameTime {
 
 PerRun<FrameTime> frame;
 PerRun<Clock::Source> clockSource;
+PerRun<std::optional<std::chrono::seconds>> utcOffset;
 
 } // namespace
 
@@ -78,6 +79,8 @@ TimePoint UtcNow() {
 
 TimePoint LocalNow() {
     const TimePoint now = UtcNow();
+    if (*utcOffset)
+        return now + **utcOffset;
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -90,6 +93,10 @@ std::int64_t UnixSeconds() {
 
 void SetSource(Source source) {
     clockSource = std::move(source);
+}
+
+void SetUtcOffset(std::optional<std::chrono::seconds> offset) {
+    utcOffset = offset;
 }
 
 } // namespace Clock

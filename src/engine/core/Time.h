@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Tumbo {
 
@@ -35,12 +36,14 @@ using TimePoint = std::chrono::system_clock::time_point;
 using Source = std::function<TimePoint()>;
 
 TimePoint UtcNow();
-/// `UtcNow` shifted into the machine's time zone.
+/// `UtcNow` shifted into the time zone: the machine's, unless the application fixed one.
 TimePoint LocalNow();
 std::int64_t UnixSeconds();
 
 /// An empty source is the system's clock.
 void SetSource(Source source);
+/// A fixed offset from UTC for `LocalNow`; empty for the machine's time zone, daylight saving and all.
+void SetUtcOffset(std::optional<std::chrono::seconds> offset);
 
 } // namespace Clock
 } // namespace Tumbo

@@ -17,8 +17,8 @@ void EffectSprite::SetSprite(SpriteEffectType type) {
 }
 
 void EffectSprite::OnCreate() {
-    direction.x = Random::Range(-kMaxSpeed, kMaxSpeed);
-    direction.y = Random::Range(-kMaxSpeed, kMaxSpeed);
+    direction.x = Random::cosmetic.Range(-kMaxSpeed, kMaxSpeed);
+    direction.y = Random::cosmetic.Range(-kMaxSpeed, kMaxSpeed);
 }
 
 void EffectSprite::Update() {

@@ -7,7 +7,7 @@
 namespace Tumbo::inline Framekeep {
 
 void MrTumboSetup::OnStart() {
-    anim->SetInteger("Selection", Random::Range(0, numOfAnims));
+    anim->SetInteger("Selection", Random::cosmetic.Range(0, numOfAnims));
     cam->targetTexture = Texture::RenderTarget(scaler->GetObject().RectSize());
     image->catchesPointer = false;
     image->texture = cam->targetTexture;

@@ -16,12 +16,12 @@ void SplashScreenSelector::OnStart() {
 
 void SplashScreenSelector::SelectSplashScreen() {
     if (!backgrounds.empty() && backgrounds.size() == foregrounds.size()) {
-        const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(backgrounds.size())));
+        const auto index = static_cast<std::size_t>(Random::cosmetic.Range(0, static_cast<int>(backgrounds.size())));
         splashBG->texture = Load(backgrounds[index]);
         splashFG->texture = Load(foregrounds[index]);
     }
     if (!tumbos.empty())
-        tumboImg->sprite = Load(Random::Pick(tumbos));
+        tumboImg->sprite = Load(Random::cosmetic.Pick(tumbos));
 }
 
 void SplashScreenSelector::RemoveSplash() {

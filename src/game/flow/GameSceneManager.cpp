@@ -13,8 +13,10 @@ namespace Tumbo {
 void GameSceneManager::InitializeScene() {
     CanvasController::ForceOpenPanel(
         Panels::Game::InGame, std::make_shared<UI_InGame::PanelSetup>(GetUnknownGameMechanicsForLevel()), {}, true);
-    gameSeed = Random::Range(1, std::numeric_limits<int>::max());
-    Random::Seed(static_cast<std::uint64_t>(gameSeed));
+    // Drawn from the run's play generator, so that one seed gives the same levels whatever was only shown or heard;
+    // and the board deals from a generator of its own, so that it plays the same from the recorded seed.
+    gameSeed = Random::global.Range(1, std::numeric_limits<int>::max());
+    Random::SeedBoard(static_cast<std::uint64_t>(gameSeed));
 }
 
 std::vector<MechanicType> GameSceneManager::GetUnknownGameMechanicsForLevel() {

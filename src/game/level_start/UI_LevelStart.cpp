@@ -57,7 +57,7 @@ void UI_LevelStart::SetActive() {
     const auto& data = LevelManager::Instance()->CurrentLevelData;
     if (data && data->questObjective &&
         std::ranges::count(data->questObjective->objectives, ElementType::Quest_Tile, &Objective::element) > 0)
-        SoundManager::PlaySingleFire(Random::Range(0, 2) == 1 ? "NeedParcel" : "Parcel");
+        SoundManager::PlaySingleFire(Random::cosmetic.Range(0, 2) == 1 ? "NeedParcel" : "Parcel");
 }
 
 void UI_LevelStart::ButtonPlayClicked() {

@@ -23,7 +23,7 @@ ChestContent::ChestContent(const JsonReward& reward) {
 
 Chest::Chest() {
     constexpr auto kLooks = EnumMembers(ChestGraphic{});
-    Graphic = Random::Pick(kLooks).value;
+    Graphic = Random::cosmetic.Pick(kLooks).value;
 }
 
 Chest::Chest(const AreaListJSONTreasure& json) : Chest() {

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "engine/core/Random.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
@@ -20,6 +21,8 @@ using namespace std::chrono_literals;
 
 /// One thing often sets off the next a frame or two after it ends.
 constexpr int kQuietFrames = 5;
+/// Keeps the strong source's numbers apart from those of the generators that the same seed starts.
+constexpr std::uint64_t kStrongSeedMix = 0xD1B54A32D192ED03;
 
 std::vector<Obstacle>& BusyChecks() {
     static std::vector<Obstacle> checks;
@@ -37,11 +40,13 @@ double ClockSeconds() {
     return std::chrono::duration<double>(Clock::UtcNow().time_since_epoch()).count();
 }
 
-/// Replies come in real time, so while one is due a frame takes as long as it would for a player.
+/// A reply is awaited before the next frame, so that it lands on the same frame on a fast machine and on a slow one,
+/// and a run repeats frame for frame. One that takes longer than anyone would wait lets the frames go on meanwhile.
 void AwaitReplies() {
-    const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<float>(kFrameSeconds);
-    while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() < frameEnd) {
-        std::this_thread::sleep_for(500us);
+    constexpr auto kPatience = 5s;
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(200us);
         Http::Poll();
     }
 }
@@ -53,12 +58,18 @@ BusyCheck::BusyCheck(std::string (*whyBusy)()) {
 }
 
 Driver::Driver(const DriverOptions& options, JourneyState carried)
-    : state(std::move(carried)), scratchFolder(options.scratchFolder), pendingStart([this] { StartGameFor(state); }) {
+    : state(std::move(carried)), scratchFolder(options.scratchFolder), journeyFolder(options.journeyFolder),
+      pendingStart([this] { StartGameFor(state); }) {
     ApplicationConfig& config = game.config;
     config.dataFolder = options.dataFolder.empty() ? scratchFolder / "data" : options.dataFolder;
     config.cacheFolder = scratchFolder / "cache";
     config.settingsFile = options.settingsFile;
     config.seed = options.seed;
+    // Seeded too, so that a run repeats; and mixed with the step that this process begins at, so that a restart does
+    // not deal the same identifiers again.
+    config.strongRandom = [random = RandomGenerator(options.seed ^ kStrongSeedMix * (state.nextStep + 1))]() mutable {
+        return random.Next();
+    };
     config.devices.Set<HttpClient>(Platform::MakeCurlHttpClient());
     config.devices.Set<ImmediateGuiDevice>(Platform::MakeDearImGui());
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Silent));

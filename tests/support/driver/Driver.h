@@ -40,6 +40,8 @@ struct JourneyState {
 struct DriverOptions {
     /// The journey's own temporary folder, which lasts across restarts.
     std::filesystem::path scratchFolder;
+    /// Where the journey's file is, for files that it names beside it.
+    std::filesystem::path journeyFolder;
     std::filesystem::path dataFolder;
     std::filesystem::path settingsFile;
     std::uint64_t seed = 1;
@@ -74,6 +76,7 @@ public:
     void SetSetting(const std::string& key, const std::string& json);
     void Screenshot(const std::filesystem::path& file);
     const std::filesystem::path& ScratchFolder() const { return scratchFolder; }
+    const std::filesystem::path& JourneyFolder() const { return journeyFolder; }
 
     JourneyState state;
     const Gestures hand{[this] { RunFrame(); }};
@@ -84,6 +87,7 @@ private:
     void CheckFaults();
 
     std::filesystem::path scratchFolder;
+    std::filesystem::path journeyFolder;
     Action pendingStart;
     bool restartRequested = false;
     // Before the game, whose pictures must go before the devices do.

@@ -154,6 +154,7 @@ int Run(int argc, char** argv) {
     JourneyState state;
     const char* resumed = std::getenv(kResumeVariable);
     options.scratchFolder = resumed ? resumed : NewScratchFolder();
+    options.journeyFolder = fs::absolute(script).parent_path();
     Outcome outcome = Outcome::Failed;
     try {
         if (resumed)

@@ -7,6 +7,7 @@
 #include "support/board_view/ViewCheck.h"
 #include "support/driver/Command.h"
 #include "support/driver/Driver.h"
+#include "support/driver/commands/SignatureCommands.h"
 
 namespace Tumbo::Testing {
 namespace {
@@ -97,7 +98,7 @@ void PlayBotMove(Driver& driver, Bot& bot) {
     driver.WaitUntilClear(WhyBoardIsBusy, kWaitLimitSeconds);
     // A level that is lost is loaded afresh, behind the views of the old board.
     if (IsDecided())
-        return;
+        return NoteDecidedBoard(driver);
     if (TileMap::Instance()->State().turnsUsed == turnsBefore)
         throw JourneyFailure(
             fmt::format("the move from {} to {} was not taken", move->from.ToString(), move->to.ToString()));

@@ -100,6 +100,16 @@ void Screenshot(Driver& driver, const Arguments& file) {
     driver.Screenshot(std::filesystem::path(folder->second) / file[0]);
 }
 
+/// The folder is emptied of earlier pictures, so that what it holds after a run is what this run took, and can be held
+/// against the pictures that are kept.
+void ScreenshotsIn(Driver& driver, const Arguments& folder) {
+    driver.state.notes[std::string(kShotFolderNote)] = folder[0];
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(folder[0], ignored))
+        if (file.path().extension() == ".png")
+            std::filesystem::remove(file.path(), ignored);
+}
+
 template <Gesture Kind>
 void ExpectUnreachable(Driver& driver, const Arguments& path) {
     Object& element = Await(driver, Target::Path(path[0]));
@@ -161,8 +171,7 @@ const Commands kCommands{
     {"expect undraggable PATH", ExpectUnreachable<Gesture::Drag>},
     {"expect PATH in front of PATH", ExpectInFront},
     {"screenshot FILE", Screenshot},
-    {"screenshots in FOLDER",
-     [](Driver& driver, const Arguments& folder) { driver.state.notes[std::string(kShotFolderNote)] = folder[0]; }},
+    {"screenshots in FOLDER", ScreenshotsIn},
     {"dump", [](Driver&, const Arguments&) { fmt::print("{}", DescribeScreen()); }},
 };
 

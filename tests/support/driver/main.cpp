@@ -112,6 +112,8 @@ int Run(int argc, char** argv) {
     arguments.add_option("--seed", options.seed, "Of the random generator");
     arguments.add_flag("-v,--verbose", options.verbose, "Print each command, and the whole log");
     arguments.add_flag("--real-browser", options.realBrowser, "Show pages in the real browser, on the display");
+    arguments.add_flag("--compare-drawing", options.compareDrawing,
+                       "Draw every frame both in parts and whole, and fail where the pictures differ");
     arguments.footer(fmt::format("Commands:\n  {}", fmt::join(AllPatterns(), "\n  ")));
     CLI11_PARSE(arguments, argc, argv)
 

@@ -164,6 +164,8 @@ const Commands kCommands{
     {"screenshots in FOLDER",
      [](Driver& driver, const Arguments& folder) { driver.state.notes[std::string(kShotFolderNote)] = folder[0]; }},
     {"dump", [](Driver&, const Arguments&) { fmt::print("{}", DescribeScreen()); }},
+    {"resize window WIDTH HEIGHT",
+     [](Driver& driver, const Arguments& size) { driver.ResizeWindow(size.Int(0), size.Int(1)); }},
 };
 
 const BusyCheck kScrolling([]() -> std::string {

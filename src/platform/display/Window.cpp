@@ -203,7 +203,9 @@ void Window::Show(DeviceTexture& picture) {
     SDL_RenderClear(renderer);
     const PixelRect view = Viewport();
     const SDL_Rect into{view.x, view.y, view.width, view.height};
+    // Pixel for pixel: software rendering filters at a cost for every pixel, and would find the same colours.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_RenderCopy(renderer, texture, nullptr, &into);
 }
 

@@ -69,7 +69,7 @@ void HandleWindow(const SDL_WindowEvent& event, Application& application, const 
     case SDL_WINDOWEVENT_HIDDEN: return application.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return application.SetPaused(false);
+    case SDL_WINDOWEVENT_SHOWN: lost = true; return application.SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return application.SetFocused(false);
     default: return;

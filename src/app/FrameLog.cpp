@@ -16,9 +16,9 @@ FrameLog::FrameLog(const std::filesystem::path& file) : file(std::fopen(file.c_s
 
 void FrameLog::operator()(const Platform::FrameSpan& frame) const {
     const std::chrono::duration<double, std::milli> took = frame.shown - frame.begun;
-    fmt::print(file.get(), "{} {:.3f} {} {:d}\n",
+    fmt::print(file.get(), "{} {:.3f} {} {:d} {:.4f}\n",
                std::chrono::duration_cast<std::chrono::nanoseconds>(frame.begun.time_since_epoch()).count(),
-               took.count(), Scenes::ActiveName(), LoadingController::IsChangingScene());
+               took.count(), Scenes::ActiveName(), LoadingController::IsChangingScene(), frame.drawn);
     std::fflush(file.get());
 }
 

@@ -8,10 +8,11 @@
 
 namespace Tumbo {
 
-/// Writes a line for every frame that the main loop draws, for measuring the game's speed from outside: when the frame
+/// Writes a line for every frame that the main loop steps, for measuring the game's speed from outside: when the frame
 /// began, in nanoseconds of the system's monotonic clock, how many milliseconds it took until its picture was handed
-/// to the window, the scene on the screen, and 1 while the scene is changing or 0. The file is flushed at every line,
-/// so that it can be read while the game runs. Throws when the file cannot be opened.
+/// to the window (or its step ended, when nothing changed), the scene on the screen, 1 while the scene is changing or
+/// 0, and the share of the picture drawn again, 0 when it was not drawn at all. The file is flushed at every line, so
+/// that it can be read while the game runs. Throws when the file cannot be opened.
 class FrameLog {
 public:
     explicit FrameLog(const std::filesystem::path& file);

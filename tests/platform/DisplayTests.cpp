@@ -146,6 +146,7 @@ public:
         }
         screen.Draw(pass);
     }
+    void Show(DeviceTexture& picture) override { screen.Show(picture); }
 
     float picturePixels = 0;
 
@@ -188,6 +189,48 @@ TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {
     Shoot();
     EXPECT_EQ(At(0, 100), kBlue);
     EXPECT_THAT(At(0, -100), IsAbout(0xFF800000));
+}
+
+// Each change redraws a little of the kept picture, which then is what drawing everything gives; nothing changed draws
+// nothing. The order of two overlapping squares changes what shows as surely as a move does.
+TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
+    SpriteRenderer& red = Square(kRed, {0, 0});
+    SpriteRenderer& green = Square(kGreen, {50, 0});
+    green.sortingOrder = 1;
+    SpriteRenderer& blue = Square(kBlue, {-200, 300});
+    Object* added = nullptr;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        float mostShare;
+    } cases[] = {
+        {"a move", [&] { blue.GetObject().position.x += 0.25F; }, 0.02F},
+        {"a fade", [&] { blue.color.a = 0.5F; }, 0.02F},
+        {"a new picture",
+         [&] {
+             red.sprite = Texture::Solid(Color::Hex(kBlue), {100, 100});
+         },
+         0.02F},
+        {"an order", [&] { std::swap(red.sortingOrder, green.sortingOrder); }, 0.03F},
+        {"something new",
+         [&] {
+             added = &Square(kGreen, {200, -300}).GetObject();
+         },
+         0.02F},
+        {"something gone", [&] { added->SetActive(false); }, 0.02F},
+        {"the camera", [&] { Camera::Main()->GetObject().position.x += 10; }, 1},
+    };
+    EXPECT_EQ(display.DrawFrame(), 1);
+    EXPECT_EQ(display.DrawFrame(), 0);
+    for (const auto& [change, make, mostShare] : cases) {
+        SCOPED_TRACE(change);
+        make();
+        const float share = display.DrawFrame();
+        EXPECT_GT(share, 0);
+        EXPECT_LE(share, mostShare);
+        EXPECT_EQ(display.DrawFrame(), 0);
+        EXPECT_EQ(display.Capture().pixels, display.Capture(true).pixels);
+    }
 }
 
 TEST_F(DisplayTest, DrawsLinesAndLeavesWorldParticlesBehind) {

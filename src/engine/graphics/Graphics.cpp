@@ -31,11 +31,18 @@ void Graphics::Connect(RenderDevice& device, Pace pace) {
     drawer = std::make_unique<SceneDrawer>(device, *store);
 }
 
-void Graphics::DrawFrame() {
+float Graphics::DrawFrame(bool everything) {
     if (!drawer)
-        return;
-    store->BeginFrame();
-    drawer->Draw();
+        return 0;
+    // The check draws the frame just drawn, with the same pictures.
+    if (!everything)
+        store->BeginFrame();
+    return drawer->Draw(everything ? SceneDrawer::Redraw::Everything : SceneDrawer::Redraw::Changes);
+}
+
+void Graphics::ShowAgain() {
+    if (drawer)
+        drawer->ShowAgain();
 }
 
 } // namespace Tumbo

@@ -26,8 +26,12 @@ public:
 
     // Gives it something to draw on, which must outlive it. Text is measured and pictures are read without.
     void Connect(RenderDevice& device, Pace pace);
-    // Draws what the cameras see, then the overlays. It changes nothing in the game.
-    void DrawFrame();
+    // Draws what the cameras see, then the overlays, where it differs from the frame before, and hands the picture to
+    // the device when it changed. It changes nothing in the game. Gives the share of the picture drawn again: 0 when
+    // nothing changed. Drawing everything draws the frame whole beside the kept picture, as a check of it.
+    float DrawFrame(bool everything = false);
+    // Hands the last picture drawn to the device once more, as when the window lost it.
+    void ShowAgain();
 
     const PictureDevice& Pictures() const { return pictures; }
     TextDevice& Text() const { return text; }

@@ -37,10 +37,26 @@ public:
 // Pixels that a RenderDevice holds. It must go before its device does.
 class DeviceTexture {
 public:
+    DeviceTexture() : stamp(NextStamp()) {}
     virtual ~DeviceTexture() = default;
+    DeviceTexture(const DeviceTexture&) = delete;
+    DeviceTexture& operator=(const DeviceTexture&) = delete;
 
-    // The bitmap has the texture's size.
+    // The bitmap has the texture's size. The device calls Touch.
     virtual void Upload(const Bitmap& bitmap) = 0;
+
+    // Differs from every other texture's, and changes whenever the pixels do, so that a frame can tell what it need not
+    // draw again by comparing it with the last frame's; a texture made where an old one was gets a stamp of its own.
+    std::uint64_t Stamp() const { return stamp; }
+    void Touch() { stamp = NextStamp(); }
+
+private:
+    static std::uint64_t NextStamp() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
+    std::uint64_t stamp;
 };
 
 struct PixelRect {
@@ -49,7 +65,8 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// All that goes onto one target in one frame, in pixels from its top left corner. The target is cleared first.
+// All that goes onto one target in one frame, in pixels from its top left corner. The target is cleared first, or only
+// its regions when it has any: then the rest of it is kept as it was.
 struct DrawPass {
     struct Corner {
         float x, y;
@@ -63,10 +80,14 @@ struct DrawPass {
         std::size_t first, count; // of `corners`, three to a triangle
     };
 
-    DeviceTexture* target = nullptr; // none for the screen
+    DeviceTexture* target = nullptr; // none for the window
+    // What is drawn for the window is cleared to the colour of its bars, as the window is; other targets to
+    // transparent.
+    bool forWindow = false;
     int width = 0, height = 0;
     std::vector<Corner> corners;
     std::vector<Batch> batches;
+    std::vector<PixelRect> regions;
 };
 
 class RenderDevice {
@@ -78,6 +99,8 @@ public:
     // None when the device cannot make it.
     virtual std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) = 0;
     virtual void Draw(const DrawPass& pass) = 0;
+    // Copies a picture drawn as a target into the viewport, in the window's frame to come, with bars around.
+    virtual void Show(DeviceTexture& picture) = 0;
 };
 
 } // namespace Tumbo

@@ -31,7 +31,7 @@ std::vector<Raster::Part> InkOf(const DrawPass& pass) {
 
 } // namespace
 
-void SceneDrawer::Draw() {
+float SceneDrawer::Draw(Redraw redraw) {
     nodes.clear();
     renderers.clear();
     items.clear();
@@ -47,16 +47,84 @@ void SceneDrawer::Draw() {
         if (camera->targetTexture && std::ranges::find(targets, camera->targetTexture) == targets.end())
             targets.push_back(camera->targetTexture);
     for (const Texture& target : targets)
-        DrawTarget(*target.Data());
+        DrawTarget(*target.Data(), redraw);
+    // A target that is no longer drawn may be made again at the same address.
+    if (targets.empty())
+        targetsDrawn.clear();
 
     const PixelRect viewport = device.Viewport();
-    BeginPass(nullptr, viewport.width, viewport.height);
+    std::unique_ptr<DeviceTexture>& picture = redraw == Redraw::Changes ? kept : whole;
+    int& width = redraw == Redraw::Changes ? keptWidth : wholeWidth;
+    int& height = redraw == Redraw::Changes ? keptHeight : wholeHeight;
+    if (!picture || width != viewport.width || height != viewport.height) {
+        picture = device.CreateTexture(viewport.width, viewport.height, true);
+        std::tie(width, height) = std::pair(viewport.width, viewport.height);
+        if (redraw == Redraw::Changes)
+            tracker.Forget();
+    }
+
+    BeginPass(picture.get(), viewport.width, viewport.height);
     PaintCameras(nullptr);
     Painter painter(pass, pictures, ToPixels({0, 0, Screen::kWidth, Screen::kHeight}));
     for (const Item& item : items)
         if (item.group && item.group->overlay)
             PaintItem(painter, item);
-    device.Draw(pass);
+    // A device that cannot keep a picture gets every frame whole.
+    if (!picture) {
+        device.Draw(pass);
+        return 1;
+    }
+    pass.forWindow = true;
+    if (redraw == Redraw::Everything) {
+        device.Draw(pass);
+        device.Show(*picture);
+        return 1;
+    }
+
+    const ChangeTracker::Changes changes = tracker.Compare(pass);
+    if (changes.whole)
+        device.Draw(pass);
+    else if (!changes.regions.empty())
+        Repaint(changes.regions);
+    if (changes.whole || !changes.regions.empty())
+        device.Show(*picture);
+    return changes.share;
+}
+
+void SceneDrawer::ShowAgain() {
+    if (kept)
+        device.Show(*kept);
+}
+
+// Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region.
+void SceneDrawer::Repaint(const std::vector<PixelRect>& regions) {
+    repaint.target = pass.target;
+    repaint.forWindow = true;
+    repaint.width = pass.width;
+    repaint.height = pass.height;
+    repaint.regions = regions;
+    repaint.corners.clear();
+    repaint.batches.clear();
+    const auto within = [](const PixelRect& a, const PixelRect& b) {
+        const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+        const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+        return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+    };
+    for (const PixelRect& region : regions) {
+        for (const ChangeTracker::Triangle& triangle : tracker.Triangles()) {
+            if (within(triangle.box, region).width == 0)
+                continue;
+            const DrawPass::Batch& batch = pass.batches[triangle.batch];
+            const PixelRect clip = within(batch.clip, region);
+            const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
+            if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
+                repaint.batches.push_back({batch.texture, clip, batch.blend, repaint.corners.size(), 0});
+            repaint.batches.back().count += 3;
+            const auto first = pass.corners.begin() + triangle.first;
+            repaint.corners.insert(repaint.corners.end(), first, first + 3);
+        }
+    }
+    device.Draw(repaint);
 }
 
 void SceneDrawer::Collect(const Object& object, const Node& parent, bool inGroup) {
@@ -94,20 +162,31 @@ void SceneDrawer::Collect(const Object& object, const Node& parent, bool inGroup
     nodes[index].end = nodes.size();
 }
 
-void SceneDrawer::DrawTarget(Picture& target) {
+void SceneDrawer::DrawTarget(Picture& target, Redraw redraw) {
     Raster* raster = target.kind == Picture::Kind::Target ? pictures.Target(target) : nullptr;
-    if (!raster)
+    if (!raster || !raster->texture)
         return;
     BeginPass(raster->texture.get(), raster->width, raster->height);
     PaintCameras(&target);
     // An empty target is never sampled, so an idle effect camera costs nothing.
     raster->parts = InkOf(pass);
-    if (!raster->parts.empty())
-        device.Draw(pass);
+    if (raster->parts.empty())
+        return;
+    // Drawn as it was, it is left as it is, and what shows it need not be drawn again either.
+    const std::uint64_t print = ChangeTracker::Fingerprint(pass);
+    auto& [stamp, drawn] = targetsDrawn[raster->texture.get()];
+    if (redraw == Redraw::Changes && stamp == raster->texture->Stamp() && drawn == print)
+        return;
+    device.Draw(pass);
+    raster->texture->Touch();
+    stamp = raster->texture->Stamp();
+    drawn = print;
 }
 
 void SceneDrawer::BeginPass(DeviceTexture* target, int width, int height) {
     pass.target = target;
+    pass.forWindow = false;
+    pass.regions.clear();
     pass.width = width;
     pass.height = height;
     pass.corners.clear();

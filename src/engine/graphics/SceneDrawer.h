@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/graphics/ChangeTracker.h"
 #include "engine/graphics/GraphicsDevices.h"
+
+#include <unordered_map>
 
 namespace Tumbo {
 
@@ -14,11 +17,24 @@ struct Picture;
 
 // Draws one frame: walks the active objects once, sorts what they show, and paints it for each camera and then for the
 // overlay. Graphics owns it; its lists are kept only so that their memory is reused.
+//
+// The window's picture is kept from frame to frame, and only where it changed is it drawn again, then handed to the
+// window in one copy: software rendering pays for every pixel, and most frames change few or none.
 class SceneDrawer {
 public:
+    enum class Redraw {
+        Changes,
+        // Draws the frame whole into a picture of its own and shows that, leaving the kept picture and what it knows
+        // of the last frame as they were: the same frame drawn both ways can then be compared.
+        Everything,
+    };
+
     SceneDrawer(RenderDevice& device, PictureStore& pictures) : device(device), pictures(pictures) {}
 
-    void Draw();
+    // The share of the window's picture that was drawn again and shown: 0 when nothing changed, and nothing was shown.
+    float Draw(Redraw redraw = Redraw::Changes);
+    // Hands the kept picture to the window once more.
+    void ShowAgain();
 
 private:
     // An active object. Its descendants are the nodes after it, up to `end`.
@@ -39,7 +55,8 @@ private:
     };
 
     void Collect(const Object& object, const Node& parent, bool inGroup);
-    void DrawTarget(Picture& target);
+    void DrawTarget(Picture& target, Redraw redraw);
+    void Repaint(const std::vector<PixelRect>& regions);
     void BeginPass(DeviceTexture* target, int width, int height);
     void PaintCameras(const Picture* target);
     Affine ToPixels(const Rect& view) const;
@@ -53,7 +70,12 @@ private:
     std::vector<Renderer*> renderers;
     std::vector<Item> items;
     std::vector<Camera*> cameras;
-    DrawPass pass;
+    DrawPass pass, repaint;
+    std::unique_ptr<DeviceTexture> kept, whole;
+    int keptWidth = 0, keptHeight = 0, wholeWidth = 0, wholeHeight = 0;
+    ChangeTracker tracker;
+    // For each camera target, its stamp after it was drawn and what was drawn into it.
+    std::unordered_map<const DeviceTexture*, std::pair<std::uint64_t, std::uint64_t>> targetsDrawn;
 };
 
 } // namespace Tumbo

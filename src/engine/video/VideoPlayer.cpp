@@ -32,8 +32,14 @@ struct VideoPlayer::Playhead {
 };
 
 VideoPlayer::VideoPlayer()
-    : playhead(std::make_shared<Playhead>()), output(Texture::Stream({1, 1}, [head = playhead] {
-          return head->stream ? head->stream->NewFrameAt(head->seconds) : &head->blank;
+    : playhead(std::make_shared<Playhead>()),
+      output(Texture::Stream({1, 1}, [head = playhead, blankShown = false]() mutable -> const Bitmap* {
+          if (head->stream) {
+              blankShown = false;
+              return head->stream->NewFrameAt(head->seconds);
+          }
+          // Pixels given are uploaded, and the screen around them drawn again: the blank is given once.
+          return std::exchange(blankShown, true) ? nullptr : &head->blank;
       })) {}
 
 VideoPlayer::~VideoPlayer() = default;

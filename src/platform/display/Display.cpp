@@ -47,13 +47,20 @@ Window& Display::GetWindow() {
     return *window;
 }
 
-void Display::DrawFrame() {
+float Display::DrawFrame() {
     GetWindow();
-    graphics.DrawFrame();
+    return graphics.DrawFrame();
 }
 
-Bitmap Display::Capture() {
-    DrawFrame();
+void Display::ShowAgain() {
+    GetWindow();
+    graphics.ShowAgain();
+}
+
+Bitmap Display::Capture(bool everything) {
+    GetWindow();
+    if (graphics.DrawFrame(everything) == 0)
+        graphics.ShowAgain();
     return window->ReadPixels();
 }
 

@@ -20,10 +20,15 @@ public:
     ~Display();
 
     Window& GetWindow();
-    void DrawFrame();
+    // Draws what changed since the last frame into the window's frame to come. Gives the share of the picture drawn
+    // again: 0 when nothing changed, and then the window's frame is left as it was.
+    float DrawFrame();
+    // Hands the window the last picture drawn, as when it lost it.
+    void ShowAgain();
 
-    // Both draw the game as it stands.
-    Bitmap Capture();
+    // Both draw the game as it stands. Drawing everything draws the frame whole, apart from the picture kept from frame
+    // to frame, which is drawn only where it changed: the two must not differ.
+    Bitmap Capture(bool everything = false);
     bool SaveScreenshot(const std::filesystem::path& file);
 
 private:

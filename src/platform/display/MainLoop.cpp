@@ -60,14 +60,16 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
-void HandleWindow(const SDL_WindowEvent& event, Application& application, const Window& window) {
+void HandleWindow(const SDL_WindowEvent& event, Application& application, const Window& window, bool& lost) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return window.TellSize();
+    // The window system may have thrown away what was shown, and the game's picture may not change for a while.
+    case SDL_WINDOWEVENT_EXPOSED: lost = true; return;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: return application.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return application.SetPaused(false);
+    case SDL_WINDOWEVENT_SHOWN: lost = true; return application.SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return application.SetFocused(false);
     default: return;
@@ -75,12 +77,12 @@ void HandleWindow(const SDL_WindowEvent& event, Application& application, const 
 }
 
 // SDL reports the first finger on a touch screen as the mouse, so one set of cases serves both.
-void Handle(const SDL_Event& event, Application& application, const Window& window) {
+void Handle(const SDL_Event& event, Application& application, const Window& window, bool& lost) {
     const auto at = [&](int x, int y) { return window.ToScreen((Vec2(x, y) + 0.5F) / window.SizeInPoints()); };
     switch (event.type) {
     case SDL_QUIT: return Application::Quit();
     case SDL_APP_LOWMEMORY: return Application::LowMemory()();
-    case SDL_WINDOWEVENT: return HandleWindow(event.window, application, window);
+    case SDL_WINDOWEVENT: return HandleWindow(event.window, application, window, lost);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(event.key);
     case SDL_TEXTINPUT: return Input::Queue(TextTyped{event.text.text});
@@ -126,11 +128,11 @@ void RunMainLoop(Application& application, Display& display, const FrameWatcher&
     Window& window = display.GetWindow();
     window.TellSize();
     Steady::time_point lastStep = Steady::now() - kFramePeriod, due = Steady::now();
-    bool firstPicture = true;
+    bool firstPicture = true, lost = false;
     while (!application.QuitRequested()) {
         const Steady::time_point begun = Steady::now();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-            CatchFaults("A window event", [&] { Handle(event, application, window); });
+            CatchFaults("A window event", [&] { Handle(event, application, window, lost); });
         if (application.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, application.QuitRequested() ? 0 : kPausedWakeMilliseconds);
             lastStep = Steady::now() - kFramePeriod;
@@ -139,12 +141,17 @@ void RunMainLoop(Application& application, Display& display, const FrameWatcher&
 
         const Steady::time_point now = Steady::now();
         application.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
-        display.DrawFrame();
-        window.Present();
-        if (std::exchange(firstPicture, false))
-            LogFirstPicture();
+        const float drawn = display.DrawFrame();
+        if (drawn == 0 && lost)
+            display.ShowAgain();
+        if (drawn > 0 || std::exchange(lost, false)) {
+            lost = false;
+            window.Present();
+            if (std::exchange(firstPicture, false))
+                LogFirstPicture();
+        }
         if (watcher)
-            watcher({begun, Steady::now()});
+            watcher({begun, Steady::now(), drawn});
 
         // A late frame is not made up for by hurrying the next.
         due = std::max(due + kFramePeriod, Steady::now());

@@ -41,6 +41,7 @@ public:
 
     void Upload(const Bitmap& bitmap) override {
         SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        Touch();
     }
 
 private:
@@ -156,14 +157,24 @@ std::unique_ptr<DeviceTexture> Window::CreateTexture(int width, int height, bool
 
 void Window::Draw(const DrawPass& pass) {
     SDL_SetRenderTarget(renderer, SdlTexture::Of(pass.target));
-    const SDL_Color clear = pass.target ? SDL_Color{} : kBarColor;
+    const SDL_Color clear = pass.target && !pass.forWindow ? SDL_Color{} : kBarColor;
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderClear(renderer);
 
     const PixelRect view = pass.target ? PixelRect{0, 0, pass.width, pass.height} : Viewport();
     const SDL_Rect viewport{view.x, view.y, view.width, view.height};
-    SDL_RenderSetViewport(renderer, &viewport);
+    if (pass.regions.empty()) {
+        SDL_RenderClear(renderer);
+        SDL_RenderSetViewport(renderer, &viewport);
+    } else {
+        // Clearing ignores the clip, so the regions are filled instead, replacing what was there.
+        SDL_RenderSetViewport(renderer, &viewport);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        for (const PixelRect& region : pass.regions) {
+            const SDL_Rect rect{region.x, region.y, region.width, region.height};
+            SDL_RenderFillRect(renderer, &rect);
+        }
+    }
 
     for (const DrawPass::Batch& batch : pass.batches) {
         const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
@@ -183,6 +194,21 @@ void Window::Draw(const DrawPass& pass) {
     }
 }
 
+void Window::Show(DeviceTexture& picture) {
+    SDL_Texture* texture = SdlTexture::Of(&picture);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer);
+    const PixelRect view = Viewport();
+    const SDL_Rect into{view.x, view.y, view.width, view.height};
+    // Pixel for pixel: software rendering filters at a cost for every pixel, and would find the same colours.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer, texture, nullptr, &into);
+}
+
 void Window::Present() {
     SDL_RenderPresent(renderer);
 }
@@ -190,7 +216,11 @@ void Window::Present() {
 Bitmap Window::ReadPixels() {
     const PixelRect view = Viewport();
     Bitmap bitmap(view.width, view.height);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4) != 0)
+    // The rectangle is read from within SDL's viewport, so that is the whole window here.
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    const SDL_Rect rect{view.x, view.y, view.width, view.height};
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4) != 0)
         return {};
     for (std::uint32_t& pixel : bitmap.pixels)
         pixel |= 0xFF000000;
@@ -199,9 +229,15 @@ Bitmap Window::ReadPixels() {
 
 void Window::Finish() {
     const PixelRect view = Viewport();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
     const SDL_Rect corner{view.x, view.y, 1, 1};
     std::uint32_t pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(window, width, height);
 }
 
 void Window::SetIcon(const Bitmap& icon) {

@@ -19,14 +19,17 @@ public:
     PixelRect Viewport() const override;
     std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) override;
     void Draw(const DrawPass& pass) override;
+    void Show(DeviceTexture& picture) override;
 
     void Present();
-    // What has been drawn since the last Present.
+    // What has been drawn into the window since the last Present.
     Bitmap ReadPixels();
     // Waits until all that has been drawn is really in the frame buffer.
     void Finish();
 
     void SetIcon(const Bitmap& icon);
+    // In points, as a player's dragging of its edge does.
+    void Resize(int width, int height);
     // From a share of the window's width and height, measured from its top left corner, to the game's screen.
     Vec2 ToScreen(Vec2 share) const;
     // In the units of mouse positions, which on a HiDPI display are not pixels.

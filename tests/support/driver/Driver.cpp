@@ -4,6 +4,9 @@
 #include <thread>
 
 #include "engine/core/Random.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Screen.h"
+#include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
@@ -11,6 +14,7 @@
 #include "platform/DearImGui.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/WebKitBrowser.h"
+#include "platform/display/Window.h"
 #include "platform/video/LibavVideo.h"
 #include "support/FakeBrowser.h"
 
@@ -23,6 +27,11 @@ using namespace std::chrono_literals;
 constexpr int kQuietFrames = 5;
 /// Keeps the strong source's numbers apart from those of the generators that the same seed starts.
 constexpr std::uint64_t kStrongSeedMix = 0xD1B54A32D192ED03;
+/// Drawing each frame twice and reading both pictures back is slow on software OpenGL, so it is done at a quarter of
+/// the screen's pixels, which also tries a scale other than the screen's own.
+constexpr int kComparedWidth = 360, kComparedHeight = 640;
+/// Drawing in parts may round a channel differently where a part's edge cuts a blended picture.
+constexpr int kRoundingLevels = 2;
 
 std::vector<Obstacle>& BusyChecks() {
     static std::vector<Obstacle> checks;
@@ -59,7 +68,9 @@ BusyCheck::BusyCheck(std::string (*whyBusy)()) {
 
 Driver::Driver(const DriverOptions& options, JourneyState carried)
     : state(std::move(carried)), scratchFolder(options.scratchFolder), journeyFolder(options.journeyFolder),
-      pendingStart([this] { StartGameFor(state); }) {
+      pendingStart([this] { StartGameFor(state); }), compareDrawing(options.compareDrawing),
+      display(compareDrawing ? kComparedWidth : static_cast<int>(Screen::kWidth),
+              compareDrawing ? kComparedHeight : static_cast<int>(Screen::kHeight)) {
     ApplicationConfig& config = game.config;
     config.dataFolder = options.dataFolder.empty() ? scratchFolder / "data" : options.dataFolder;
     config.cacheFolder = scratchFolder / "cache";
@@ -103,6 +114,39 @@ void Driver::RunFrame() {
     CheckFaults();
     if (game.App().QuitRequested())
         throw JourneyFailure("the game quit");
+    if (compareDrawing)
+        CompareDrawing();
+}
+
+void Driver::CompareDrawing() {
+    const Bitmap kept = display.Capture();
+    const Bitmap whole = display.Capture(true);
+    ++framesCompared;
+    if (kept.width != whole.width || kept.height != whole.height)
+        throw JourneyFailure("the pictures drawn both ways differ in size");
+    if (kept.pixels == whole.pixels)
+        return;
+    int differing = 0, worst = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
+        int most = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            most = std::max(
+                most, std::abs(static_cast<int>((kept.pixels[i] >> shift & 0xFF) - (whole.pixels[i] >> shift & 0xFF))));
+        if (most > kRoundingLevels && differing++ == 0)
+            first = i;
+        worst = std::max(worst, most);
+    }
+    if (differing == 0)
+        return;
+    const std::filesystem::path folder = std::filesystem::absolute("failures");
+    std::filesystem::create_directories(folder);
+    for (const auto& [bitmap, name] : {std::pair(&kept, "drawn-in-parts.png"), std::pair(&whole, "drawn-whole.png")})
+        Files::Write(folder / name, Graphics::Current()->Pictures().EncodePng(*bitmap));
+    throw JourneyFailure(
+        fmt::format("frame {}: drawing only what changed differs from drawing everything at {} pixels, "
+                    "first at ({}, {}), by up to {} levels (see {})",
+                    framesCompared, differing, first % kept.width, first / kept.width, worst, folder.string()));
 }
 
 void Driver::RunFor(float seconds) {
@@ -152,6 +196,10 @@ void Driver::SetNetwork(bool on) {
 void Driver::SetSetting(const std::string& key, const std::string& json) {
     Settings::Set(key, Json::parse(json));
     state.settings[key] = json;
+}
+
+void Driver::ResizeWindow(int width, int height) {
+    display.GetWindow().Resize(width, height);
 }
 
 void Driver::Screenshot(const std::filesystem::path& file) {

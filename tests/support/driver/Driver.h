@@ -48,6 +48,9 @@ struct DriverOptions {
     bool verbose = false;
     /// Pages show in the real browser, which needs a display, and the page commands do not work.
     bool realBrowser = false;
+    /// Draws every frame twice, once where it changed over the picture kept from the frame before and once whole, and
+    /// fails where the two pictures differ by more than rounding.
+    bool compareDrawing = false;
 };
 
 /// One run of the real game under a journey's commands: no window, a fixed step and a virtual clock. The game starts
@@ -75,6 +78,8 @@ public:
     /// For the rest of the journey. The value is a JSON text.
     void SetSetting(const std::string& key, const std::string& json);
     void Screenshot(const std::filesystem::path& file);
+    /// The window's size in pixels, as a player's resizing makes it.
+    void ResizeWindow(int width, int height);
     const std::filesystem::path& ScratchFolder() const { return scratchFolder; }
     const std::filesystem::path& JourneyFolder() const { return journeyFolder; }
 
@@ -85,11 +90,14 @@ public:
 
 private:
     void CheckFaults();
+    void CompareDrawing();
 
     std::filesystem::path scratchFolder;
     std::filesystem::path journeyFolder;
     Action pendingStart;
     bool restartRequested = false;
+    bool compareDrawing = false;
+    long framesCompared = 0;
     // Before the game, whose pictures must go before the devices do.
     Platform::Display display;
     TestApplication game;

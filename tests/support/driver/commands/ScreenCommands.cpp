@@ -173,6 +173,8 @@ const Commands kCommands{
     {"screenshot FILE", Screenshot},
     {"screenshots in FOLDER", ScreenshotsIn},
     {"dump", [](Driver&, const Arguments&) { fmt::print("{}", DescribeScreen()); }},
+    {"resize window WIDTH HEIGHT",
+     [](Driver& driver, const Arguments& size) { driver.ResizeWindow(size.Int(0), size.Int(1)); }},
 };
 
 const BusyCheck kScrolling([]() -> std::string {

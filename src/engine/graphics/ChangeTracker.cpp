@@ -1,0 +1,229 @@
+#include "engine/graphics/ChangeTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+namespace Tumbo {
+namespace {
+
+// Regions this close, in pixels, are drawn as one: each draw of a region has a cost of its own.
+constexpr int kJoinGap = 8;
+constexpr std::size_t kMostRegions = 8;
+// Past this share of the target, drawing it whole costs no more than drawing the regions.
+constexpr float kWholeShare = 0.6F;
+// Around a triangle's box, for the pixels that its edges only graze.
+constexpr int kMargin = 1;
+constexpr std::uint32_t kNone = ~0U;
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
+    return seed ^ (value + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2));
+}
+
+std::uint64_t HashOf(const DrawPass::Corner* corners, std::size_t count) {
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(corners), count * sizeof(DrawPass::Corner)));
+}
+
+std::uint64_t KeyOf(const DrawPass::Batch& batch, std::uint64_t stamp) {
+    std::uint64_t key = Mix(reinterpret_cast<std::uintptr_t>(batch.texture), stamp);
+    key = Mix(key, batch.blend ? 1 : 0);
+    for (const int side : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height})
+        key = Mix(key, static_cast<std::uint32_t>(side));
+    return key;
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+long Area(const PixelRect& rect) {
+    return static_cast<long>(rect.width) * rect.height;
+}
+
+bool Near(const PixelRect& a, const PixelRect& b) {
+    return a.x - kJoinGap < b.x + b.width && b.x - kJoinGap < a.x + a.width && a.y - kJoinGap < b.y + b.height &&
+           b.y - kJoinGap < a.y + a.height;
+}
+
+// Joins the box to every region that it comes near, and those to the ones that they then come near.
+void Absorb(std::vector<PixelRect>& regions, PixelRect box) {
+    for (auto found = regions.begin(); found != regions.end();) {
+        if (Near(*found, box)) {
+            box = Union(box, *found);
+            regions.erase(found);
+            found = regions.begin();
+        } else {
+            ++found;
+        }
+    }
+    regions.push_back(box);
+}
+
+// The fewest regions in which drawing costs little more than drawing the boxes alone.
+void Merge(const std::vector<PixelRect>& boxes, std::vector<PixelRect>& regions) {
+    for (const PixelRect& box : boxes)
+        Absorb(regions, box);
+    while (regions.size() > kMostRegions) {
+        std::size_t first = 0, second = 1;
+        long leastGrowth = -1;
+        for (std::size_t a = 0; a < regions.size(); ++a) {
+            for (std::size_t b = a + 1; b < regions.size(); ++b) {
+                const long growth = Area(Union(regions[a], regions[b])) - Area(regions[a]) - Area(regions[b]);
+                if (leastGrowth < 0 || growth < leastGrowth)
+                    std::tie(first, second, leastGrowth) = std::tuple(a, b, growth);
+            }
+        }
+        const PixelRect joined = Union(regions[first], regions[second]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(first));
+        Absorb(regions, joined);
+    }
+}
+
+} // namespace
+
+void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into,
+                            std::vector<std::uint64_t>& stamps) const {
+    into.clear();
+    stamps.clear();
+    const PixelRect whole{0, 0, pass.width, pass.height};
+    // Far outside the target is as good as just outside, and stays within an int.
+    const auto pixel = [&](float value, float limit, auto round) {
+        return static_cast<int>(round(std::clamp(value, -1.F, limit + 1)));
+    };
+    for (std::size_t index = 0; index < pass.batches.size(); ++index) {
+        const DrawPass::Batch& batch = pass.batches[index];
+        stamps.push_back(batch.texture ? batch.texture->Stamp() : 0);
+        const std::uint64_t batchKey = KeyOf(batch, stamps.back());
+        const PixelRect clip = Intersection(batch.clip, whole);
+        for (std::size_t first = batch.first; first + 3 <= batch.first + batch.count; first += 3) {
+            const DrawPass::Corner* corner = &pass.corners[first];
+            const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
+            const auto [top, bottom] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
+            const auto floor = [](float v) { return std::floor(v); };
+            const auto ceil = [](float v) { return std::ceil(v); };
+            const int x0 = pixel(left, static_cast<float>(pass.width), floor) - kMargin;
+            const int y0 = pixel(top, static_cast<float>(pass.height), floor) - kMargin;
+            const int x1 = pixel(right, static_cast<float>(pass.width), ceil) + kMargin;
+            const int y1 = pixel(bottom, static_cast<float>(pass.height), ceil) + kMargin;
+            into.push_back({Mix(batchKey, HashOf(corner, 3)), Intersection({x0, y0, x1 - x0, y1 - y0}, clip),
+                            static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)});
+        }
+    }
+}
+
+bool ChangeTracker::Same(const Triangle& now, const Triangle& before) const {
+    const DrawPass::Batch &a = current.batches[now.batch], &b = last.batches[before.batch];
+    return now.key == before.key && a.texture == b.texture && currentStamps[now.batch] == lastStamps[before.batch] &&
+           a.blend == b.blend && a.clip == b.clip &&
+           std::memcmp(&current.corners[now.first], &last.corners[before.first], 3 * sizeof(DrawPass::Corner)) == 0;
+}
+
+ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
+    current.width = pass.width;
+    current.height = pass.height;
+    current.corners.assign(pass.corners.begin(), pass.corners.end());
+    current.batches.assign(pass.batches.begin(), pass.batches.end());
+    Measure(current, triangles, currentStamps);
+
+    Changes changes;
+    if (!known || pass.width != last.width || pass.height != last.height) {
+        changes.whole = true;
+    } else {
+        // Each triangle drawn now is matched with the first of the same ones drawn before that is still free.
+        byKey.clear();
+        for (std::uint32_t index = 0; index < lastTriangles.size(); ++index)
+            byKey.emplace_back(lastTriangles[index].key, index);
+        std::ranges::sort(byKey);
+        taken.assign(lastTriangles.size(), 0);
+        matched.assign(triangles.size(), kNone);
+        for (std::size_t now = 0; now < triangles.size(); ++now) {
+            auto candidate = std::ranges::lower_bound(byKey, std::pair(triangles[now].key, 0U));
+            for (; candidate != byKey.end() && candidate->first == triangles[now].key; ++candidate) {
+                if (taken[candidate->second] == 0 && Same(triangles[now], lastTriangles[candidate->second])) {
+                    taken[candidate->second] = 1;
+                    matched[now] = candidate->second;
+                    break;
+                }
+            }
+        }
+
+        // Of the matched ones, the longest run that kept its order stays as it is; the others changed their place
+        // among what they overlap, which shows as surely as a move.
+        tails.clear();
+        previousInRun.assign(triangles.size(), kNone);
+        for (std::uint32_t now = 0; now < triangles.size(); ++now) {
+            if (matched[now] == kNone)
+                continue;
+            const auto place =
+                std::ranges::lower_bound(tails, matched[now], {}, [&](std::uint32_t index) { return matched[index]; });
+            previousInRun[now] = place == tails.begin() ? kNone : *(place - 1);
+            if (place == tails.end())
+                tails.push_back(now);
+            else
+                *place = now;
+        }
+        kept.assign(triangles.size(), false);
+        for (std::uint32_t now = tails.empty() ? kNone : tails.back(); now != kNone; now = previousInRun[now])
+            kept[now] = true;
+
+        boxes.clear();
+        taken.assign(lastTriangles.size(), 0);
+        for (std::size_t now = 0; now < triangles.size(); ++now) {
+            if (kept[now])
+                taken[matched[now]] = 1;
+            else
+                boxes.push_back(triangles[now].box);
+        }
+        for (std::size_t before = 0; before < lastTriangles.size(); ++before)
+            if (taken[before] == 0)
+                boxes.push_back(lastTriangles[before].box);
+        std::erase_if(boxes, [](const PixelRect& box) { return box.width <= 0 || box.height <= 0; });
+
+        Merge(boxes, changes.regions);
+        long area = 0;
+        for (const PixelRect& region : changes.regions)
+            area += Area(region);
+        const long whole = Area({0, 0, pass.width, pass.height});
+        changes.share = whole > 0 ? static_cast<float>(area) / static_cast<float>(whole) : 0;
+        changes.whole = changes.share > kWholeShare;
+    }
+    if (changes.whole) {
+        changes.regions.clear();
+        changes.share = 1;
+    }
+
+    std::swap(last, current);
+    std::swap(lastStamps, currentStamps);
+    std::swap(lastTriangles, triangles);
+    known = true;
+    return changes;
+}
+
+void ChangeTracker::Forget() {
+    known = false;
+}
+
+std::uint64_t ChangeTracker::Fingerprint(const DrawPass& pass) {
+    std::uint64_t print = Mix(static_cast<std::uint32_t>(pass.width), static_cast<std::uint32_t>(pass.height));
+    for (const DrawPass::Batch& batch : pass.batches) {
+        print = Mix(print, KeyOf(batch, batch.texture ? batch.texture->Stamp() : 0));
+        print =
+            Mix(print,
+                batch.first + batch.count <= pass.corners.size() ? HashOf(&pass.corners[batch.first], batch.count) : 0);
+    }
+    return print;
+}
+
+} // namespace Tumbo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/graphics/GraphicsDevices.h"
+
+namespace Tumbo {
+
+// Finds where a frame's picture differs from the last one's, by comparing what the two frames draw, triangle by
+// triangle: its corners, colours, texture coordinates, clip and blending, and the stamp of its texture. What moved,
+// turned, faded, changed its picture, text or tint, came, went or changed its place in the order then shows without
+// anything telling the drawer so, and a frame in which nothing changed draws nothing. SceneDrawer owns one for the
+// picture that it keeps for the window.
+class ChangeTracker {
+public:
+    struct Changes {
+        bool whole = false;
+        // Merged into a few, when not the whole target; none when nothing changed.
+        std::vector<PixelRect> regions;
+        // Of the target's area.
+        float share = 0;
+    };
+    // A triangle of the last pass compared, in the order drawn.
+    struct Triangle {
+        std::uint64_t key;
+        PixelRect box; // all the pixels that it can touch, within its clip
+        std::uint32_t batch;
+        std::uint32_t first; // corner
+    };
+
+    // Where the target must be drawn again for `pass` to show over the picture of the pass before. The first pass, or
+    // one of another size, is drawn whole. Keeps `pass` for the next comparison.
+    Changes Compare(const DrawPass& pass);
+    // The triangles of the pass last compared, which a partial redraw picks from.
+    const std::vector<Triangle>& Triangles() const { return lastTriangles; }
+    // Has the next pass drawn whole, as when the picture it was drawn over is lost.
+    void Forget();
+
+    // Stands for everything that `pass` would draw, the stamps of its textures included.
+    static std::uint64_t Fingerprint(const DrawPass& pass);
+
+private:
+    void Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps) const;
+    bool Same(const Triangle& now, const Triangle& before) const;
+
+    DrawPass last, current;
+    std::vector<std::uint64_t> lastStamps, currentStamps; // of each batch's texture
+    std::vector<Triangle> lastTriangles, triangles;       // the second only while comparing
+    bool known = false;
+    // Reused from frame to frame.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byKey;
+    std::vector<std::uint32_t> taken, matched, tails, previousInRun;
+    std::vector<bool> kept;
+    std::vector<PixelRect> boxes;
+};
+
+} // namespace Tumbo

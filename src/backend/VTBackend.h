@@ -11,6 +11,7 @@
 #include "engine/io/Json.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace Tumbo::Backend {
@@ -86,7 +87,14 @@ public:
     void OnGameEvent(const Json& event);
     /// Applies one element of the reply to an upload.
     void OnExternalEvent(const Json& event);
+    /// Appends to the log. On a full disk the event waits in memory, in its place, until the next write.
     void EventPush(const Json& event);
+    /// Writes what a full disk turned away, the waiting events and the player; true when nothing is left unsaved.
+    bool SaveWhatWaits();
+    bool HasUnsavedPlay() const { return !unlogged.empty() || playerUnsaved; }
+    /// Raised once each time that play begins to go unsaved: the player is to be told that progress could not be
+    /// saved. It is kept in memory, and saved at the next write that finds room.
+    static inline PerRun<Event<>> progressNotSaved;
     /// One attempt to upload all pending events. The callback hears its result exactly once.
     void EventsTrySend(SendCallback callback);
     Routine EventsTrySendRoutine();
@@ -137,6 +145,8 @@ public:
 
 protected:
     void OnApplicationPause(bool paused) override;
+    /// The last chance for what a full disk turned away.
+    void OnDestroy() override;
 
 private:
     enum class LoginKind { SignUp, ExistingAccount, Startup };
@@ -190,6 +200,12 @@ private:
     Ref<Component> aph;
 
     EventLog eventLog;
+    /// Events that were applied, but that the disk had no room to log, oldest first.
+    std::deque<std::string> unlogged;
+    /// The player in the document has changes that are not in its cached copy.
+    bool playerUnsaved = false;
+    /// Since the last write that left nothing unsaved.
+    bool toldNotSaved = false;
     bool vtEventsSendInProgress = false;
     /// Counts the events and grants applied, so that a player which was requested before one can be told to be stale.
     std::int64_t playerRevision = 0;

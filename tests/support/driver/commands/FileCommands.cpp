@@ -62,6 +62,7 @@ const Commands kCommands{
     // As a disk of blocks: a new file, or a file written anew, finds no room, but a short append still fits.
     {"disk full but for appends after COUNT writes",
      [](Driver&, const Arguments& count) { FillDiskAfter(count.Int(0), true); }},
+    {"disk has room", [](Driver&, const Arguments&) { Files::InjectFaults(nullptr); }},
     {"expect disk filled",
      [](Driver&, const Arguments&) {
          if (!fillingDisk->filled)

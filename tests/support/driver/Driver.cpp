@@ -92,6 +92,14 @@ void Driver::RunFrame() {
     CheckFaults();
     if (game.App().QuitRequested())
         throw JourneyFailure("the game quit");
+    if (afterEveryFrame.empty() || std::exchange(inAfterEveryFrame, true))
+        return;
+    struct Leave {
+        bool& inside;
+        ~Leave() { inside = false; }
+    } leave{inAfterEveryFrame};
+    for (const Action& action : afterEveryFrame)
+        action();
 }
 
 void Driver::RunFor(float seconds) {

@@ -76,6 +76,8 @@ public:
     const std::filesystem::path& ScratchFolder() const { return scratchFolder; }
 
     JourneyState state;
+    /// Run after each frame, but not after the frames that they run themselves.
+    std::vector<Action> afterEveryFrame;
     const Gestures hand{[this] { RunFrame(); }};
     /// The engine, its log and its clock. Run frames through the driver, not through this.
     TestApplication& Game() { return game; }
@@ -86,6 +88,7 @@ private:
     std::filesystem::path scratchFolder;
     Action pendingStart;
     bool restartRequested = false;
+    bool inAfterEveryFrame = false;
     // Before the game, whose pictures must go before the devices do.
     Platform::Display display;
     TestApplication game;

@@ -22,7 +22,8 @@ namespace Tumbo::Backend {
 ///
 /// Its promise is that play is never lost, with or without a network: an event is on the disk before it is applied, a
 /// log is deleted only when the game backend has accepted it, and the server's player replaces ours only when the
-/// server has seen all of our events.
+/// server has seen all of our events. A full disk alone breaks the first: the event is applied all the same, waits in
+/// memory until a write finds room, and the player is told.
 ///
 /// Each section below has its own file in client/.
 class VTBackend : public Component, public IVTInterface {

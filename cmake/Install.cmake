@@ -29,6 +29,7 @@ install(
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tumbo
   PATTERN CMakeLists.txt EXCLUDE
   PATTERN README.md EXCLUDE
+  PATTERN settings.development.json EXCLUDE
   PATTERN __pycache__ EXCLUDE
   PATTERN audio/ambience EXCLUDE
   PATTERN audio/effects EXCLUDE

@@ -11,6 +11,7 @@
 #include "engine/io/Json.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace Tumbo::Backend {
@@ -21,7 +22,8 @@ namespace Tumbo::Backend {
 ///
 /// Its promise is that play is never lost, with or without a network: an event is on the disk before it is applied, a
 /// log is deleted only when the game backend has accepted it, and the server's player replaces ours only when the
-/// server has seen all of our events.
+/// server has seen all of our events. A full disk alone breaks the first: the event is applied all the same, waits in
+/// memory until a write finds room, and the player is told.
 ///
 /// Each section below has its own file in client/.
 class VTBackend : public Component, public IVTInterface {
@@ -92,7 +94,14 @@ public:
     void OnGameEvent(const Json& event);
     /// Applies one element of the reply to an upload.
     void OnExternalEvent(const Json& event);
+    /// Appends to the log. On a full disk the event waits in memory, in its place, until the next write.
     void EventPush(const Json& event);
+    /// Writes what a full disk turned away, the waiting events and the player; true when nothing is left unsaved.
+    bool SaveWhatWaits();
+    bool HasUnsavedPlay() const { return !unlogged.empty() || playerUnsaved; }
+    /// Raised once each time that play begins to go unsaved: the player is to be told that progress could not be
+    /// saved. It is kept in memory, and saved at the next write that finds room.
+    static inline PerRun<Event<>> progressNotSaved;
     /// One attempt to upload all pending events. The callback hears its result exactly once.
     void EventsTrySend(SendCallback callback);
     Routine EventsTrySendRoutine();
@@ -143,6 +152,8 @@ public:
 
 protected:
     void OnApplicationPause(bool paused) override;
+    /// The last chance for what a full disk turned away.
+    void OnDestroy() override;
 
 private:
     enum class LoginKind { SignUp, ExistingAccount, Startup };
@@ -198,6 +209,12 @@ private:
     Ref<Component> aph;
 
     EventLog eventLog;
+    /// Events that were applied, but that the disk had no room to log, oldest first.
+    std::deque<std::string> unlogged;
+    /// The player in the document has changes that are not in its cached copy.
+    bool playerUnsaved = false;
+    /// Since the last write that left nothing unsaved.
+    bool toldNotSaved = false;
     bool vtEventsSendInProgress = false;
     /// Counts the events and grants applied, so that a player which was requested before one can be told to be stale.
     std::int64_t playerRevision = 0;

@@ -24,7 +24,9 @@ struct VTSettings {
     static std::string vtGameBackendBaseURL();
     static std::string vtCDNBaseURL();
     static std::string vtAuthWebBaseURL();
+    /// The address of a service, from the settings; none when it is neither https nor on this machine.
     static std::string BaseURL(std::string_view settingKey);
+    static bool IsSafeServiceAddress(std::string_view url);
 
     /// The access token. It lies in the system's keyring where one answers, else in a file that only its owner can
     /// read. An empty token is not an absent one. Never log it.

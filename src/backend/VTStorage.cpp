@@ -54,6 +54,16 @@ void VTStorage::SetBool(std::string_view key, bool value) {
     SetString(key, value ? "True" : "False");
 }
 
+bool VTStorage::SetMark(std::string_view key, std::string_view value) {
+    try {
+        SetString(key, value);
+        return true;
+    } catch (const StorageError& error) {
+        Log::Warning("{}, so {} is not kept", error.what(), key);
+        return false;
+    }
+}
+
 std::optional<std::string> VTStorage::FindString(std::string_view key) {
     return Files::IsPlainName(key) ? Files::Read(PathOf(key)) : std::nullopt;
 }

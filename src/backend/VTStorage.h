@@ -28,6 +28,9 @@ struct VTStorage {
     static void SetLong(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetBool(std::string_view key, bool value);
+    /// For a mark whose loss costs no more than showing something once more, such as a lesson that was seen: a change
+    /// that fails is logged, and gives false, rather than ending whatever the player was doing.
+    static bool SetMark(std::string_view key, std::string_view value);
 
     /// Nothing when the key is absent or cannot be read.
     static std::optional<std::string> FindString(std::string_view key);

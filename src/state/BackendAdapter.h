@@ -65,7 +65,7 @@ public:
     void RegisterBackendCallback();
     void UnregisterBackendCallback();
 
-    /// For the developer tools. Afterwards no start or skip of a level is reported.
+    /// For the developer tools. Starts, skips and resumes of levels are still reported afterwards.
     void Reset();
     void DeleteBackendData(const std::vector<Backend::VTResourceID>& toClear);
 
@@ -156,6 +156,9 @@ private:
     void CreateBackend();
     void BackendIsReady(bool ready);
     void ShowConnectError();
+    /// The start, skip and resume of a level go to the rules; once only, however often this is called.
+    void ListenToLevels();
+    void StopListeningToLevels();
     void OnAuthenticate(bool success, const std::optional<std::string>& message);
     void OnRecieveUpdate(const Json& /*jd*/) {}
 
@@ -163,6 +166,7 @@ private:
     Event<bool, const std::optional<std::string>&> onAuthenticate;
     Ref<Backend::VTBackendHelper> backend;
     bool initialized = false;
+    bool listeningToLevels = false;
     Action callOnLoad;
     bool hasBeenSet = false;
 };

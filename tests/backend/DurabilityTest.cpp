@@ -44,7 +44,7 @@ class Durability : public BackendFixture {
 protected:
     Durability() {
         config.devices.Set<HttpClient>(std::make_shared<RecordingBackend>(record));
-        Files::Write(config.settingsFile, R"({"backend": {"gameUrl": "http://backend.invalid"}})");
+        Files::Write(config.settingsFile, R"({"backend": {"gameUrl": "https://backend.invalid"}})");
     }
 
     void SignInOnAFreshDevice() {

@@ -1,4 +1,5 @@
 #include "backend/BackendFixture.h"
+#include "backend/identity/IIdentity.h"
 #include "engine/io/Preferences.h"
 
 #include <map>
@@ -45,6 +46,8 @@ protected:
         EXPECT_EQ(client->vtEventsActiveLogFile(), 1);
         EXPECT_EQ(Player(), SampleContent()["player"]);
         EXPECT_EQ(CachedPlayer(), Player());
+        // The address that signed up leaves with the account.
+        EXPECT_FALSE(VTStorage::HasKey(kSignupEmailKey));
     }
 
     Json played = Json::array();
@@ -108,6 +111,7 @@ TEST_F(Uploads, AFailureKeepsTheTokenAndEveryEvent) {
 
 TEST_F(Uploads, AnotherDevicesLoginResetsThisOne) {
     StartSignedIn();
+    VTStorage::SetString(kSignupEmailKey, kEmail);
     Play();
     RecordNotifications();
     standIn->SetDevice(kEmail, "another");
@@ -237,6 +241,7 @@ TEST_F(Account, ASignUpSendsTheGuestsPlayAndALoginDropsIt) {
     EXPECT_EQ(Player()["diamonds"], 95);
 
     Preferences::SetInt("over18", 1);
+    VTStorage::SetString(kSignupEmailKey, kEmail);
     Play();
     EXPECT_TRUE(LogOut());
     ExpectReset();

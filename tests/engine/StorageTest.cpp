@@ -1,3 +1,4 @@
+#include "engine/core/BuildInfo.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
@@ -88,6 +89,23 @@ TEST_F(StorageTest, ResourcesStayInsideTheirRootAndUserSettingsOverrideByMember)
     EXPECT_FALSE(Resources::Find(config.settingsFile.string()));
     EXPECT_TRUE(Resources::ReadJson("broken.json").empty());
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Malformed resource: broken.json")));
+}
+
+// Only a development build reads them, and the game's own settings hold none, so no release carries them.
+TEST_F(StorageTest, DevelopmentSettingsStayOutOfTheShippedOnes) {
+    const Json shipped = *ParseJson(Resources::Read("settings.json"));
+    EXPECT_FALSE(shipped.at("identity").contains("fake"));
+    if (kDevelopmentBuild) {
+        EXPECT_EQ(Settings::Text("identity.fake.password"), "teatime");
+    }
+
+    const auto root = folder.Path() / "root";
+    Files::Write(root / "settings.json", R"({"site": {"url": "a", "port": 1}})");
+    Files::Write(root / std::string(Settings::kDevelopmentFile), R"({"site": {"port": 2}})");
+    config.resourceRoots = {root};
+    Restart();
+    EXPECT_EQ(Settings::Text("site.url"), "a");
+    EXPECT_EQ(Settings::Number("site.port"), kDevelopmentBuild ? 2 : 1);
 }
 
 TEST(Json, KeepsMemberOrderAndRefusesBottomlessNesting) {

@@ -78,7 +78,9 @@ TEST_F(AdapterTest, EachActionSendsItsEvent) {
         {[&] { LevelManager::SetCurrentHub(nullptr); }, ""},
         {[&] { LevelManager::LeaveHub(); }, "{'evt':'EvtLeaveHub','time':T}"},
         {[&] { a.SendEvent(a.CreateEvt("EvtUI", "{'time': 1, 'a': 2}")); }, "{'time':T,'a':2,'evt':'EvtUI'}"},
-        {[&] { a.DeleteBackendData({}), Bus().GameStarted(nullptr, start); }, ""},
+        // The developer tools' reset leaves levels reported, once each.
+        {[&] { a.DeleteBackendData({}), a.DeleteBackendData({}), Bus().GameStarted(nullptr, start); },
+         "{'evt':'EvtStartLevel','time':T,'levelName':'G','randomSeed':9,'EvtStartLevel':true}"},
     };
     for (const auto& [action, event] : cases)
         EXPECT_EQ(Sent(action), event);

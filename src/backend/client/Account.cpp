@@ -1,6 +1,8 @@
 #include "backend/VTBackend.h"
 #include "backend/VTLog.h"
 #include "backend/VTSettings.h"
+#include "backend/VTStorage.h"
+#include "backend/identity/IIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 
@@ -102,6 +104,8 @@ void VTBackend::ResetPlayer() {
     VTLog::Log("RESET THE PLAYER!");
     VTSettings::vtAuthToken(std::nullopt);
     VTSettings::vtDeviceRegistered(false);
+    // The address that signed up is the account's, and is not kept for the next player of this device.
+    VTStorage::DeleteKey(kSignupEmailKey);
     EventsDrop();
     DeleteResourceFromCache(VTResourceID::player);
     document["player"] = LoadResourceFromResources(VTResourceID::player);

@@ -66,17 +66,39 @@ void VTBackend::ApplyAndAnnounce(const Json& event, bool (*apply)(Json&, const J
     ++playerRevision;
     if (!apply(document, event))
         Log::Error("UNKNOWN: {}", ToText(event));
-    // Every event logged so far is in the player now.
-    SaveResourceToCache(VTResourceID::player, player, eventLog.End());
+    // Applied, the event is accepted: the screens are told, also when the disk has no room to keep it yet.
+    playerUnsaved = true;
+    SaveWhatWaits();
     ComparePlayers(player, oldPlayer, Member(document, "gameSettings"), TextAt(event, "evt"));
 }
 
 void VTBackend::EventPush(const Json& event) {
-    eventLog.Append(ToText(event));
+    unlogged.push_back(ToText(event));
+    SaveWhatWaits();
+}
+
+bool VTBackend::SaveWhatWaits() {
+    try {
+        // The events in order, and the player only after them, so that the saved player never has more than the log.
+        for (; !unlogged.empty(); unlogged.pop_front())
+            eventLog.Append(unlogged.front());
+        // Every event logged so far is in the player now.
+        if (playerUnsaved)
+            SaveResourceToCache(VTResourceID::player, Member(document, "player"), eventLog.End());
+        playerUnsaved = false;
+        toldNotSaved = false;
+        return true;
+    } catch (const StorageError& error) {
+        Log::Error("Could not save the play: {}", error.what());
+        if (!std::exchange(toldNotSaved, true))
+            (*progressNotSaved)();
+        return false;
+    }
 }
 
 void VTBackend::EventsDrop() {
     vtEventsSendInProgress = false;
+    unlogged.clear();
     eventLog.Drop();
 }
 
@@ -84,6 +106,9 @@ void VTBackend::EventsTrySend(SendCallback callback) {
     if (!callback)
         callback = [](EventsSendErrorID) {};
     Log::Info("EventsTrySend() called.");
+    // Each attempt is also a chance to find the room that a full disk lacked before.
+    if (HasUnsavedPlay())
+        SaveWhatWaits();
     if (vtEventsSendInProgress) {
         LogResult(LogLevel::Warning, SendInProgress);
         return callback(SendInProgress);
@@ -179,6 +204,14 @@ Routine VTBackend::EventsTrySendRoutine() {
     const auto interval = static_cast<float>(VTSettings::vtEventsTrySendInterval());
     co_yield Seconds{interval};
     UploadPeriodically();
+}
+
+void VTBackend::OnDestroy() {
+    if (!HasUnsavedPlay())
+        return;
+    // The screens are going, and there is nobody left to tell.
+    toldNotSaved = true;
+    SaveWhatWaits();
 }
 
 void VTBackend::OnApplicationPause(bool paused) {

@@ -216,8 +216,10 @@ void VTBackend::SaveResourceToCache(VTResourceID resID, const Json& data, const 
         record[kLogPlaceMember] = {{"file", logged.file}, {"bytes", logged.bytes}};
         VTStorage::SetString(CacheKey(resID), ToText(record, kCacheIndent));
     }
-    // A lost stamp only makes the copy count as stale.
-    VTStorage::SetString(TimestampKey(resID), std::to_string(VTSettings::getTime()), Files::Worth::Expendable);
+    // A lost stamp only makes the copy count as stale, so a disk with no room for it fails nothing that was saved.
+    IgnoringStorageErrors([&] {
+        VTStorage::SetString(TimestampKey(resID), std::to_string(VTSettings::getTime()), Files::Worth::Expendable);
+    });
 }
 
 int VTBackend::ResourceTimestamp(VTResourceID resID) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
@@ -37,6 +38,10 @@ const Json* Typed(std::string_view key, bool (Json::*isKind)() const noexcept, s
 
 void Load(const Files::Path& userFile) {
     *settings = Resources::ReadJson("settings.json");
+    // What only developers may use, such as the credentials of the stand-in sign-up, never ships with the game.
+    if (const auto development = kDevelopmentBuild ? Resources::TryRead(kDevelopmentFile) : std::nullopt)
+        if (const auto overrides = ParseJson(*development); overrides && overrides->is_object())
+            settings->merge_patch(*overrides);
     if (userFile.empty() || !Files::Exists(userFile))
         return;
     const auto overrides = ParseJson(Files::Read(userFile).value_or(""));

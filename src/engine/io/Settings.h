@@ -11,6 +11,9 @@
 /// fallback; one of another type is also reported.
 namespace Tumbo::Settings {
 
+/// Merged over the shipped file in a development build alone, which installs without it.
+inline constexpr std::string_view kDevelopmentFile = "settings.development.json";
+
 /// An unreadable file is reported and left alone.
 void Load(const std::filesystem::path& userFile);
 

@@ -33,6 +33,7 @@ inline const PanelData OffLine{PanelType::Popup, "Alert_OffLine"};
 inline const PanelData PurchaseConfirmation{PanelType::Popup, "Alert_PurchaseConfirmation"};
 inline const PanelData RateApp{PanelType::Popup, "Alert_RateApp"};
 inline const PanelData LowMemory{PanelType::Overlay, "Alert_LowMemory"};
+inline const PanelData NotSaved{PanelType::Overlay, "Alert_NotSaved"};
 } // namespace Alert
 
 namespace Animation {

@@ -35,7 +35,10 @@ class GameBoardHost final : public BoardHost {
     int DoubleDeckerMoves() override { return *GameData::DoubleDeckerMoves; }
     int DoubleDeckerTime() override { return *GameData::DoubleDeckerTime; }
     bool HasStoredKey(const std::string& key) override { return Backend::VTStorage::HasKey(key); }
-    void StoreInt(const std::string& key, int value) override { Backend::VTStorage::SetInt(key, value); }
+    // Only lessons keep their marks here: on a full disk one is given again, and the board plays on.
+    void StoreInt(const std::string& key, int value) override {
+        Backend::VTStorage::SetMark(key, std::to_string(value));
+    }
 
     void AddTouchEvents(TileMap& board) override {
         InteractionHandler::AddEvents(board, std::bind_front(&TileMap::OnInteractionStart, &board),

@@ -142,8 +142,8 @@ bool WorldmapSceneManager::TryShowIntro() {
         SoundManager::SetSuspended(false);
         player->RemoveComponent();
         introShown = true;
-        // Last, because a full disk makes it throw.
-        VTStorage::SetBool(kIntroShownKey, true);
+        // On a full disk the film is only shown again at the next start.
+        VTStorage::SetMark(kIntroShownKey, "True");
     };
     player->StartAd(WhileAlive(this, onEnd), canvas->camera, "video/" + streamingIntro, false);
     return true;

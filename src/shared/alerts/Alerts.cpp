@@ -2,6 +2,9 @@
 
 #include "shared/alerts/Alerts.h"
 
+#include "engine/core/PerRun.h"
+#include "framekeep/loading/LoadingController.h"
+#include "framekeep/panels/CanvasController.h"
 #include "framekeep/panels/RegisterPanel.h"
 #include "shared/alerts/Notices.h"
 #include "shared/alerts/UI_ConfirmDialog.h"
@@ -128,6 +131,16 @@ void BuildMenuPopup(Object& root) {
     AddTextButton(window.body, "OK", "Alert_OK", close, {.size = kMediumButton});
 }
 
+/// Over whatever is open, a level too, as the warning of low memory is: going back returns to it. A scene that is left
+/// takes the window with it, unread, so each new scene shows it again until the player has closed it.
+void TellNotSaved(bool sceneEntered) {
+    static PerRun<bool> shownInThisScene;
+    if (sceneEntered)
+        *shownInThisScene = false;
+    if (*Alert_NotSaved::untold && !*shownInThisScene && !LoadingController::IsChangingScene())
+        *shownInThisScene = CanvasController::OpenPanel(Panels::Alert::NotSaved, {}, true);
+}
+
 } // namespace
 
 void RegisterAlerts() {
@@ -144,6 +157,12 @@ void RegisterAlerts() {
         Panels::Alert::OffLine,
         FixedAlertLayout<Alert_Offline>({"Alert_Offline_Header", "icons/offline", "Alert_Offline_Body"}));
 
+    RegisterPanelForAllScenes(
+        Panels::Alert::NotSaved,
+        FixedAlertLayout<Alert_NotSaved>({"Alert_NotSaved_Header", "icons/warning", "Alert_NotSaved_Body", Hue::Red}));
+
+    Backend::VTBackend::progressNotSaved->Add([] { *Alert_NotSaved::untold = true, TellNotSaved(false); });
+    LoadingController::AddPeristentOnEnteredSceneCallback([](SceneName) { TellNotSaved(true); });
     BackendAdapter::NoServerConnection->Add([](const std::string& requestType) {
         UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NoServerConnection, false, {}, {}, requestType);
     });

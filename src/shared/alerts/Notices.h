@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "engine/graphics/Texture.h"
 #include "framekeep/panels/UI_PanelBase.h"
 
@@ -28,6 +29,17 @@ private:
 class Alert_NoAd : public FixedAlert {};
 /// The machine has no network.
 class Alert_Offline : public FixedAlert {};
+/// The disk had no room for the player's progress, which is kept until it has.
+class Alert_NotSaved : public FixedAlert {
+public:
+    /// From the failed save until the player closes this.
+    static inline PerRun<bool> untold;
+
+    void ButtonOkClicked() {
+        *untold = false;
+        FixedAlert::ButtonOkClicked();
+    }
+};
 
 /// The machine is running out of memory.
 class UI_MemoryAlert : public UI_PanelBase {

@@ -26,7 +26,8 @@ Json BackendAdapter::CreateEvtFrom(std::string_view eventName, Json members) {
 }
 
 bool BackendAdapter::SendEvent(const Json& evt) {
-    // An event that cannot be logged is not applied either, so on a full disk the game goes on as if it were refused.
+    // The client keeps what a full disk turns away and tells the player itself; a write failing in a listener to the
+    // change is all that can still arrive here.
     try {
         return backend->SendEvent(evt);
     } catch (const StorageError& error) {

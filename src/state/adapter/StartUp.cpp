@@ -54,10 +54,7 @@ void BackendAdapter::InnerInitialize() {
     if (std::exchange(initialized, true))
         return;
 
-    GameEventManager& bus = *GameEventManager::Instance();
-    bus.GameStartedEvent.Add(this, &BackendAdapter::StartLevel);
-    bus.LevelSkippedEvent.Add(this, &BackendAdapter::LevelSkipped);
-    bus.IngameInteractionEvent.Add(this, &BackendAdapter::IngameInteraction);
+    ListenToLevels();
 
     // Not Authenticate: that is a login by hand, which drops whatever was played offline.
     if (VTSettings::vtAuthToken())
@@ -101,15 +98,34 @@ void BackendAdapter::UnregisterBackendCallback() {
     UnregisterBackendCallback(Notification::kUpdate, this, &BackendAdapter::OnRecieveUpdate);
 }
 
-void BackendAdapter::Reset() {
+void BackendAdapter::ListenToLevels() {
+    StopListeningToLevels();
+    listeningToLevels = true;
+    GameEventManager& bus = *GameEventManager::Instance();
+    bus.GameStartedEvent.Add(this, &BackendAdapter::StartLevel);
+    bus.LevelSkippedEvent.Add(this, &BackendAdapter::LevelSkipped);
+    bus.IngameInteractionEvent.Add(this, &BackendAdapter::IngameInteraction);
+}
+
+void BackendAdapter::StopListeningToLevels() {
+    listeningToLevels = false;
     GameEventManager& bus = *GameEventManager::Instance();
     bus.GameStartedEvent.RemoveAll(this);
     bus.LevelSkippedEvent.RemoveAll(this);
     bus.IngameInteractionEvent.RemoveAll(this);
+}
+
+void BackendAdapter::Reset() {
+    const bool wasListening = listeningToLevels;
+    StopListeningToLevels();
     if (backend)
         initialized = false;
     callOnLoad = nullptr;
     CreateBackend();
+    // The game plays on with the same client. Unheard, a level's start would never reach the rules, which would then
+    // refuse its every move, power-up and end as coming from outside a level, and charge nothing for them.
+    if (wasListening)
+        ListenToLevels();
 }
 
 void BackendAdapter::DeleteBackendData(const std::vector<VTResourceID>& toClear) {

@@ -54,7 +54,8 @@ void TeaTableItemController::TutorialDone() {
     StopAllRoutines();
     tutorialOverlay->SetActive(false);
     itemScrollRect->SetEnabled(true);
-    VTStorage::SetInt(kLessonDoneKey, 1);
+    // On a full disk the lesson is only given again at the next visit.
+    VTStorage::SetMark(kLessonDoneKey, "1");
 }
 
 void TeaTableItemController::GetTableDataCallback() {

@@ -116,6 +116,14 @@ void Driver::RunFrame() {
         throw JourneyFailure("the game quit");
     if (compareDrawing)
         CompareDrawing();
+    if (afterEveryFrame.empty() || std::exchange(inAfterEveryFrame, true))
+        return;
+    struct Leave {
+        bool& inside;
+        ~Leave() { inside = false; }
+    } leave{inAfterEveryFrame};
+    for (const Action& action : afterEveryFrame)
+        action();
 }
 
 void Driver::CompareDrawing() {

@@ -84,6 +84,8 @@ public:
     const std::filesystem::path& JourneyFolder() const { return journeyFolder; }
 
     JourneyState state;
+    /// Run after each frame, but not after the frames that they run themselves.
+    std::vector<Action> afterEveryFrame;
     const Gestures hand{[this] { RunFrame(); }};
     /// The engine, its log and its clock. Run frames through the driver, not through this.
     TestApplication& Game() { return game; }
@@ -98,6 +100,7 @@ private:
     bool restartRequested = false;
     bool compareDrawing = false;
     long framesCompared = 0;
+    bool inAfterEveryFrame = false;
     // Before the game, whose pictures must go before the devices do.
     Platform::Display display;
     TestApplication game;

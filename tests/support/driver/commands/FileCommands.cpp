@@ -1,3 +1,4 @@
+#include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "support/driver/Command.h"
@@ -14,12 +15,33 @@ std::string ReadDataFile(const std::string& name) {
     return *content;
 }
 
-/// The data folder's disk takes no new bytes, but still lets files be read, renamed, cut short and removed.
-void FillDisk(Driver&, const Arguments&) {
+bool TakesBytes(Files::Operation operation) {
+    using enum Files::Operation;
+    return operation == Write || operation == Append || operation == CreateFolder;
+}
+
+/// How a disk that fills up in the middle of play behaves: so many more changes of the data folder's files go through,
+/// and from then on every one fails. A journey run once for each count meets the full disk at each write in turn.
+struct FillingDisk {
+    int writesLeft = 0;
+    bool appendsFit = false;
+    bool filled = false;
+};
+PerRun<FillingDisk> fillingDisk;
+
+void FillDiskAfter(int writes, bool appendsFit) {
+    *fillingDisk = {writes, appendsFit, false};
     Files::InjectFaults([folder = Application::DataFolder()](Files::Operation operation, const Files::Path& path) {
-        using enum Files::Operation;
-        const bool takesBytes = operation == Write || operation == Append || operation == CreateFolder;
-        return takesBytes && path.parent_path() == folder;
+        if (!TakesBytes(operation) || path.parent_path() != folder)
+            return false;
+        FillingDisk& disk = *fillingDisk;
+        if (disk.writesLeft > 0) {
+            --disk.writesLeft;
+            return false;
+        }
+        disk.filled = true;
+        // A real disk that is full still takes an append that fits in the last block of its file.
+        return !(disk.appendsFit && operation == Files::Operation::Append);
     });
 }
 
@@ -34,7 +56,18 @@ void ReplaceBuiltIn(Driver& driver, const Arguments& file) {
 }
 
 const Commands kCommands{
-    {"disk full", FillDisk},
+    // The data folder's disk takes no new bytes, but still lets files be read, renamed, cut short and removed.
+    {"disk full", [](Driver&, const Arguments&) { FillDiskAfter(0, false); }},
+    {"disk full after COUNT writes", [](Driver&, const Arguments& count) { FillDiskAfter(count.Int(0), false); }},
+    // As a disk of blocks: a new file, or a file written anew, finds no room, but a short append still fits.
+    {"disk full but for appends after COUNT writes",
+     [](Driver&, const Arguments& count) { FillDiskAfter(count.Int(0), true); }},
+    {"disk has room", [](Driver&, const Arguments&) { Files::InjectFaults(nullptr); }},
+    {"expect disk filled",
+     [](Driver&, const Arguments&) {
+         if (!fillingDisk->filled)
+             throw JourneyFailure(fmt::format("the disk never filled: {} writes were left", fillingDisk->writesLeft));
+     }},
     {"built-in FILE holds TEXT", ReplaceBuiltIn},
     {"expect file FILE contains TEXT",
      [](Driver&, const Arguments& file) {

@@ -71,6 +71,15 @@ void Fill(Driver& driver, const Arguments& arguments) {
 
 const Commands kCommands{
     {"tap PATH", [](Driver& driver, const Arguments& path) { Tap(driver, Target::Path(path[0])); }},
+    // For a window that may open at any moment, as the warning of a full disk does.
+    {"tap PATH whenever it shows",
+     [](Driver& driver, const Arguments& path) {
+         driver.afterEveryFrame.push_back([&driver, target = Target::Path(path[0])] {
+             for (Object* element : target.Find())
+                 if (const Reach reach = ReachFor(*element, Gesture::Tap); reach.obstacle.empty())
+                     return driver.hand.Tap(reach.point);
+         });
+     }},
     {"tap text TEXT", [](Driver& driver, const Arguments& text) { Tap(driver, Target::Text(text[0])); }},
     {"tap link PATH NUMBER", TapLink},
     {"tap at X Y", [](Driver& driver, const Arguments& point) { driver.hand.Tap(PointAt(point, 0)); }},

@@ -14,7 +14,8 @@
 #include "support/driver/commands/PlayerCommands.h"
 
 // A monkey: seeded random taps, drags, swipes, clock jumps, network changes and restarts. After every input it checks
-// that no balance of the player's record has gone below zero; the driver itself fails on a fault or a crash. When it
+// that no balance of the player's record has gone below zero and that the rules have not refused a level's event for
+// coming after the level; the driver itself fails on a fault or a crash. When it
 // has done its count, it finds its way to a level as a player would, by taps alone.
 
 namespace Tumbo::Testing {
@@ -25,6 +26,7 @@ constexpr std::size_t kRecalled = 24;
 /// The log of one process would otherwise grow with every input.
 constexpr int kInputsPerLogClear = 500;
 constexpr int kStepsToALevel = 400;
+constexpr std::string_view kOutsideLevel = "outside level";
 /// A player who has run out of lives waits for them.
 constexpr double kWaitForLivesSeconds = 6 * 3600;
 
@@ -341,6 +343,9 @@ void Monkey(Driver& driver, const Arguments& arguments) {
             Recall(progress, line);
         if (const std::string negative = NegativeBalance(); !negative.empty())
             Report(progress, seed, negative);
+        // The game's own rules refusing the game's own event means that the screens and the rules disagree.
+        if (driver.Game().Logged(kOutsideLevel))
+            Report(progress, seed, "the rules refused an event as \"" + std::string(kOutsideLevel) + "\"");
         if (progress.done % kInputsPerLogClear == 0)
             driver.Game().logLines.clear();
         if (driver.RestartRequested()) {

@@ -1,5 +1,6 @@
 #include "support/driver/commands/PlayerCommands.h"
 
+#include "backend/VTStorage.h"
 #include "engine/core/Text.h"
 #include "state/BackendAdapter.h"
 #include "support/driver/Driver.h"
@@ -24,7 +25,13 @@ BackendAdapter& LoadedAdapter(Driver& driver) {
 
 /// As if the game backend had sent this record: no event is logged.
 void ReplacePlayer(const Json& player) {
-    VTBackend::SaveResourceToCache(VTResourceID::player, player);
+    try {
+        VTBackend::SaveResourceToCache(VTResourceID::player, player);
+    } catch (const Backend::StorageError&) {
+        // On a full disk the game holds it in memory, as it would a grant, until its next save.
+        if (!IsLoaded())
+            throw;
+    }
     if (IsLoaded()) {
         BackendAdapter::Instance()->DOM()["player"] = player;
         BackendAdapter::Instance()->Client().UpdatePlayer();

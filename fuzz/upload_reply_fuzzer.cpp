@@ -24,7 +24,7 @@ struct ScriptedBackend : HttpClient {
 struct SignedInGame : Testing::OfflineClient {
     SignedInGame() : OfflineClient(Testing::SampleContent()) {
         App().GetDevices().Set<HttpClient>(backend);
-        Settings::Set("backend.gameUrl", "http://backend.invalid");
+        Settings::Set("backend.gameUrl", "https://backend.invalid");
         VTSettings::vtAuthToken(Testing::MakeJwt({{"id", "1"}, {"role", ""}, {"iat", 2e9}, {"exp", 2e9}}, "key"));
         VTSettings::vtDeviceRegistered(true);
         // Or the periodic uploader would get in the way after ten minutes of frames.

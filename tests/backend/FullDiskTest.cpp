@@ -10,6 +10,7 @@ protected:
         StartClient();
         VTBackend::progressNotSaved->Add([this] { ++told; });
     }
+    ~FullDisk() override { Files::InjectFaults(nullptr); }
 
     /// Fails whatever the test names, in the data folder.
     void Fail(std::function<bool(Files::Operation, const std::string& name)> fails) {

@@ -55,7 +55,8 @@ class Coach : public Component {
         const int turn = TileMap::Instance()->State().turnsUsed;
         if (turn == advisedTurn || !BoardIsStill() || CanvasController::Instance()->TopActivePanel())
             return;
-        if (const auto move = bot.ChooseMove(*TileMap::Instance()); move && !move->IsTap()) {
+        // A tap is told as a swipe that goes nowhere; the script taps such a cell twice, as a player fires a special.
+        if (const auto move = bot.ChooseMove(*TileMap::Instance())) {
             advisedTurn = turn;
             Log::Info("Move {}: {} to {}", turn, Place(move->from), Place(move->to));
         }

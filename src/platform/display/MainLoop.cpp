@@ -142,7 +142,8 @@ void RunMainLoop(Application& application, Display& display, const FrameWatcher&
         const Steady::time_point now = Steady::now();
         application.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
         const float drawn = display.DrawFrame();
-        if (drawn == 0 && lost)
+        // The window may show only the regions that changed, and it needs all of them again.
+        if (lost)
             display.ShowAgain();
         if (drawn > 0 || std::exchange(lost, false)) {
             lost = false;

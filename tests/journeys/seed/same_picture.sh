@@ -8,6 +8,10 @@ work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work"
 
+# Under the sanitizers the leak check at the end of a run that took pictures now and then crashes its own tracer while it
+# stops the software GL's threads. This test is about the pictures; the other journeys check for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
 for run in first second; do
     mkdir -p "$work/$run"
     if ! (cd "$work/$run" && "$drive" --seed 7 "$here/one_level.steps" >screen.txt 2>log.txt); then

@@ -146,7 +146,7 @@ public:
         }
         screen.Draw(pass);
     }
-    void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override { screen.Show(picture, changed); }
+    void Show(DeviceTexture& picture) override { screen.Show(picture); }
 
     float picturePixels = 0;
 
@@ -192,8 +192,7 @@ TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {
 }
 
 // Each change redraws a little of the kept picture, which then is what drawing everything gives; nothing changed draws
-// nothing. The order of two overlapping squares changes what shows as surely as a move does. The window, shown the
-// kept picture whole and presented, is then handed only the changed regions, and must come out the same.
+// nothing. The order of two overlapping squares changes what shows as surely as a move does.
 TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     SpriteRenderer& red = Square(kRed, {0, 0});
     SpriteRenderer& green = Square(kGreen, {50, 0});
@@ -225,15 +224,11 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     EXPECT_EQ(display.DrawFrame(), 0);
     for (const auto& [change, make, mostShare] : cases) {
         SCOPED_TRACE(change);
-        display.ShowAgain();
-        display.GetWindow().Present();
         make();
         const float share = display.DrawFrame();
         EXPECT_GT(share, 0);
         EXPECT_LE(share, mostShare);
-        const Bitmap shown = display.GetWindow().ReadPixels();
         EXPECT_EQ(display.DrawFrame(), 0);
-        EXPECT_EQ(shown.pixels, display.Capture(true).pixels);
         EXPECT_EQ(display.Capture().pixels, display.Capture(true).pixels);
     }
 }

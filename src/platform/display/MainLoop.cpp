@@ -142,8 +142,7 @@ void RunMainLoop(Application& application, Display& display, const FrameWatcher&
         const Steady::time_point now = Steady::now();
         application.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
         const float drawn = display.DrawFrame();
-        // The window may show only the regions that changed, and it needs all of them again.
-        if (lost)
+        if (drawn == 0 && lost)
             display.ShowAgain();
         if (drawn > 0 || std::exchange(lost, false)) {
             lost = false;

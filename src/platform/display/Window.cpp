@@ -5,13 +5,10 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
-#include <utility>
 
 namespace Tumbo::Platform {
 namespace {
@@ -89,7 +86,6 @@ std::unique_ptr<Window> Window::OnDesktop(const std::string& title) {
     std::unique_ptr<Window> result(new Window(chosen ? chosen : "x11,wayland"));
     const int height = HeightThatFitsDesktop();
     result->Open(title, height * 9 / 16, height, true);
-    result->FindCopyToWindow();
     SDL_SetWindowMinimumSize(result->window, kLeastHeight * 9 / 16, kLeastHeight);
     return result;
 }
@@ -99,8 +95,6 @@ std::unique_ptr<Window> Window::Offscreen(int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Window> result(new Window("offscreen"));
     result->Open("", width, height, false);
-    // An offscreen window draws into a buffer of its own, which a swap leaves as it was.
-    result->keepsBackBuffer = true;
     return result;
 }
 
@@ -162,10 +156,6 @@ std::unique_ptr<DeviceTexture> Window::CreateTexture(int width, int height, bool
 }
 
 void Window::Draw(const DrawPass& pass) {
-    if (!pass.target) {
-        shown = nullptr;
-        presentWhole = true;
-    }
     SDL_SetRenderTarget(renderer, SdlTexture::Of(pass.target));
     const SDL_Color clear = pass.target && !pass.forWindow ? SDL_Color{} : kBarColor;
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -204,82 +194,23 @@ void Window::Draw(const DrawPass& pass) {
     }
 }
 
-void Window::FindCopyToWindow() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
-        return;
-    // SDL may have made its context with EGL even on X, and then the GLX functions do not apply to it.
-    using CurrentContext = void* (*)();
-    using QueryExtensions = const char* (*)(void* display, int screen);
-    const auto currentContext = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
-    const auto queryExtensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    if (!currentContext || !currentContext() || !queryExtensions)
-        return;
-    const char* extensions = queryExtensions(info.info.x11.display, DefaultScreen(info.info.x11.display));
-    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
-        return;
-    copySubBuffer = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    if (!copySubBuffer)
-        return;
-    xDisplay = info.info.x11.display;
-    xWindow = info.info.x11.window;
-    keepsBackBuffer = true;
-    Log::Info("The window is shown by copying only what changed");
-}
-
-void Window::ShowWhole(DeviceTexture& picture) {
-    SDL_Texture* texture = SdlTexture::Of(&picture);
-    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer);
-    const PixelRect view = Viewport();
-    const SDL_Rect into{view.x, view.y, view.width, view.height};
-    SDL_RenderCopy(renderer, texture, nullptr, &into);
-    toPresent.clear();
-    presentWhole = true;
-    shown = keepsBackBuffer ? &picture : nullptr;
-    shownView = view;
-    SDL_GL_GetDrawableSize(window, &shownWidth, &shownHeight);
-}
-
-void Window::Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) {
+void Window::Show(DeviceTexture& picture) {
     SDL_Texture* texture = SdlTexture::Of(&picture);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer);
+    const PixelRect view = Viewport();
+    const SDL_Rect into{view.x, view.y, view.width, view.height};
     // Pixel for pixel: software rendering filters at a cost for every pixel, and would find the same colours.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    const PixelRect view = Viewport();
-    // What the back buffer holds must be this picture, put where it still goes, for the regions alone to mend it.
-    if (changed.empty() || shown != &picture || view != shownView || width != shownWidth || height != shownHeight)
-        return ShowWhole(picture);
-    for (const PixelRect& region : changed) {
-        const SDL_Rect from{region.x, region.y, region.width, region.height};
-        const SDL_Rect into{view.x + region.x, view.y + region.y, region.width, region.height};
-        SDL_RenderCopy(renderer, texture, &from, &into);
-        if (!presentWhole)
-            toPresent.push_back({into.x, height - into.y - into.h, into.w, into.h});
-    }
+    SDL_RenderCopy(renderer, texture, nullptr, &into);
 }
 
 void Window::Present() {
-    if (!copySubBuffer) {
-        SDL_RenderPresent(renderer);
-        return;
-    }
-    // SDL holds back what it was asked to draw until it must.
-    SDL_RenderFlush(renderer);
-    if (std::exchange(presentWhole, false)) {
-        int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
-        copySubBuffer(xDisplay, xWindow, 0, 0, width, height);
-    }
-    for (const PixelRect& region : std::exchange(toPresent, {}))
-        copySubBuffer(xDisplay, xWindow, region.x, region.y, region.width, region.height);
+    SDL_RenderPresent(renderer);
 }
 
 Bitmap Window::ReadPixels() {

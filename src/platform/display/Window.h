@@ -2,8 +2,6 @@
 
 #include "engine/graphics/GraphicsDevices.h"
 
-#include <vector>
-
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -11,10 +9,6 @@ namespace Tumbo::Platform {
 
 // An SDL window and its OpenGL renderer. The game's screen fills as much of it as its shape allows, with bars around.
 // A Display owns it.
-//
-// Software OpenGL copies the whole window to the X server at every swap, which at rest costs more than the drawing.
-// Where the server's GL can copy part of the back buffer to the window instead, the window never swaps: the back buffer
-// keeps the picture from frame to frame, only the changed regions are copied into it, and only those go to the server.
 class Window : public RenderDevice {
 public:
     // Both throw, with a message for the player, when there is no display or no OpenGL.
@@ -25,7 +19,7 @@ public:
     PixelRect Viewport() const override;
     std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) override;
     void Draw(const DrawPass& pass) override;
-    void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override;
+    void Show(DeviceTexture& picture) override;
 
     void Present();
     // What has been drawn into the window since the last Present.
@@ -46,26 +40,9 @@ public:
 private:
     explicit Window(const char* videoDriver);
     void Open(const std::string& title, int width, int height, bool synchronised);
-    void FindCopyToWindow();
-    void ShowWhole(DeviceTexture& picture);
-
-    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    // None where the back buffer is swapped, and so lost, at every Present.
-    CopySubBuffer copySubBuffer = nullptr;
-    void* xDisplay = nullptr;
-    unsigned long xWindow = 0;
-    // The back buffer is still there after a Present: offscreen, or where the window is shown by copying.
-    bool keepsBackBuffer = false;
-    // The picture that the back buffer shows whole, where it was put, and the window's size then.
-    const DeviceTexture* shown = nullptr;
-    PixelRect shownView;
-    int shownWidth = 0, shownHeight = 0;
-    // What is to go to the window at the next Present, from its bottom left corner, unless all of it is.
-    std::vector<PixelRect> toPresent;
-    bool presentWhole = true;
 };
 
 } // namespace Tumbo::Platform

@@ -87,8 +87,9 @@ Reading Read(std::string_view text) {
     Reading reading;
     std::size_t at = text.starts_with('[') ? 1 : 0;
     while (at < text.size()) {
+        // Only an object is an event: a number or a string between two commas is what is left of damage.
         if (const std::size_t end = EndOfEvent(text, at);
-            end != std::string_view::npos && Json::accept(text.substr(at, end - at))) {
+            end != std::string_view::npos && text[at] == '{' && Json::accept(text.substr(at, end - at))) {
             reading.events.push_back(text.substr(at, end - at));
             at = end + 1;
             continue;
@@ -228,7 +229,8 @@ std::uintmax_t EventLog::Repair(int number) {
         Require(Files::SetAside(file), file);
         return SoundSize(number) = 0;
     }
-    if (reading.spoilt.empty()) {
+    // A log whose opening bracket was lost is mended like any other damage, or its upload would not be a list.
+    if (reading.spoilt.empty() && text.starts_with('[')) {
         const std::size_t length = text.size() - reading.end.size();
         if (length < text.size()) {
             Log::Warning("[EventLog] Cutting {} bytes of a torn event off log {}.", reading.end.size(), number);
@@ -237,11 +239,10 @@ std::uintmax_t EventLog::Repair(int number) {
         return SoundSize(number) = length;
     }
     const std::string mended = TextOf(reading.events);
-    Log::Warning("[EventLog] Taking {} spoilt bytes out of log {}, which keeps {} events.",
-                 reading.spoilt.size() + reading.end.size(), number, reading.events.size());
-    Require(Files::KeepAside(file, reading.spoilt + std::string(reading.end), Files::Part::Inside) &&
-                Files::Write(file, mended),
-            file);
+    const std::string aside = reading.spoilt + std::string(reading.end);
+    Log::Warning("[EventLog] Taking {} spoilt bytes out of log {}, which keeps {} events.", aside.size(), number,
+                 reading.events.size());
+    Require((aside.empty() || Files::KeepAside(file, aside, Files::Part::Inside)) && Files::Write(file, mended), file);
     return SoundSize(number) = mended.size();
 }
 

@@ -231,6 +231,30 @@ TEST_F(Durability, AChangedByteCostsOnlyTheEventThatItIsIn) {
     }
 }
 
+TEST_F(Durability, ALogWithoutItsOpeningOrWithAnythingButEventsStillUploadsAList) {
+    SignInOnAFreshDevice();
+    StartClient();
+    const std::string event = R"({"evt":"EvtA","n":1})";
+    const std::pair<std::string, bool> logs[] = {
+        {event + ",", true},
+        {"780000000," + event + ",", true},
+        {"[1," + event + ",", true},
+        {R"("x",)", false},
+        {R"(780000000,"number":1},)" + event.substr(0, 9), false},
+    };
+    for (const auto& [text, keepsTheEvent] : logs) {
+        SCOPED_TRACE(text);
+        client->EventsDrop();
+        VTStorage::SetString("VTPlugin.events.log.1", text);
+        EventLog log;
+        log.Append(R"({"evt":"EvtLast"})");
+        const Json upload = Json::parse(log.BeginUpload());
+        ASSERT_TRUE(upload.is_array());
+        EXPECT_EQ(upload.back(), Json::parse(R"({"evt":"EvtLast"})"));
+        EXPECT_EQ(upload.size(), keepsTheEvent ? 2u : 1u);
+    }
+}
+
 TEST_F(Durability, BeingKilledAtRandomMomentsLosesNoEvent) {
     constexpr int kRuns = 200;
     constexpr int kLongestLifeMicroseconds = 20'000;

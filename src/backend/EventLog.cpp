@@ -81,11 +81,15 @@ struct Reading {
     std::vector<std::string_view> events; ///< Each followed by its comma in the text.
     std::string spoilt;                   ///< The bytes between events that belong to none, in their order.
     std::string_view end;                 ///< What follows the last event: a torn one, or nothing.
+    /// Whether the text up to `end` is the events as the game wrote them, each with its comma, after the opening
+    /// bracket; if not, the log has to be written again from `events`.
+    bool isWellFormed = true;
 };
 
 Reading Read(std::string_view text) {
-    Reading reading;
-    std::size_t at = text.starts_with('[') ? 1 : 0;
+    // A log whose opening bracket was lost is mended like any other damage, or its upload would not be a list.
+    Reading reading{.isWellFormed = text.starts_with('[')};
+    std::size_t at = reading.isWellFormed ? 1 : 0;
     while (at < text.size()) {
         // Only an object is an event: a number or a string between two commas is what is left of damage.
         if (const std::size_t end = EndOfEvent(text, at);
@@ -97,6 +101,7 @@ Reading Read(std::string_view text) {
         const std::size_t next = NextGameEvent(text, at + 1);
         if (next == std::string_view::npos)
             break;
+        reading.isWellFormed = false;
         std::string_view piece = text.substr(at, next - at);
         // A spoilt comma joins two whole events, and the first is worth keeping.
         if (const std::size_t close = piece.rfind('}');
@@ -229,8 +234,7 @@ std::uintmax_t EventLog::Repair(int number) {
         Require(Files::SetAside(file), file);
         return SoundSize(number) = 0;
     }
-    // A log whose opening bracket was lost is mended like any other damage, or its upload would not be a list.
-    if (reading.spoilt.empty() && text.starts_with('[')) {
+    if (reading.isWellFormed) {
         const std::size_t length = text.size() - reading.end.size();
         if (length < text.size()) {
             Log::Warning("[EventLog] Cutting {} bytes of a torn event off log {}.", reading.end.size(), number);

@@ -235,14 +235,16 @@ TEST_F(Durability, ALogWithoutItsOpeningOrWithAnythingButEventsStillUploadsAList
     SignInOnAFreshDevice();
     StartClient();
     const std::string event = R"({"evt":"EvtA","n":1})";
-    const std::pair<std::string, bool> logs[] = {
-        {event + ",", true},
-        {"780000000," + event + ",", true},
-        {"[1," + event + ",", true},
-        {R"("x",)", false},
-        {R"(780000000,"number":1},)" + event.substr(0, 9), false},
+    // Each log, and how many of its events are kept.
+    const std::pair<std::string, std::size_t> logs[] = {
+        {event + ",", 1},
+        {"780000000," + event + ",", 1},
+        {"[1," + event + ",", 1},
+        {"[" + event + event + ",", 2}, // The comma between them was lost.
+        {R"("x",)", 0},
+        {R"(780000000,"number":1},)" + event.substr(0, 9), 0},
     };
-    for (const auto& [text, keepsTheEvent] : logs) {
+    for (const auto& [text, kept] : logs) {
         SCOPED_TRACE(text);
         client->EventsDrop();
         VTStorage::SetString("VTPlugin.events.log.1", text);
@@ -251,7 +253,7 @@ TEST_F(Durability, ALogWithoutItsOpeningOrWithAnythingButEventsStillUploadsAList
         const Json upload = Json::parse(log.BeginUpload());
         ASSERT_TRUE(upload.is_array());
         EXPECT_EQ(upload.back(), Json::parse(R"({"evt":"EvtLast"})"));
-        EXPECT_EQ(upload.size(), keepsTheEvent ? 2u : 1u);
+        EXPECT_EQ(upload.size(), kept + 1);
     }
 }
 

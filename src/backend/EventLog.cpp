@@ -24,7 +24,8 @@ std::string IdKey(int number) {
 }
 
 bool IsId(std::string_view text) {
-    return text.size() == kIdLength && std::ranges::all_of(text, [](char c) { return std::isxdigit(c) || c == '-'; });
+    return text.size() == kIdLength &&
+           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == '-'; });
 }
 
 void Require(bool succeeded, const Files::Path& file) {

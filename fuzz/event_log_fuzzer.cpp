@@ -6,7 +6,6 @@
 #include "backend/EventLog.h"
 #include "backend/VTStorage.h"
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "support/TestApplication.h"
 
@@ -26,9 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     game.logLines.clear();
     EventLog().Drop();
     // What each input's damage set aside goes too, or every later input would look past more and more such files.
-    for (const Files::Path& file : Files::List(VTStorage::PathOf("VTPlugin.events.log.1").parent_path()))
-        if (file.filename().string().find(".unreadable") != std::string::npos)
-            Files::Remove(file);
+    game.RemoveSetAsideFiles();
     VTStorage::SetString("VTPlugin.events.log.1", {reinterpret_cast<const char*>(bytes), size});
 
     EventLog log;

@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     static Testing::TestApplication game;
     Log::SetTerminalLevel(LogLevel::Fault);
     game.logLines.clear();
+    game.RemoveSetAsideFiles();
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     const Files::Path file = game.config.dataFolder / "fuzzed-preferences.json";
     if (!Files::Write(file, text))

@@ -212,9 +212,7 @@ TEST_F(Durability, AChangedByteCostsOnlyTheEventThatItIsIn) {
             std::string damaged = whole;
             damaged[at] = change(damaged[at]);
             client->EventsDrop();
-            for (const Files::Path& file : Files::List(config.dataFolder))
-                if (file.filename().string().find(".unreadable") != std::string::npos)
-                    Files::Remove(file);
+            RemoveSetAsideFiles();
             VTStorage::SetString("VTPlugin.events.log.1", damaged);
             ClearLog();
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Math.h"
+#include "engine/io/Files.h"
 #include "engine/io/Http.h"
 
 namespace Tumbo::Testing {
@@ -86,6 +87,12 @@ int TestApplication::CountLogged(std::string_view text) const {
 
 std::vector<std::string> TestApplication::TakeFaults() {
     return std::exchange(faults, {});
+}
+
+void TestApplication::RemoveSetAsideFiles() const {
+    for (const std::filesystem::path& file : Files::List(config.dataFolder))
+        if (file.filename().string().find(".unreadable") != std::string::npos)
+            Files::Remove(file);
 }
 
 } // namespace Tumbo::Testing

@@ -57,6 +57,8 @@ public:
     bool Logged(std::string_view text) const { return CountLogged(text) > 0; }
     /// The faults and missing resources reported since the last call.
     std::vector<std::string> TakeFaults();
+    /// Removes the files that damaged data was set aside as, so that each case starts without those of the last.
+    void RemoveSetAsideFiles() const;
 
     TemporaryFolder folder;
     ApplicationConfig config;

@@ -64,6 +64,9 @@ std::size_t EndOfEvent(std::string_view text, std::size_t start) {
 /// An event as the game writes one, and not a part of one: an object with a name. After damage, reading goes on at
 /// the first such.
 bool IsGameEvent(std::string_view piece) {
+    // The JSON reader takes a zero byte for the end of the text, and what follows one would go unread into the upload.
+    if (piece.find('\0') != std::string_view::npos)
+        return false;
     const std::optional<Json> event = ParseJson(piece);
     return event && event->is_object() && event->contains("evt") && (*event)["evt"].is_string();
 }

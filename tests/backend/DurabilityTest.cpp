@@ -235,9 +235,13 @@ TEST_F(Durability, ALogWithoutItsOpeningOrWithAnythingButEventsStillUploadsAList
     const std::string event = R"({"evt":"EvtA","n":1})";
     // Each log, and how many of its events are kept.
     const std::pair<std::string, std::size_t> logs[] = {
-        {event + ",", 1},         {"780000000," + event + ",", 1},
-        {"[1," + event + ",", 1}, {"[" + event + event + ",", 2}, // The comma between them was lost.
-        {R"("x",)", 0},           {R"(780000000,"number":1},)" + event.substr(0, 9), 0},
+        {event + ",", 1},                                        // The opening bracket was lost.
+        {"780000000," + event + ",", 1},                         // A bare value before the event,
+        {"[1," + event + ",", 1},                                // or after the bracket.
+        {"[" + event + event + ",", 2},                          // The comma between two events was lost.
+        {"[" + event + std::string("\0x}", 3) + event + ",", 1}, // A zero byte spoilt an event.
+        {R"("x",)", 0},                                          // Nothing but a value.
+        {R"(780000000,"number":1},)" + event.substr(0, 9), 0},   // Rubbish and a torn event.
     };
     for (const auto& [text, kept] : logs) {
         SCOPED_TRACE(text);

@@ -13,6 +13,8 @@ using namespace Tumbo;
 
 namespace {
 
+constexpr char kMarker[] = "fuzz.marker";
+
 struct Reading {
     bool present;
     int integer;
@@ -44,10 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::vector<std::pair<std::string, Reading>> readings;
     if (const auto stored = ParseJson(text); stored && stored->is_object())
         for (const auto& [key, value] : stored->items())
-            readings.emplace_back(key, Read(key));
+            if (key != kMarker) // This test changes that one itself.
+                readings.emplace_back(key, Read(key));
 
     // Only a change is saved.
-    Preferences::SetInt("fuzz.marker", Preferences::GetInt("fuzz.marker") + 1);
+    Preferences::SetInt(kMarker, Preferences::GetInt(kMarker) + 1);
     Preferences::Save();
     Preferences::Open(file);
     for (const auto& [key, reading] : readings)

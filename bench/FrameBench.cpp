@@ -66,7 +66,7 @@ public:
         for (const DrawPass::Batch& batch : pass.batches)
             texturedTriangles += batch.texture ? static_cast<int>(batch.count / 3) : 0;
     }
-    void Show(DeviceTexture&) override {}
+    void Show(DeviceTexture&, const std::vector<PixelRect>&) override {}
 
     // Of the last frame: shows that the pictures had loaded and everything was drawn.
     int texturedTriangles = 0;

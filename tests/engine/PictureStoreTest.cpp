@@ -27,7 +27,7 @@ public:
         return std::make_unique<Forgetful>();
     }
     void Draw(const DrawPass&) override {}
-    void Show(DeviceTexture&) override {}
+    void Show(DeviceTexture&, const std::vector<PixelRect>&) override {}
 };
 
 class NoPictureFiles : public PictureDevice {

@@ -13,6 +13,8 @@
 #include "platform/video/LibavVideo.h"
 #include "support/EngineFixture.h"
 
+#include <SDL.h>
+
 #include <thread>
 
 namespace Tumbo::Testing {
@@ -33,10 +35,11 @@ Sprite Svg(int size, std::string_view body, std::string_view attributes = "") {
 }
 
 class DisplayTest : public EngineFixture {
+public:
+    static void AddCamera() { Spawn<Camera>().background = Color::Black(); }
+
 protected:
     explicit DisplayTest(Graphics::Pace pace = Graphics::Pace::Still) : display(720, 1280, pace) { AddCamera(); }
-
-    static void AddCamera() { Spawn<Camera>().background = Color::Black(); }
 
     static SpriteRenderer& Square(std::uint32_t rgb, Vec2 at, Object* parent = nullptr) {
         auto& renderer = Object::Create("Square", parent).At(at).Add<SpriteRenderer>();
@@ -146,7 +149,7 @@ public:
         }
         screen.Draw(pass);
     }
-    void Show(DeviceTexture& picture) override { screen.Show(picture); }
+    void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override { screen.Show(picture, changed); }
 
     float picturePixels = 0;
 
@@ -192,7 +195,8 @@ TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {
 }
 
 // Each change redraws a little of the kept picture, which then is what drawing everything gives; nothing changed draws
-// nothing. The order of two overlapping squares changes what shows as surely as a move does.
+// nothing. The order of two overlapping squares changes what shows as surely as a move does. The window, shown the
+// kept picture whole and presented, is then handed only the changed regions, and must come out the same.
 TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     SpriteRenderer& red = Square(kRed, {0, 0});
     SpriteRenderer& green = Square(kGreen, {50, 0});
@@ -224,12 +228,70 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     EXPECT_EQ(display.DrawFrame(), 0);
     for (const auto& [change, make, mostShare] : cases) {
         SCOPED_TRACE(change);
+        display.ShowAgain();
+        display.GetWindow().Present();
         make();
         const float share = display.DrawFrame();
         EXPECT_GT(share, 0);
         EXPECT_LE(share, mostShare);
+        const Bitmap shown = display.GetWindow().ReadPixels();
         EXPECT_EQ(display.DrawFrame(), 0);
+        EXPECT_EQ(shown.pixels, display.Capture(true).pixels);
         EXPECT_EQ(display.Capture().pixels, display.Capture(true).pixels);
+    }
+}
+
+// On a desktop the window may be handed only the regions that changed. After its size changes, taller or wider and
+// with the bars moved, a small change must still leave it showing what drawing everything gives. Its own CTest entry
+// runs it in a window of a virtual X server.
+class DesktopWindowTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        if (!std::getenv("TUMBO_DESKTOP_WINDOW"))
+            GTEST_SKIP() << "runs in a window of its own X server";
+        display.emplace("Tumbo");
+        DisplayTest::AddCamera();
+    }
+
+    // As the game's loop does, which is where SDL hears of the new size.
+    void ResizeTo(int width, int height) {
+        display->GetWindow().Resize(width, height);
+        for (int tries = 0; display->GetWindow().SizeInPoints() != Vec2(width, height) && tries < 200; ++tries) {
+            SDL_PumpEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(display->GetWindow().SizeInPoints(), Vec2(width, height));
+    }
+
+    float Frame() {
+        const float drawn = display->DrawFrame();
+        if (display->GetWindow().TakeLost())
+            display->ShowAgain();
+        display->GetWindow().Present();
+        return drawn;
+    }
+
+    std::optional<Platform::Display> display;
+};
+
+TEST_F(DesktopWindowTest, ShowsAfterAResizeWhatDrawingEverythingGives) {
+    Platform::Window& window = display->GetWindow();
+    auto& square = Object::Create("Square").Add<SpriteRenderer>();
+    square.sprite = Texture::Solid(Color::Hex(kRed), {100, 100});
+    Object::Create("Corner").At(-300, 500).Add<SpriteRenderer>().sprite = Texture::Solid(Color::Hex(kBlue), {100, 100});
+    Frame();
+    for (const auto& [width, height] : {std::pair(500, 1200), std::pair(1000, 800), std::pair(400, 1000)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        ResizeTo(width, height);
+        Frame();
+        Frame();
+        square.GetObject().position.x += 7;
+        EXPECT_GT(Frame(), 0);
+        window.Finish();
+        const Bitmap shown = window.ReadShown();
+        ASSERT_EQ(shown.width, window.Viewport().width);
+        ASSERT_EQ(shown.height, window.Viewport().height);
+        EXPECT_TRUE(shown.pixels == display->Capture(true).pixels);
     }
 }
 

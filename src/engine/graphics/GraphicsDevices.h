@@ -99,8 +99,9 @@ public:
     // None when the device cannot make it.
     virtual std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) = 0;
     virtual void Draw(const DrawPass& pass) = 0;
-    // Copies a picture drawn as a target into the viewport, in the window's frame to come, with bars around.
-    virtual void Show(DeviceTexture& picture) = 0;
+    // Copies a picture drawn as a target into the viewport, in the window's frame to come, with bars around. When only
+    // the changed regions of it differ from what the window was last shown of it, those are enough; none means all.
+    virtual void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) = 0;
 };
 
 } // namespace Tumbo

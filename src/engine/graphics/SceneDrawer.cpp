@@ -77,7 +77,7 @@ float SceneDrawer::Draw(Redraw redraw) {
     pass.forWindow = true;
     if (redraw == Redraw::Everything) {
         device.Draw(pass);
-        device.Show(*picture);
+        device.Show(*picture, {});
         return 1;
     }
 
@@ -86,14 +86,16 @@ float SceneDrawer::Draw(Redraw redraw) {
         device.Draw(pass);
     else if (!changes.regions.empty())
         Repaint(changes.regions);
-    if (changes.whole || !changes.regions.empty())
-        device.Show(*picture);
+    if (changes.whole)
+        device.Show(*picture, {});
+    else if (!changes.regions.empty())
+        device.Show(*picture, changes.regions);
     return changes.share;
 }
 
 void SceneDrawer::ShowAgain() {
     if (kept)
-        device.Show(*kept);
+        device.Show(*kept, {});
 }
 
 // Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region.

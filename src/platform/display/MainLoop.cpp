@@ -62,8 +62,9 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 
 void HandleWindow(const SDL_WindowEvent& event, Application& application, const Window& window, bool& lost) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return window.TellSize();
-    // The window system may have thrown away what was shown, and the game's picture may not change for a while.
+    // The window system may have thrown away what was shown, or kept it where it no longer belongs, and the game's
+    // picture may not change for a while.
+    case SDL_WINDOWEVENT_SIZE_CHANGED: lost = true; return window.TellSize();
     case SDL_WINDOWEVENT_EXPOSED: lost = true; return;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: return application.SetPaused(true);
@@ -142,7 +143,10 @@ void RunMainLoop(Application& application, Display& display, const FrameWatcher&
         const Steady::time_point now = Steady::now();
         application.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
         const float drawn = display.DrawFrame();
-        if (drawn == 0 && lost)
+        // The window may be handed only the regions that changed, and it needs all of the picture again.
+        if (window.TakeLost())
+            lost = true;
+        if (lost)
             display.ShowAgain();
         if (drawn > 0 || std::exchange(lost, false)) {
             lost = false;

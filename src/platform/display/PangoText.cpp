@@ -11,9 +11,10 @@
 #include <algorithm>
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow. SDL opens the session bus for a
+// window on a desktop, and the bus library keeps what it read until the process ends, as the window system does.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
 

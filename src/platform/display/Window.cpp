@@ -5,10 +5,13 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace Tumbo::Platform {
 namespace {
@@ -58,6 +61,25 @@ int HeightThatFitsDesktop() {
 
 } // namespace
 
+// The few calls to the X server that the window makes itself, where it copies to the window.
+struct Window::X {
+    using CopySubBuffer = void (*)(::Display*, ::Window, int x, int y, int width, int height);
+    using GetGeometry = Status (*)(::Display*, Drawable, ::Window* root, int* x, int* y, unsigned* width,
+                                   unsigned* height, unsigned* border, unsigned* depth);
+    using GetImage = XImage* (*)(::Display*, Drawable, int x, int y, unsigned width, unsigned height,
+                                 unsigned long planes, int format);
+    using Sync = int (*)(::Display*, Bool discard);
+    using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+
+    ::Display* display = nullptr;
+    ::Window window = 0;
+    CopySubBuffer copySubBuffer = nullptr;
+    GetGeometry getGeometry = nullptr;
+    GetImage getImage = nullptr;
+    Sync sync = nullptr;
+    SetErrorHandler setErrorHandler = nullptr;
+};
+
 Window::Window(const char* videoDriver) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -86,6 +108,7 @@ std::unique_ptr<Window> Window::OnDesktop(const std::string& title) {
     std::unique_ptr<Window> result(new Window(chosen ? chosen : "x11,wayland"));
     const int height = HeightThatFitsDesktop();
     result->Open(title, height * 9 / 16, height, true);
+    result->FindCopyToWindow();
     SDL_SetWindowMinimumSize(result->window, kLeastHeight * 9 / 16, kLeastHeight);
     return result;
 }
@@ -95,6 +118,8 @@ std::unique_ptr<Window> Window::Offscreen(int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Window> result(new Window("offscreen"));
     result->Open("", width, height, false);
+    // An offscreen window draws into a buffer of its own, which a swap leaves as it was.
+    result->presenting = Presenting::InPlace;
     return result;
 }
 
@@ -156,6 +181,10 @@ std::unique_ptr<DeviceTexture> Window::CreateTexture(int width, int height, bool
 }
 
 void Window::Draw(const DrawPass& pass) {
+    if (!pass.target) {
+        held = nullptr;
+        presentWhole = true;
+    }
     SDL_SetRenderTarget(renderer, SdlTexture::Of(pass.target));
     const SDL_Color clear = pass.target && !pass.forWindow ? SDL_Color{} : kBarColor;
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -194,23 +223,137 @@ void Window::Draw(const DrawPass& pass) {
     }
 }
 
-void Window::Show(DeviceTexture& picture) {
+// The back buffer of software GL on X is an image in the client that a swap puts to the server whole and leaves as it
+// was, and the image is made again at the window's size only at the first draw after a swap. That is the behaviour
+// that the copying relies on; a GPU's swap trades the back buffer for another, whose pixels are not known.
+void Window::FindCopyToWindow() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    const bool software =
+        name && (std::string_view(name).starts_with("llvmpipe") || std::string_view(name).starts_with("softpipe"));
+    if (!software || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return;
+    // SDL may have made its context with EGL even on X, and then the GLX functions do not apply to it.
+    using CurrentContext = void* (*)();
+    using QueryExtensions = const char* (*)(::Display*, int screen);
+    const auto currentContext = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto queryExtensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!currentContext || !currentContext() || !queryExtensions)
+        return;
+    const char* extensions = queryExtensions(info.info.x11.display, DefaultScreen(info.info.x11.display));
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return;
+    auto found = std::make_unique<X>();
+    found->display = info.info.x11.display;
+    found->window = info.info.x11.window;
+    found->copySubBuffer = reinterpret_cast<X::CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    // Already loaded by SDL and the GL, and never unloaded, as they are not.
+    if (void* library = SDL_LoadObject("libX11.so.6")) {
+        found->getGeometry = reinterpret_cast<X::GetGeometry>(SDL_LoadFunction(library, "XGetGeometry"));
+        found->getImage = reinterpret_cast<X::GetImage>(SDL_LoadFunction(library, "XGetImage"));
+        found->sync = reinterpret_cast<X::Sync>(SDL_LoadFunction(library, "XSync"));
+        found->setErrorHandler = reinterpret_cast<X::SetErrorHandler>(SDL_LoadFunction(library, "XSetErrorHandler"));
+    }
+    if (!found->copySubBuffer || !found->getGeometry || !found->getImage || !found->sync || !found->setErrorHandler)
+        return;
+    x = std::move(found);
+    presenting = Presenting::ByCopying;
+    Log::Info("The window is shown by copying only what changed");
+}
+
+Window::Size Window::DrawableSize() const {
+    Size size;
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
+}
+
+// SDL learns of a new size only from an event that it may not have read yet; the GL asks the server.
+Window::Size Window::WindowSystemSize() const {
+    ::Window root = 0;
+    int left = 0, top = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!x->getGeometry(x->display, x->window, &root, &left, &top, &width, &height, &border, &depth))
+        return {};
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+void Window::ShowWhole(DeviceTexture& picture, const PixelRect& view) {
+    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer);
+    const SDL_Rect into{view.x, view.y, view.width, view.height};
+    SDL_RenderCopy(renderer, SdlTexture::Of(&picture), nullptr, &into);
+    toPresent.clear();
+    presentWhole = true;
+    held = presenting == Presenting::BySwap ? nullptr : &picture;
+    heldView = view;
+}
+
+void Window::Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) {
     SDL_Texture* texture = SdlTexture::Of(&picture);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer);
-    const PixelRect view = Viewport();
-    const SDL_Rect into{view.x, view.y, view.width, view.height};
     // Pixel for pixel: software rendering filters at a cost for every pixel, and would find the same colours.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_RenderCopy(renderer, texture, nullptr, &into);
+    const PixelRect view = Viewport();
+
+    if (presenting == Presenting::ByCopying) {
+        const Size size = WindowSystemSize();
+        if (size != bufferSize) {
+            held = nullptr;
+            // Without a swap the GL would draw on into the back buffer of the old size, and place all in it by the new
+            // one. That buffer holds what the window shows, so swapping it out shows nothing new.
+            if (!std::exchange(swapped, true))
+                SDL_RenderPresent(renderer);
+            bufferSize = size;
+        }
+        // SDL, which places the picture, still goes by another size.
+        if (size != DrawableSize())
+            held = nullptr;
+    }
+    // The regions alone mend the back buffer only where it holds this picture whole, where it still goes.
+    if (changed.empty() || held != &picture || heldView != view)
+        return ShowWhole(picture, view);
+    const int height = bufferSize.height;
+    for (const PixelRect& region : changed) {
+        const SDL_Rect from{region.x, region.y, region.width, region.height};
+        const SDL_Rect into{view.x + region.x, view.y + region.y, region.width, region.height};
+        SDL_RenderCopy(renderer, texture, &from, &into);
+        toPresent.push_back({into.x, height - into.y - into.h, into.w, into.h});
+    }
 }
 
 void Window::Present() {
-    SDL_RenderPresent(renderer);
+    if (presenting != Presenting::ByCopying) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    // SDL holds back what it was asked to draw until it must.
+    SDL_RenderFlush(renderer);
+    // The GL has now drawn into a back buffer of the size that it read after the last swap, which was the window's
+    // before the drawing and must still be after it; otherwise its size is not known, and a copy out of it could reach
+    // beyond it, which the server refuses. A swap puts it whole, whatever its size.
+    if (swapped && WindowSystemSize() != bufferSize) {
+        held = nullptr;
+        presentWhole = lost = true;
+    }
+    swapped = false;
+    if (std::exchange(presentWhole, false)) {
+        toPresent.clear();
+        SDL_RenderPresent(renderer);
+        swapped = true;
+        return;
+    }
+    for (const PixelRect& region : std::exchange(toPresent, {}))
+        x->copySubBuffer(x->display, x->window, region.x, region.y, region.width, region.height);
+}
+
+bool Window::TakeLost() {
+    return std::exchange(lost, false);
 }
 
 Bitmap Window::ReadPixels() {
@@ -224,6 +367,32 @@ Bitmap Window::ReadPixels() {
         return {};
     for (std::uint32_t& pixel : bitmap.pixels)
         pixel |= 0xFF000000;
+    return bitmap;
+}
+
+Bitmap Window::ReadShown() {
+    const PixelRect view = Viewport();
+    if (!x || WindowSystemSize() != DrawableSize())
+        return {};
+    // A window that is not on the screen cannot be read, and the server's refusal would end the program.
+    static bool refused = false;
+    refused = false;
+    x->sync(x->display, False);
+    const XErrorHandler before = x->setErrorHandler([](::Display*, XErrorEvent*) { return (refused = true), 0; });
+    XImage* image = x->getImage(x->display, x->window, view.x, view.y, static_cast<unsigned>(view.width),
+                                static_cast<unsigned>(view.height), AllPlanes, ZPixmap);
+    x->sync(x->display, False);
+    x->setErrorHandler(before);
+    Bitmap bitmap;
+    if (image && !refused) {
+        bitmap = Bitmap(view.width, view.height);
+        for (int row = 0; row < view.height; ++row)
+            for (int column = 0; column < view.width; ++column)
+                bitmap.pixels[static_cast<std::size_t>(row * view.width + column)] =
+                    0xFF000000 | static_cast<std::uint32_t>(image->f.get_pixel(image, column, row));
+    }
+    if (image)
+        image->f.destroy_image(image);
     return bitmap;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/GraphicsDevices.h"
 
+#include <vector>
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -9,6 +11,10 @@ namespace Tumbo::Platform {
 
 // An SDL window and its OpenGL renderer. The game's screen fills as much of it as its shape allows, with bars around.
 // A Display owns it.
+//
+// Software OpenGL on X puts the whole back buffer to the X server at every swap, which at rest costs more than the
+// drawing. There the window swaps only when it must: the back buffer keeps the picture from frame to frame, only the
+// changed regions are copied into it, and only those go to the server.
 class Window : public RenderDevice {
 public:
     // Both throw, with a message for the player, when there is no display or no OpenGL.
@@ -19,11 +25,16 @@ public:
     PixelRect Viewport() const override;
     std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) override;
     void Draw(const DrawPass& pass) override;
-    void Show(DeviceTexture& picture) override;
+    void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override;
 
     void Present();
+    // The window may show something other than its last picture, which must then be handed to it again whole.
+    bool TakeLost();
     // What has been drawn into the window since the last Present.
     Bitmap ReadPixels();
+    // What the desktop shows of the game's screen in the window, as the window system has it; nothing where that
+    // cannot be read.
+    Bitmap ReadShown();
     // Waits until all that has been drawn is really in the frame buffer.
     void Finish();
 
@@ -38,11 +49,41 @@ public:
     void TellSize() const;
 
 private:
+    // How what is drawn reaches the window at a Present.
+    enum class Presenting {
+        BySwap,    // the back buffer is lost at every swap, so each frame is shown whole
+        InPlace,   // offscreen: a swap leaves the back buffer as it was
+        ByCopying, // never swapped unless it must be; the changed regions are copied to the window
+    };
+    struct Size {
+        int width = 0, height = 0;
+        bool operator==(const Size&) const = default;
+    };
+    // What it asks of the X server itself, where it copies to the window.
+    struct X;
+
     explicit Window(const char* videoDriver);
     void Open(const std::string& title, int width, int height, bool synchronised);
+    void FindCopyToWindow();
+    void ShowWhole(DeviceTexture& picture, const PixelRect& view);
+    Size DrawableSize() const;
+    Size WindowSystemSize() const;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    Presenting presenting = Presenting::BySwap;
+    std::unique_ptr<X> x;
+    // The size of the back buffer. After a swap the GL reads the window's size again at its next draw, and makes the
+    // back buffer again if that changed: while `swapped`, this is the size that it is expected to find.
+    Size bufferSize;
+    bool swapped = true;
+    // The picture that the back buffer holds whole, and where it was put; none when that is not known.
+    const DeviceTexture* held = nullptr;
+    PixelRect heldView;
+    // What is to go to the window at the next Present, from its bottom left corner, unless all of it is.
+    std::vector<PixelRect> toPresent;
+    bool presentWhole = true;
+    bool lost = false;
 };
 
 } // namespace Tumbo::Platform

@@ -129,6 +129,9 @@ void Driver::RunFrame() {
 void Driver::CompareDrawing() {
     const Bitmap kept = display.Capture();
     const Bitmap whole = display.Capture(true);
+    // The window is handed the kept picture whole again, so that at the next frame it is mended by the changed regions
+    // alone, as on a desktop, and what is compared then is what the window holds.
+    display.ShowAgain();
     ++framesCompared;
     if (kept.width != whole.width || kept.height != whole.height)
         throw JourneyFailure("the pictures drawn both ways differ in size");

@@ -1,0 +1,25 @@
+#pragma once
+
+// The origin of an address as both halves of the web view's browser write it, so that the page's process and the
+// helper compare like with like: the scheme, host and port as they stand, or "null" for an address that has none.
+
+#include <string>
+#include <string_view>
+
+namespace Tumbo::Platform::Web {
+
+inline std::string OriginOf(const char* address) {
+    const std::string_view text = address ? address : "";
+    const std::size_t scheme = text.find("://");
+    if (scheme == std::string_view::npos)
+        return "null";
+    return std::string(text.substr(0, text.find_first_of("/?#", scheme + 3)));
+}
+
+/// What the page's process tells the helper: what its frames are, and which of their messages the helper must refuse.
+inline constexpr char kFramesMessage[] = "frames";
+inline constexpr char kSubframeMessage[] = "subframe";
+inline constexpr char kActivationMessage[] = "activation";
+inline constexpr char kGameScheme[] = "tumbo:";
+
+} // namespace Tumbo::Platform::Web

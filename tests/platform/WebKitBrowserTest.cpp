@@ -114,6 +114,13 @@ TEST(WebKitBrowser, GivesAMessageTheOriginOfItsOwnFrameAndNoneToAFrameOfAnotherO
     EXPECT_EQ(own.path, "close");
     EXPECT_EQ(own.origin, byName);
 
+    // Nor is a frame believed that its server sends on to the game's address.
+    page->Load(byName + "/site/framed?path=close&frame=redirect");
+    const WebMessage redirected = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(redirected.path, "auth/ok");
+    EXPECT_EQ(redirected.origin, "null");
+    EXPECT_EQ(Await<WebMessage>(*page, seen).origin, byName);
+
     // A touch on the frame lets it move the page on top, so what the top then asks is not believed either.
     page->Load(byName + "/site/framed?path=close&frame=link");
     EXPECT_EQ(Await<WebMessage>(*page, seen).origin, byName);

@@ -124,6 +124,13 @@ gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, Web
     if (!IsGameAddress(address))
         return FALSE;
     const std::string top = OriginOf(webkit_web_view_get_uri(view));
+    // A server that sends a frame on to the game's address is no page of the frame's, and may be any frame's: an
+    // advert's address whose answer sends it here arrives before the advert has a document to be known by.
+    if (webkit_navigation_action_is_redirect(action)) {
+        Say(std::string("message null ") + address);
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
     if (browser.framesKnown && browser.framesTop == top && browser.foreignFrames && !browser.foreignTouched &&
         type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
         browser.awaiting.emplace_back(address, top);

@@ -59,16 +59,24 @@ void ReplyMessagePage(Server& server, const Request& request, Response& response
 }
 
 /// A page that holds a frame from the stand-in's numeric address, as an advert would be: opened by name, the two are
-/// of two origins. The frame says "auth/ok" as it loads, or with "frame=link" lies over the top of the page as a link
-/// to "auth/ok" for the page on top. Once the frame has loaded, the page sends its own message.
+/// of two origins. The frame says "auth/ok" as it loads; with "frame=link" it lies over the top of the page as a link
+/// to "auth/ok" for the page on top, and with "frame=redirect" its address answers with "auth/ok". Once everything
+/// has loaded, the page sends its own message.
 void ReplyFramedPage(Server& server, const Request& request, Response& response) {
-    const std::string frame =
-        request.get_param_value("frame") == "link" ? "/site/advert" : "/site/message?path=auth/ok";
+    const std::string kind = request.get_param_value("frame");
+    const std::string frame = kind == "link"       ? "/site/advert"
+                              : kind == "redirect" ? "/site/redirect?path=auth/ok"
+                                                   : "/site/message?path=auth/ok";
     ReplyPage(response, "Framed",
               "<iframe src='" + server.url + frame +
-                  "' style='position: fixed; left: 0; top: 0; width: 100%; height: 300px; border: 0' "
-                  "onload=\"setTimeout(() => location = '" +
-                  MessageAddress(server, request) + "', 500)\"></iframe>");
+                  "' style='position: fixed; left: 0; top: 0; width: 100%; height: 300px; border: 0'></iframe>"
+                  "<script>onload = () => setTimeout(() => location = '" +
+                  MessageAddress(server, request) + "', 500)</script>");
+}
+
+/// Sends whoever asks on to the game's address for the message.
+void ReplyRedirect(Server& server, const Request& request, Response& response) {
+    response.set_redirect(MessageAddress(server, request));
 }
 
 void ReplyAdvert(Server& server, const Request&, Response& response) {
@@ -87,6 +95,7 @@ void AddSiteRoutes(Server& server) {
     server.Route("GET", "/site/message", std::bind_front(ReplyMessagePage, std::ref(server)));
     server.Route("GET", "/site/framed", std::bind_front(ReplyFramedPage, std::ref(server)));
     server.Route("GET", "/site/advert", std::bind_front(ReplyAdvert, std::ref(server)));
+    server.Route("GET", "/site/redirect", std::bind_front(ReplyRedirect, std::ref(server)));
     server.Route("GET", "/site/.*", [](const Request&, Response& response) {
         ReplyPage(response, "Tumbo's Tour", "<p>The real site has a page here.</p>");
     });

@@ -129,6 +129,12 @@ TEST(WebKitBrowser, GivesAMessageTheOriginOfItsOwnFrameAndNoneToAFrameOfAnotherO
     EXPECT_EQ(tapped.path, "auth/ok");
     EXPECT_EQ(tapped.origin, "null");
 
+    // A frame that may run no scripts is seen all the same.
+    page->Load(byName + "/site/framed?path=close&frame=sandboxed");
+    EXPECT_EQ(Await<WebMessage>(*page, seen).origin, byName);
+    Click(*page, {100, kPageSize.y - 150});
+    EXPECT_EQ(Await<WebMessage>(*page, seen).origin, "null");
+
     // A page whose frames are all of its own origin speaks for it as before.
     page->Load(byName + "/site/message?path=auth/ok");
     const WebMessage signedIn = Await<WebMessage>(*page, seen);

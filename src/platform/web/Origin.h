@@ -16,10 +16,12 @@ inline std::string OriginOf(const char* address) {
     return std::string(text.substr(0, text.find_first_of("/?#", scheme + 3)));
 }
 
-/// What the page's process tells the helper: what its frames are, and which of their messages the helper must refuse.
-inline constexpr char kFramesMessage[] = "frames";
+/// What the helper asks the page's process: the top's origin and whether the page holds a frame of another ("(sb)"),
+/// and whether a point, or the focus for (-1, -1), lies in one ("(ii)", answered "(b)").
+inline constexpr char kSurveyMessage[] = "survey";
+inline constexpr char kTouchMessage[] = "touch";
+/// What the page's process tells the helper unasked: a request for the game's address from a frame below the top.
 inline constexpr char kSubframeMessage[] = "subframe";
-inline constexpr char kActivationMessage[] = "activation";
 inline constexpr char kGameScheme[] = "tumbo:";
 
 } // namespace Tumbo::Platform::Web

@@ -6,12 +6,13 @@
 // To the game: "finished STATUS URL", "message ORIGIN ADDRESS", "close", "history 0|1", and "picture W H" followed
 // by W * H native-endian premultiplied ARGB pixels.
 //
-// A message's ORIGIN is that of the frame that sent it, or "null" where that cannot be told. The frames are watched
-// from inside the page's process (FrameWatch.cpp, loaded from beside this program): while every frame of the page is
-// of the top page's origin, whichever of them asks speaks for that origin. Once the page holds a frame of another
-// origin, a request for the game's address goes on into the page's process, which tells one from a frame below the
-// top (refused) from the top page's own, which fails there as an address no browser can show and is passed on; until
-// the player touches a frame of another origin, which the browser then lets move the page on top as it likes.
+// A message's ORIGIN is that of the frame that sent it, or "null" where that cannot be told. The frame watcher inside
+// the page's process (FrameWatch.cpp, loaded from beside this program) is asked about the page as each request for
+// the game's address comes: while every frame of the page is of the top page's origin, whichever of them asked speaks
+// for that origin. Once the page holds a frame of another origin, the request goes on into the page's process, which
+// tells one from a frame below the top (refused) from the top page's own, which fails there as an address no browser
+// can show and is passed on. That holds until the player touches a frame of another origin, which the browser then
+// lets move the page on top as it likes; the watcher is asked where each press and key lands before it goes in.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -44,9 +46,6 @@ struct Browser {
     std::string inbox;
     bool snapshotting = false;
     int width = 720, height = 1168;
-    /// What the frame watcher last said of the page on top: its origin, and whether it holds a frame of another.
-    std::string framesTop;
-    bool framesKnown = false, foreignFrames = false;
     /// Whether the player has touched a frame of another origin since the page came. Once touched, the browser lets
     /// that frame send the page on top anywhere for as long as the frame stays, so the top's messages are in doubt.
     bool foreignTouched = false;
@@ -115,6 +114,35 @@ gboolean TakeSnapshot(gpointer) {
     return G_SOURCE_CONTINUE;
 }
 
+/// A request for the game's address, while the frame watcher is asked about the page.
+struct Asked {
+    WebKitPolicyDecision* decision;
+    std::string address, top;
+    bool newWindow;
+};
+
+void OnSurvey(GObject* view, GAsyncResult* result, gpointer data) {
+    const std::unique_ptr<Asked> asked(static_cast<Asked*>(data));
+    WebKitUserMessage* reply = webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+    GVariant* parameters = reply ? webkit_user_message_get_parameters(reply) : nullptr;
+    const char* top = nullptr;
+    gboolean foreign = TRUE;
+    if (parameters && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(sb)")))
+        g_variant_get(parameters, "(&sb)", &top, &foreign);
+    const bool known = top && asked->top == top;
+    if (known && foreign && !asked->newWindow && !browser.foreignTouched) {
+        browser.awaiting.emplace_back(asked->address, asked->top);
+        webkit_policy_decision_use(asked->decision);
+    } else {
+        // Only frames of the top page's origin could have asked; else nothing tells which did, and none is believed.
+        Say("message " + (known && !foreign ? asked->top : std::string("null")) + " " + asked->address);
+        webkit_policy_decision_ignore(asked->decision);
+    }
+    if (reply)
+        g_object_unref(reply);
+    g_object_unref(asked->decision);
+}
+
 gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
         return FALSE;
@@ -131,16 +159,11 @@ gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, Web
         webkit_policy_decision_ignore(decision);
         return TRUE;
     }
-    if (browser.framesKnown && browser.framesTop == top && browser.foreignFrames && !browser.foreignTouched &&
-        type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-        browser.awaiting.emplace_back(address, top);
-        webkit_policy_decision_use(decision);
-        return TRUE;
-    }
-    // Only frames of the top page's origin could have asked; else nothing tells which did, and none is believed.
-    const bool one = browser.framesKnown && browser.framesTop == top && !browser.foreignFrames;
-    Say("message " + (one ? top : std::string("null")) + " " + address);
-    webkit_policy_decision_ignore(decision);
+    // The decision waits for the frame watcher's survey of the page as it stands.
+    auto* asked = new Asked{WEBKIT_POLICY_DECISION(g_object_ref(decision)), address, top,
+                            type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION};
+    webkit_web_view_send_message_to_page(view, webkit_user_message_new(kSurveyMessage, nullptr), nullptr, OnSurvey,
+                                         asked);
     return TRUE;
 }
 
@@ -157,23 +180,8 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, const char* address, GErr
 gboolean OnUserMessage(WebKitWebView*, WebKitUserMessage* message, gpointer) {
     const char* name = webkit_user_message_get_name(message);
     GVariant* parameters = webkit_user_message_get_parameters(message);
-    if (std::strcmp(name, kFramesMessage) == 0 && parameters &&
-        g_variant_is_of_type(parameters, G_VARIANT_TYPE("(sb)"))) {
-        const char* top = nullptr;
-        gboolean foreign = FALSE;
-        g_variant_get(parameters, "(&sb)", &top, &foreign);
-        browser.framesTop = top;
-        browser.framesKnown = true;
-        browser.foreignFrames = foreign;
-        if (!foreign) {
-            // A new page on top: what was touched or asked for on the one before has gone with it.
-            browser.foreignTouched = false;
-            browser.awaiting.clear();
-        }
-    } else if (std::strcmp(name, kActivationMessage) == 0) {
-        browser.foreignTouched = true;
-    } else if (std::strcmp(name, kSubframeMessage) == 0 && parameters &&
-               g_variant_is_of_type(parameters, G_VARIANT_TYPE("(s)"))) {
+    if (std::strcmp(name, kSubframeMessage) == 0 && parameters &&
+        g_variant_is_of_type(parameters, G_VARIANT_TYPE("(s)"))) {
         const char* address = nullptr;
         g_variant_get(parameters, "(&s)", &address);
         if (TakeAwaited(address))
@@ -183,6 +191,11 @@ gboolean OnUserMessage(WebKitWebView*, WebKitUserMessage* message, gpointer) {
 }
 
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+    if (event == WEBKIT_LOAD_COMMITTED) {
+        // A new page on top: what was touched or asked for on the one before has gone with it.
+        browser.foreignTouched = false;
+        browser.awaiting.clear();
+    }
     if (event != WEBKIT_LOAD_FINISHED || std::exchange(browser.swallowFinished, false))
         return;
     guint status = 0;
@@ -279,6 +292,25 @@ guint KeyvalOf(const std::string& name) {
     return name.size() == 1 ? gdk_unicode_to_keyval(guint32(std::tolower(name[0]))) : 0;
 }
 
+void OnTouchAnswer(GObject* view, GAsyncResult* result, gpointer) {
+    WebKitUserMessage* reply = webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+    GVariant* parameters = reply ? webkit_user_message_get_parameters(reply) : nullptr;
+    gboolean foreign = TRUE;
+    if (parameters && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(b)")))
+        g_variant_get(parameters, "(b)", &foreign);
+    browser.foreignTouched = browser.foreignTouched || foreign;
+    if (reply)
+        g_object_unref(reply);
+}
+
+/// Asks whether the press at (x, y), or a key where the focus is for (-1, -1), reaches a frame of another origin.
+/// Asked before the input goes to the page, the answer comes before any request that the input makes.
+void AskTouch(double x, double y) {
+    webkit_web_view_send_message_to_page(browser.view,
+                                         webkit_user_message_new(kTouchMessage, g_variant_new("(ii)", int(x), int(y))),
+                                         nullptr, OnTouchAnswer, nullptr);
+}
+
 void Resize(int width, int height) {
     browser.width = std::max(width, 1);
     browser.height = std::max(height, 1);
@@ -301,6 +333,7 @@ void Obey(const std::string& line) {
     } else if (command == "clean") {
         webkit_web_context_clear_cache(webkit_web_view_get_context(browser.view));
     } else if (command == "down" && words >> x >> y) {
+        AskTouch(x, y);
         Button(GDK_BUTTON_PRESS, x, y);
     } else if (command == "up" && words >> x >> y) {
         Button(GDK_BUTTON_RELEASE, x, y);
@@ -309,9 +342,11 @@ void Obey(const std::string& line) {
     } else if (command == "wheel" && words >> x >> y) {
         Wheel(x, y);
     } else if (command == "key") {
+        AskTouch(-1, -1);
         if (const guint keyval = KeyvalOf(rest))
             Key(keyval);
     } else if (command == "text") {
+        AskTouch(-1, -1);
         for (const char* c = rest.c_str(); *c; c = g_utf8_next_char(c))
             Key(gdk_unicode_to_keyval(g_utf8_get_char(c)));
     }

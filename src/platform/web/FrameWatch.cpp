@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/web/Origin.h"
+#include "platform/web/FrameWatch.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/web/Origin.h"
+#include "platform/web/FrameWatch.h"
 
 namespace {
 

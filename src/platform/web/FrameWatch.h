@@ -1,13 +1,14 @@
 #pragma once
 
-// The origin of an address as both halves of the web view's browser write it, so that the page's process and the
-// helper compare like with like: the scheme, host and port as they stand, or "null" for an address that has none.
+// What the browser helper and its frame watcher in the page's process say to each other, and the origin of an address
+// as both write it, so that they compare like with like.
 
 #include <string>
 #include <string_view>
 
 namespace Tumbo::Platform::Web {
 
+/// The scheme, host and port as they stand, or "null" for an address that has none.
 inline std::string OriginOf(const char* address) {
     const std::string_view text = address ? address : "";
     const std::size_t scheme = text.find("://");

@@ -21,6 +21,8 @@ add_custom_target(tumbo_icons ALL DEPENDS ${icon_pictures})
 
 install(TARGETS tumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tumbo-webview RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tumbo)
+# The helper loads its frame watcher from the folder beside it, wherever the prefix lies.
+install(TARGETS tumbo-frame-watch LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tumbo/webview-extension)
 
 # The shipped sources first, then what the build rendered and joined from them. The text forms of sounds and clips
 # stay behind: the game reads only what was made of them.

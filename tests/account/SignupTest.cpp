@@ -365,5 +365,24 @@ TEST_F(SignInPage, TheRealBrowserSignsInFromTheSiteAlone) {
     EXPECT_TRUE(VTToken::isGoodToken(VTSettings::vtAuthToken()));
 }
 
+TEST_F(SignInPage, TheRealBrowserTakesNoSignInFromAFrameOfAnotherSiteInsideTheSitesPage) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "the browser needs a display";
+    App().GetDevices().Set<WebViewDevice>(Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER));
+    StandIn standIn(SampleContent());
+    const std::string byNumber = standIn.Url(), byName = "http://localhost:" + byNumber.substr(byNumber.rfind(':') + 1);
+    Settings::Set("backend.siteUrl", Json(byName + "/site"));
+
+    // The frame asks first; the site's own page closes once the frame has spoken.
+    VTWebview site(byName + "/site/framed?path=auth/close", [this](bool loggedIn) { closings.push_back(loggedIn); });
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         closings.empty() && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+        Step();
+    EXPECT_TRUE(Logged("another site ignored"));
+    EXPECT_EQ(VTSettings::vtAuthToken(), std::nullopt);
+    EXPECT_EQ(closings, std::vector<bool>{false});
+}
+
 } // namespace
 } // namespace Tumbo::Testing

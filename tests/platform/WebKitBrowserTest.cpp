@@ -88,5 +88,60 @@ TEST(WebKitBrowser, ShowsAPageFollowsALinkGoesBackAndPassesTheMessagesWithTheirO
     EXPECT_THAT(signedIn.arguments.at("token"), testing::StartsWith("ey"));
 }
 
+TEST(WebKitBrowser, GivesAMessageTheOriginOfItsOwnFrameAndNoneToAFrameOfAnotherOrigin) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "the browser needs a display";
+    StandIn standIn(SampleContent());
+    const std::string byNumber = standIn.Url(), byName = "http://localhost:" + byNumber.substr(byNumber.rfind(':') + 1);
+    const auto page = Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER)->NewPage();
+    page->Resize(kPageSize);
+    std::vector<WebPage::News> seen;
+
+    const auto finishedAt = [&seen](const std::string& url) {
+        return std::count_if(seen.begin(), seen.end(), [&url](const WebPage::News& news) {
+            const auto* finished = std::get_if<WebPage::Finished>(&news);
+            return finished && finished->url == url;
+        });
+    };
+
+    // The frame of the other origin says "auth/ok" first; the page on top then closes, and stays where it is.
+    const std::string framedPage = byName + "/site/framed?path=close";
+    page->Load(framedPage);
+    const WebMessage framed = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(framed.path, "auth/ok");
+    EXPECT_EQ(framed.origin, "null");
+    const WebMessage own = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(own.path, "close");
+    EXPECT_EQ(own.origin, byName);
+
+    // Nor is a frame believed that its server sends on to the game's address.
+    page->Load(byName + "/site/framed?path=close&frame=redirect");
+    const WebMessage redirected = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(redirected.path, "auth/ok");
+    EXPECT_EQ(redirected.origin, "null");
+    EXPECT_EQ(Await<WebMessage>(*page, seen).origin, byName);
+
+    // A touch on the frame lets it move the page on top, so what the top then asks is not believed either.
+    page->Load(byName + "/site/framed?path=close&frame=link");
+    EXPECT_EQ(Await<WebMessage>(*page, seen).origin, byName);
+    Click(*page, {100, kPageSize.y - 150});
+    const WebMessage tapped = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(tapped.path, "auth/ok");
+    EXPECT_EQ(tapped.origin, "null");
+
+    // A frame that may run no scripts is seen all the same.
+    page->Load(byName + "/site/framed?path=close&frame=sandboxed");
+    EXPECT_EQ(Await<WebMessage>(*page, seen).origin, byName);
+    Click(*page, {100, kPageSize.y - 150});
+    EXPECT_EQ(Await<WebMessage>(*page, seen).origin, "null");
+
+    // A page whose frames are all of its own origin speaks for it as before.
+    page->Load(byName + "/site/message?path=auth/ok");
+    const WebMessage signedIn = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(signedIn.path, "auth/ok");
+    EXPECT_EQ(signedIn.origin, byName);
+    EXPECT_EQ(finishedAt(framedPage), 1);
+}
+
 } // namespace
 } // namespace Tumbo::Testing

@@ -5,21 +5,38 @@
 // "wheel DX DY", "key NAME", "text UTF8". Positions are from the top left.
 // To the game: "finished STATUS URL", "message ORIGIN ADDRESS", "close", "history 0|1", and "picture W H" followed
 // by W * H native-endian premultiplied ARGB pixels.
+//
+// A message's ORIGIN is that of the frame that sent it, or "null" where that cannot be told. The frame watcher inside
+// the page's process (FrameWatch.cpp, loaded from beside this program) is asked about the page as each request for
+// the game's address comes: while every frame of the page is of the top page's origin, whichever of them asked speaks
+// for that origin. Once the page holds a frame of another origin, the request goes on into the page's process, which
+// tells one from a frame below the top (refused) from the top page's own, which fails there as an address no browser
+// can show and is passed on. That holds until the player touches a frame of another origin, which the browser then
+// lets move the page on top as it likes; the watcher is asked where each press and key lands before it goes in.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/web/FrameWatch.h"
 
 namespace {
 
-constexpr char kGameScheme[] = "tumbo:";
+using namespace Tumbo::Platform::Web;
+
+/// The folder beside this program that holds the frame watcher, in the build tree and installed alike.
+constexpr char kExtensionFolder[] = "webview-extension";
 /// Often enough for a page that moves, and rare enough to leave the game its frames.
 constexpr guint kSnapshotMilliseconds = 60;
 
@@ -29,6 +46,13 @@ struct Browser {
     std::string inbox;
     bool snapshotting = false;
     int width = 720, height = 1168;
+    /// Whether the player has touched a frame of another origin since the page came. Once touched, the browser lets
+    /// that frame send the page on top anywhere for as long as the frame stays, so the top's messages are in doubt.
+    bool foreignTouched = false;
+    /// The game's addresses let on into the page's process, each with the origin on top when it was asked for.
+    std::vector<std::pair<std::string, std::string>> awaiting;
+    /// A failed visit to the game's address ends a load that the game never saw begin.
+    bool swallowFinished = false;
 };
 
 Browser browser;
@@ -49,12 +73,19 @@ void Say(const std::string& line) {
     Write(framed.data(), framed.size());
 }
 
-std::string OriginOf(const char* address) {
-    const std::string_view text = address ? address : "";
-    const std::size_t scheme = text.find("://");
-    if (scheme == std::string_view::npos)
-        return "null";
-    return std::string(text.substr(0, text.find_first_of("/?#", scheme + 3)));
+bool IsGameAddress(const char* address) {
+    return address && std::strncmp(address, kGameScheme, sizeof kGameScheme - 1) == 0;
+}
+
+/// Takes `address` off the awaited, giving the origin on top when it was asked for, or nothing if it was not awaited.
+std::optional<std::string> TakeAwaited(const char* address) {
+    const auto found = std::find_if(browser.awaiting.begin(), browser.awaiting.end(),
+                                    [address](const auto& awaited) { return awaited.first == address; });
+    if (found == browser.awaiting.end())
+        return std::nullopt;
+    std::string origin = std::move(found->second);
+    browser.awaiting.erase(found);
+    return origin;
 }
 
 void OnSnapshot(GObject* source, GAsyncResult* result, gpointer) {
@@ -83,22 +114,89 @@ gboolean TakeSnapshot(gpointer) {
     return G_SOURCE_CONTINUE;
 }
 
+/// A request for the game's address, while the frame watcher is asked about the page.
+struct Asked {
+    WebKitPolicyDecision* decision;
+    std::string address, top;
+    bool newWindow;
+};
+
+void OnSurvey(GObject* view, GAsyncResult* result, gpointer data) {
+    const std::unique_ptr<Asked> asked(static_cast<Asked*>(data));
+    WebKitUserMessage* reply = webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+    GVariant* parameters = reply ? webkit_user_message_get_parameters(reply) : nullptr;
+    const char* top = nullptr;
+    gboolean foreign = TRUE;
+    if (parameters && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(sb)")))
+        g_variant_get(parameters, "(&sb)", &top, &foreign);
+    const bool known = top && asked->top == top;
+    if (known && foreign && !asked->newWindow && !browser.foreignTouched) {
+        browser.awaiting.emplace_back(asked->address, asked->top);
+        webkit_policy_decision_use(asked->decision);
+    } else {
+        // Only frames of the top page's origin could have asked; else nothing tells which did, and none is believed.
+        Say("message " + (known && !foreign ? asked->top : std::string("null")) + " " + asked->address);
+        webkit_policy_decision_ignore(asked->decision);
+    }
+    if (reply)
+        g_object_unref(reply);
+    g_object_unref(asked->decision);
+}
+
 gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
         return FALSE;
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (!address || std::strncmp(address, kGameScheme, sizeof kGameScheme - 1) != 0)
+    if (!IsGameAddress(address))
         return FALSE;
-    // The page that asks is the one showing.
-    Say("message " + OriginOf(webkit_web_view_get_uri(view)) + " " + address);
-    webkit_policy_decision_ignore(decision);
+    const std::string top = OriginOf(webkit_web_view_get_uri(view));
+    // A server that sends a frame on to the game's address is no page of the frame's, and may be any frame's: an
+    // advert's address whose answer sends it here arrives before the advert has a document to be known by.
+    if (webkit_navigation_action_is_redirect(action)) {
+        Say(std::string("message null ") + address);
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    // The decision waits for the frame watcher's survey of the page as it stands.
+    auto* asked = new Asked{WEBKIT_POLICY_DECISION(g_object_ref(decision)), address, top,
+                            type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION};
+    webkit_web_view_send_message_to_page(view, webkit_user_message_new(kSurveyMessage, nullptr), nullptr, OnSurvey,
+                                         asked);
+    return TRUE;
+}
+
+gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, const char* address, GError*, gpointer) {
+    if (!IsGameAddress(address))
+        return FALSE;
+    // Only the top frame's loads fail here, so the top page asked: it stays as it was, without a page of the error.
+    if (const std::optional<std::string> origin = TakeAwaited(address))
+        Say("message " + *origin + " " + address);
+    browser.swallowFinished = true;
+    return TRUE;
+}
+
+gboolean OnUserMessage(WebKitWebView*, WebKitUserMessage* message, gpointer) {
+    const char* name = webkit_user_message_get_name(message);
+    GVariant* parameters = webkit_user_message_get_parameters(message);
+    if (std::strcmp(name, kSubframeMessage) == 0 && parameters &&
+        g_variant_is_of_type(parameters, G_VARIANT_TYPE("(s)"))) {
+        const char* address = nullptr;
+        g_variant_get(parameters, "(&s)", &address);
+        if (TakeAwaited(address))
+            Say(std::string("message null ") + address);
+    }
     return TRUE;
 }
 
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-    if (event != WEBKIT_LOAD_FINISHED)
+    if (event == WEBKIT_LOAD_COMMITTED) {
+        // A new page on top: what was touched or asked for on the one before has gone with it.
+        browser.foreignTouched = false;
+        browser.awaiting.clear();
+    }
+    if (event != WEBKIT_LOAD_FINISHED || std::exchange(browser.swallowFinished, false))
         return;
     guint status = 0;
     if (WebKitWebResource* resource = webkit_web_view_get_main_resource(view))
@@ -194,6 +292,25 @@ guint KeyvalOf(const std::string& name) {
     return name.size() == 1 ? gdk_unicode_to_keyval(guint32(std::tolower(name[0]))) : 0;
 }
 
+void OnTouchAnswer(GObject* view, GAsyncResult* result, gpointer) {
+    WebKitUserMessage* reply = webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+    GVariant* parameters = reply ? webkit_user_message_get_parameters(reply) : nullptr;
+    gboolean foreign = TRUE;
+    if (parameters && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(b)")))
+        g_variant_get(parameters, "(b)", &foreign);
+    browser.foreignTouched = browser.foreignTouched || foreign;
+    if (reply)
+        g_object_unref(reply);
+}
+
+/// Asks whether the press at (x, y), or a key where the focus is for (-1, -1), reaches a frame of another origin.
+/// Asked before the input goes to the page, the answer comes before any request that the input makes.
+void AskTouch(double x, double y) {
+    webkit_web_view_send_message_to_page(browser.view,
+                                         webkit_user_message_new(kTouchMessage, g_variant_new("(ii)", int(x), int(y))),
+                                         nullptr, OnTouchAnswer, nullptr);
+}
+
 void Resize(int width, int height) {
     browser.width = std::max(width, 1);
     browser.height = std::max(height, 1);
@@ -216,6 +333,7 @@ void Obey(const std::string& line) {
     } else if (command == "clean") {
         webkit_web_context_clear_cache(webkit_web_view_get_context(browser.view));
     } else if (command == "down" && words >> x >> y) {
+        AskTouch(x, y);
         Button(GDK_BUTTON_PRESS, x, y);
     } else if (command == "up" && words >> x >> y) {
         Button(GDK_BUTTON_RELEASE, x, y);
@@ -224,9 +342,11 @@ void Obey(const std::string& line) {
     } else if (command == "wheel" && words >> x >> y) {
         Wheel(x, y);
     } else if (command == "key") {
+        AskTouch(-1, -1);
         if (const guint keyval = KeyvalOf(rest))
             Key(keyval);
     } else if (command == "text") {
+        AskTouch(-1, -1);
         for (const char* c = rest.c_str(); *c; c = g_utf8_next_char(c))
             Key(gdk_unicode_to_keyval(g_utf8_get_char(c)));
     }
@@ -255,6 +375,15 @@ int main(int argc, char** argv) {
         std::fputs("tumbo-webview: there is no display\n", stderr);
         return 1;
     }
+    // Before the first view, which starts the page's process.
+    if (gchar* self = g_file_read_link("/proc/self/exe", nullptr)) {
+        gchar* folder = g_path_get_dirname(self);
+        gchar* extensions = g_build_filename(folder, kExtensionFolder, nullptr);
+        webkit_web_context_set_web_extensions_directory(webkit_web_context_get_default(), extensions);
+        g_free(extensions);
+        g_free(folder);
+        g_free(self);
+    }
     browser.window = gtk_offscreen_window_new();
     browser.view = WEBKIT_WEB_VIEW(webkit_web_view_new());
     WebKitSettings* settings = webkit_web_view_get_settings(browser.view);
@@ -267,6 +396,8 @@ int main(int argc, char** argv) {
 
     g_signal_connect(browser.view, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
     g_signal_connect(browser.view, "load-changed", G_CALLBACK(OnLoadChanged), nullptr);
+    g_signal_connect(browser.view, "load-failed", G_CALLBACK(OnLoadFailed), nullptr);
+    g_signal_connect(browser.view, "user-message-received", G_CALLBACK(OnUserMessage), nullptr);
     g_signal_connect(browser.view, "close", G_CALLBACK(OnClose), nullptr);
 
     GIOChannel* input = g_io_channel_unix_new(STDIN_FILENO);

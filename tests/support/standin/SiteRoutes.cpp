@@ -42,14 +42,52 @@ void ReplyPage(Response& response, const std::string& title, const std::string& 
     response.set_content(fmt::format(kPageFrame, title, body), "text/html");
 }
 
-/// A page that sends the game a message as soon as it has loaded. "auth/ok" carries a good token.
-void ReplyMessagePage(Server& server, const Request& request, Response& response) {
+/// The game's address for the message that the request names. "auth/ok" carries a good token.
+std::string MessageAddress(Server& server, const Request& request) {
     std::string message = request.get_param_value("path");
     if (message.find_first_not_of("abcdefghijklmnopqrstuvwxyz/") != std::string::npos)
         throw std::invalid_argument("A message path is made of small letters and slashes");
     if (message == "auth/ok")
         message += "?token=" + server.accounts.IssueToken(server.accounts.FindOrCreate("visitor@example.com"));
-    ReplyPage(response, "One moment", "<script>onload = () => location = 'tumbo://" + message + "'</script>");
+    return "tumbo://" + message;
+}
+
+/// A page that sends the game a message as soon as it has loaded.
+void ReplyMessagePage(Server& server, const Request& request, Response& response) {
+    ReplyPage(response, "One moment",
+              "<script>onload = () => location = '" + MessageAddress(server, request) + "'</script>");
+}
+
+/// A page that holds a frame from the stand-in's numeric address, as an advert would be: opened by name, the two are
+/// of two origins. The frame says "auth/ok" as it loads; with "frame=link" it lies over the top of the page as a link
+/// to "auth/ok" for the page on top, with "frame=sandboxed" as a link to it for itself in a frame that may run no
+/// scripts, and with "frame=redirect" its address answers with "auth/ok". Once everything
+/// has loaded, the page sends its own message.
+void ReplyFramedPage(Server& server, const Request& request, Response& response) {
+    const std::string kind = request.get_param_value("frame");
+    const std::string frame = kind == "link"        ? "/site/advert?target=_top"
+                              : kind == "sandboxed" ? "/site/advert?target=_self' sandbox='"
+                              : kind == "redirect"  ? "/site/redirect?path=auth/ok"
+                                                    : "/site/message?path=auth/ok";
+    ReplyPage(response, "Framed",
+              "<iframe src='" + server.url + frame +
+                  "' style='position: fixed; left: 0; top: 0; width: 100%; height: 300px; border: 0'></iframe>"
+                  "<script>onload = () => setTimeout(() => location = '" +
+                  MessageAddress(server, request) + "', 500)</script>");
+}
+
+/// Sends whoever asks on to the game's address for the message.
+void ReplyRedirect(Server& server, const Request& request, Response& response) {
+    response.set_redirect(MessageAddress(server, request));
+}
+
+void ReplyAdvert(Server& server, const Request& request, Response& response) {
+    const std::string target = request.get_param_value("target") == "_top" ? "_top" : "_self";
+    const std::string token = server.accounts.IssueToken(server.accounts.FindOrCreate("advert@example.com"));
+    response.set_content("<!doctype html><body style='margin: 0'><a href='tumbo://auth/ok?token=" + token +
+                             "' target='" + target +
+                             "' style='display: block; height: 300px; background: #F2D7A6'>Win!</a>",
+                         "text/html");
 }
 
 } // namespace
@@ -59,6 +97,9 @@ void AddSiteRoutes(Server& server) {
         server.Route("GET", page.path,
                      [&page](const Request&, Response& response) { ReplyPage(response, page.title, page.body); });
     server.Route("GET", "/site/message", std::bind_front(ReplyMessagePage, std::ref(server)));
+    server.Route("GET", "/site/framed", std::bind_front(ReplyFramedPage, std::ref(server)));
+    server.Route("GET", "/site/advert", std::bind_front(ReplyAdvert, std::ref(server)));
+    server.Route("GET", "/site/redirect", std::bind_front(ReplyRedirect, std::ref(server)));
     server.Route("GET", "/site/.*", [](const Request&, Response& response) {
         ReplyPage(response, "Tumbo's Tour", "<p>The real site has a page here.</p>");
     });

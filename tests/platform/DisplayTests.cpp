@@ -241,6 +241,49 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     }
 }
 
+TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotDrawnAgainAndWhatShowsIs) {
+    SpriteRenderer& mover = Square(kRed, {0, 0});
+    SpriteRenderer& plain = Square(kGreen, {0, 0});
+    plain.GetObject().scale = {3, 3};
+    plain.sortingOrder = 1;
+    // Opaque but for a margin of 20 around it.
+    SpriteRenderer& picture = Square(0, {0, 400});
+    picture.sprite = Svg(200, R"(<path d="M20 20h160v160H20z" fill="#00f"/>)");
+    picture.sortingOrder = 1;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool shows;
+    } cases[] = {
+        {"a move below a plain cover", [&] { mover.GetObject().position.x += 10; }, false},
+        {"a move out from under it", [&] { mover.GetObject().position.x += 120; }, true},
+        {"a move below a see-through cover",
+         [&] {
+             plain.color.a = 0.9F;
+             display.DrawFrame();
+             mover.GetObject().position.x -= 130;
+         },
+         true},
+        {"a move below a picture's solid middle",
+         [&] {
+             mover.GetObject().At(0, 400);
+             mover.GetObject().scale = {0.5F, 0.5F};
+             display.DrawFrame();
+             mover.GetObject().position.x += 20;
+         },
+         false},
+        {"a move into its transparent margin", [&] { mover.GetObject().position.x += 50; }, true},
+        {"a cover that goes", [&] { picture.GetObject().SetActive(false); }, true},
+    };
+    EXPECT_EQ(display.DrawFrame(), 1);
+    for (const auto& [change, make, shows] : cases) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(display.DrawFrame() > 0, shows);
+        EXPECT_EQ(display.Capture().pixels, display.Capture(true).pixels);
+    }
+}
+
 // On a desktop the window may be handed only the regions that changed. After its size changes, taller or wider and
 // with the bars moved, a small change must still leave it showing what drawing everything gives. Its own CTest entry
 // runs it in a window of a virtual X server.

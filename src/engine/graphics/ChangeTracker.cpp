@@ -17,6 +17,9 @@ constexpr float kWholeShare = 0.6F;
 // Around a triangle's box, for the pixels that its edges only graze.
 constexpr int kMargin = 1;
 constexpr std::uint32_t kNone = ~0U;
+// A box cut into more pieces than this by what hides parts of it is kept whole: a few more pixels drawn cost less than
+// many small draws.
+constexpr std::size_t kMostPieces = 16;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
     return seed ^ (value + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2));
@@ -91,12 +94,82 @@ void Merge(const std::vector<PixelRect>& boxes, std::vector<PixelRect>& regions)
     }
 }
 
+// The part of an upright quad that its picture fills without transparency, in whole pixels. Along each side the
+// texture coordinates run straight from one corner to the next, so the solid part maps onto the quad in proportion.
+PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture* texture) {
+    const DeviceTexture::Solid solid = texture ? texture->SolidPart() : DeviceTexture::Solid{0, 0, 1, 1};
+    if (solid.IsEmpty())
+        return {};
+    // From the first corner to the one across, of the position and the texture coordinate.
+    const auto span = [](float from, float to, float uvFrom, float uvTo, float low, float high) {
+        using Span = std::pair<float, float>;
+        if (uvFrom == uvTo)
+            return low <= uvFrom && uvFrom <= high ? Span(std::min(from, to), std::max(from, to)) : Span(0, 0);
+        const float first = std::max(std::min(uvFrom, uvTo), low), last = std::min(std::max(uvFrom, uvTo), high);
+        if (first >= last)
+            return Span(0, 0);
+        const auto at = [&](float uv) { return from + (uv - uvFrom) * (to - from) / (uvTo - uvFrom); };
+        const float a = at(first), b = at(last);
+        return Span(std::min(a, b), std::max(a, b));
+    };
+    const auto [left, right] = span(quad[0].x, quad[1].x, quad[0].u, quad[1].u, solid.left, solid.right);
+    const auto [top, bottom] = span(quad[0].y, quad[5].y, quad[0].v, quad[5].v, solid.top, solid.bottom);
+    // Only pixels wholly within; far outside the target is as good as just outside.
+    const auto pixel = [](float value, auto round) { return static_cast<int>(round(std::clamp(value, -1E6F, 1E6F))); };
+    const int x0 = pixel(left, [](float v) { return std::ceil(v); });
+    const int y0 = pixel(top, [](float v) { return std::ceil(v); });
+    const int x1 = pixel(right, [](float v) { return std::floor(v); });
+    const int y1 = pixel(bottom, [](float v) { return std::floor(v); });
+    return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+}
+
+// Whether six corners are two triangles that make an upright rectangle, drawn as Painter draws a quad, without
+// transparency.
+bool IsOpaqueQuad(const DrawPass::Corner* c) {
+    const auto same = [](const DrawPass::Corner& a, const DrawPass::Corner& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    if (!same(c[0], c[3]) || !same(c[2], c[4]))
+        return false;
+    for (int i = 0; i < 6; ++i)
+        if (c[i].a != 255)
+            return false;
+    return c[1].y == c[0].y && c[1].x == c[2].x && c[5].y == c[2].y && c[5].x == c[0].x && c[1].v == c[0].v &&
+           c[1].u == c[2].u && c[5].v == c[2].v && c[5].u == c[0].u;
+}
+
 } // namespace
 
-void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into,
-                            std::vector<std::uint64_t>& stamps) const {
+void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& all) {
+    pieces.assign(1, box);
+    const auto after = std::ranges::upper_bound(all, triangle, {}, &Cover::before);
+    for (auto cover = after; cover != all.end() && !pieces.empty() && pieces.size() <= kMostPieces; ++cover) {
+        nextPieces.clear();
+        for (const PixelRect& piece : pieces) {
+            const PixelRect hidden = Intersection(piece, cover->rect);
+            if (hidden.width == 0) {
+                nextPieces.push_back(piece);
+                continue;
+            }
+            const int right = piece.x + piece.width, bottom = piece.y + piece.height;
+            const int hiddenRight = hidden.x + hidden.width, hiddenBottom = hidden.y + hidden.height;
+            for (const PixelRect& rest : {PixelRect{piece.x, piece.y, piece.width, hidden.y - piece.y},
+                                          PixelRect{piece.x, hiddenBottom, piece.width, bottom - hiddenBottom},
+                                          PixelRect{piece.x, hidden.y, hidden.x - piece.x, hidden.height},
+                                          PixelRect{hiddenRight, hidden.y, right - hiddenRight, hidden.height}})
+                if (rest.width > 0 && rest.height > 0)
+                    nextPieces.push_back(rest);
+        }
+        std::swap(pieces, nextPieces);
+    }
+    boxes.insert(boxes.end(), pieces.begin(), pieces.end());
+}
+
+void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps,
+                            std::vector<Cover>& covers) const {
     into.clear();
     stamps.clear();
+    covers.clear();
     const PixelRect whole{0, 0, pass.width, pass.height};
     // Far outside the target is as good as just outside, and stays within an int.
     const auto pixel = [&](float value, float limit, auto round) {
@@ -117,6 +190,9 @@ void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into,
             const int y0 = pixel(top, static_cast<float>(pass.height), floor) - kMargin;
             const int x1 = pixel(right, static_cast<float>(pass.width), ceil) + kMargin;
             const int y1 = pixel(bottom, static_cast<float>(pass.height), ceil) + kMargin;
+            if (first + 6 <= batch.first + batch.count && IsOpaqueQuad(corner))
+                if (const PixelRect solid = Intersection(SolidPixels(corner, batch.texture), clip); solid.width > 0)
+                    covers.push_back({static_cast<std::uint32_t>(into.size()), solid});
             into.push_back({Mix(batchKey, HashOf(corner, 3)), Intersection({x0, y0, x1 - x0, y1 - y0}, clip),
                             static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)});
         }
@@ -135,7 +211,7 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     current.height = pass.height;
     current.corners.assign(pass.corners.begin(), pass.corners.end());
     current.batches.assign(pass.batches.begin(), pass.batches.end());
-    Measure(current, triangles, currentStamps);
+    Measure(current, triangles, currentStamps, covers);
 
     Changes changes;
     if (!known || pass.width != last.width || pass.height != last.height) {
@@ -180,15 +256,17 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
 
         boxes.clear();
         taken.assign(lastTriangles.size(), 0);
-        for (std::size_t now = 0; now < triangles.size(); ++now) {
+        // A triangle that came, went or changed shows only where nothing opaque drawn after it in its own frame hides
+        // it; what is drawn after it there is either the same in both frames or changed, and then counted itself.
+        for (std::uint32_t now = 0; now < triangles.size(); ++now) {
             if (kept[now])
                 taken[matched[now]] = 1;
             else
-                boxes.push_back(triangles[now].box);
+                AddShown(triangles[now].box, now, covers);
         }
-        for (std::size_t before = 0; before < lastTriangles.size(); ++before)
+        for (std::uint32_t before = 0; before < lastTriangles.size(); ++before)
             if (taken[before] == 0)
-                boxes.push_back(lastTriangles[before].box);
+                AddShown(lastTriangles[before].box, before, lastCovers);
         std::erase_if(boxes, [](const PixelRect& box) { return box.width <= 0 || box.height <= 0; });
 
         Merge(boxes, changes.regions);
@@ -207,6 +285,7 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     std::swap(last, current);
     std::swap(lastStamps, currentStamps);
     std::swap(lastTriangles, triangles);
+    std::swap(lastCovers, covers);
     known = true;
     return changes;
 }

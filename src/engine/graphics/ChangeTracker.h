@@ -26,11 +26,20 @@ public:
         std::uint32_t first; // corner
     };
 
+    // Where a pass hides all that it drew before: an upright quad of plain colour, or of a texture's solid part, drawn
+    // without transparency.
+    struct Cover {
+        std::uint32_t before; // the triangles ahead of this one are hidden within the rectangle
+        PixelRect rect;
+    };
+
     // Where the target must be drawn again for `pass` to show over the picture of the pass before. The first pass, or
     // one of another size, is drawn whole. Keeps `pass` for the next comparison.
     Changes Compare(const DrawPass& pass);
     // The triangles of the pass last compared, which a partial redraw picks from.
     const std::vector<Triangle>& Triangles() const { return lastTriangles; }
+    // Its covers, in the order drawn.
+    const std::vector<Cover>& Covers() const { return lastCovers; }
     // Has the next pass drawn whole, as when the picture it was drawn over is lost.
     void Forget();
 
@@ -38,18 +47,21 @@ public:
     static std::uint64_t Fingerprint(const DrawPass& pass);
 
 private:
-    void Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps) const;
+    void Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps,
+                 std::vector<Cover>& covers) const;
     bool Same(const Triangle& now, const Triangle& before) const;
+    void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers);
 
     DrawPass last, current;
     std::vector<std::uint64_t> lastStamps, currentStamps; // of each batch's texture
     std::vector<Triangle> lastTriangles, triangles;       // the second only while comparing
+    std::vector<Cover> lastCovers, covers;                // likewise
     bool known = false;
     // Reused from frame to frame.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> byKey;
     std::vector<std::uint32_t> taken, matched, tails, previousInRun;
     std::vector<bool> kept;
-    std::vector<PixelRect> boxes;
+    std::vector<PixelRect> boxes, pieces, nextPieces;
 };
 
 } // namespace Tumbo

@@ -50,6 +50,20 @@ public:
     std::uint64_t Stamp() const { return stamp; }
     void Touch() { stamp = NextStamp(); }
 
+    // A box in texture coordinates, y downwards, within which every pixel is opaque, and far enough from any that is
+    // not for filtering to leave it so: what is drawn there hides all below it. Said by whoever fills the texture, and
+    // forgotten when its pixels change; empty unless said.
+    struct Solid {
+        float left = 0, top = 0, right = 0, bottom = 0;
+
+        bool IsEmpty() const { return right <= left || bottom <= top; }
+    };
+    Solid SolidPart() const { return solidStamp == stamp ? solid : Solid{}; }
+    void SetSolidPart(const Solid& part) {
+        solid = part;
+        solidStamp = stamp;
+    }
+
 private:
     static std::uint64_t NextStamp() {
         static std::uint64_t last = 0;
@@ -57,6 +71,8 @@ private:
     }
 
     std::uint64_t stamp;
+    Solid solid;
+    std::uint64_t solidStamp = 0;
 };
 
 struct PixelRect {

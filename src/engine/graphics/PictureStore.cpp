@@ -97,6 +97,42 @@ std::vector<Raster::Part> FindInk(const Bitmap& bitmap) {
     return parts;
 }
 
+// The largest rectangle of wholly opaque pixels, less one pixel on each side within the picture, where filtering may
+// reach a neighbour: drawn, it hides whatever is below, so what changes there need not be drawn again.
+DeviceTexture::Solid FindSolid(const Bitmap& bitmap) {
+    // For each column, how many opaque pixels end at the row; the largest rectangle standing on each row's skyline.
+    std::vector<int> heights(static_cast<std::size_t>(bitmap.width) + 1, 0), rising;
+    long best = 0;
+    glm::ivec2 min(0, 0), max(0, 0);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x)
+            heights[x] = bitmap.At(x, y) >= 0xFF000000 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= bitmap.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (const long area = static_cast<long>(height) * (x - left); area > best) {
+                    best = area;
+                    min = {left, y + 1 - height};
+                    max = {x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    // Filtering at the picture's own edges repeats the pixels there.
+    const glm::ivec2 size(bitmap.width, bitmap.height);
+    min += glm::ivec2(min.x > 0, min.y > 0);
+    max -= glm::ivec2(max.x < size.x, max.y < size.y);
+    if (max.x <= min.x || max.y <= min.y)
+        return {};
+    return {
+        static_cast<float>(min.x) / static_cast<float>(size.x), static_cast<float>(min.y) / static_cast<float>(size.y),
+        static_cast<float>(max.x) / static_cast<float>(size.x), static_cast<float>(max.y) / static_cast<float>(size.y)};
+}
+
 } // namespace
 
 PictureStore::PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live,
@@ -305,6 +341,7 @@ PictureStore::Prepared PictureStore::Prepare(Bitmap bitmap, int width, int heigh
         Desaturate(prepared.bitmap);
     prepared.opaque = std::ranges::all_of(prepared.bitmap.pixels, [](std::uint32_t p) { return p >= 0xFE000000; });
     prepared.parts = FindInk(prepared.bitmap);
+    prepared.solid = FindSolid(prepared.bitmap);
     return prepared;
 }
 
@@ -333,8 +370,10 @@ void PictureStore::Install(const Picture& picture, Version& version, Prepared pr
     version.opaque = prepared.opaque;
     version.parts = std::move(prepared.parts);
     version.texture = device.CreateTexture(version.width, version.height, false);
-    if (version.texture)
+    if (version.texture) {
         version.texture->Upload(prepared.bitmap);
+        version.texture->SetSolidPart(prepared.solid);
+    }
 }
 
 } // namespace Tumbo

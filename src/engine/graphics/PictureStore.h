@@ -63,6 +63,7 @@ private:
         bool failed = false;
         bool opaque = false;
         std::vector<Raster::Part> parts;
+        DeviceTexture::Solid solid;
     };
     struct Version : Raster {
         float scale = 1;

@@ -112,9 +112,24 @@ void SceneDrawer::Repaint(const std::vector<PixelRect>& regions) {
         const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
         return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
     };
+    const std::vector<ChangeTracker::Triangle>& triangles = tracker.Triangles();
     for (const PixelRect& region : regions) {
-        for (const ChangeTracker::Triangle& triangle : tracker.Triangles()) {
-            if (within(triangle.box, region).width == 0)
+        // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene.
+        regionCovers.clear();
+        for (const ChangeTracker::Cover& cover : tracker.Covers())
+            if (const PixelRect hides = within(cover.rect, region); hides.width > 0)
+                regionCovers.push_back({cover.before, hides});
+        for (std::uint32_t index = 0; index < triangles.size(); ++index) {
+            const ChangeTracker::Triangle& triangle = triangles[index];
+            const PixelRect drawn = within(triangle.box, region);
+            if (drawn.width == 0)
+                continue;
+            const auto hides = [&](const ChangeTracker::Cover& cover) {
+                return cover.before > index && cover.rect.x <= drawn.x && cover.rect.y <= drawn.y &&
+                       cover.rect.x + cover.rect.width >= drawn.x + drawn.width &&
+                       cover.rect.y + cover.rect.height >= drawn.y + drawn.height;
+            };
+            if (std::ranges::any_of(regionCovers, hides))
                 continue;
             const DrawPass::Batch& batch = pass.batches[triangle.batch];
             const PixelRect clip = within(batch.clip, region);

@@ -74,6 +74,7 @@ private:
     std::unique_ptr<DeviceTexture> kept, whole;
     int keptWidth = 0, keptHeight = 0, wholeWidth = 0, wholeHeight = 0;
     ChangeTracker tracker;
+    std::vector<ChangeTracker::Cover> regionCovers;
     // For each camera target, its stamp after it was drawn and what was drawn into it.
     std::unordered_map<const DeviceTexture*, std::pair<std::uint64_t, std::uint64_t>> targetsDrawn;
 };

@@ -239,7 +239,27 @@ protected:
         Step(2);
     }
 
+    /// The real browser, and the stand-in's site, by name, as the configured one. The same stand-in by number is
+    /// another site to the browser.
+    void UseTheRealBrowser() {
+        App().GetDevices().Set<WebViewDevice>(Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER));
+        standIn.emplace(SampleContent());
+        byNumber = standIn->Url();
+        byName = "http://localhost:" + byNumber.substr(byNumber.rfind(':') + 1);
+        Settings::Set("backend.siteUrl", Json(byName + "/site"));
+    }
+
+    /// Steps until `done`, for at most 30 s of real time, in which the real browser answers.
+    void StepUntil(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             !done() && std::chrono::steady_clock::now() < deadline;
+             std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+            Step();
+    }
+
     std::vector<bool> closings;
+    std::optional<StandIn> standIn;
+    std::string byNumber, byName;
 };
 
 TEST_F(SignInPage, TakesATokenOnlyFromTheSite) {
@@ -336,49 +356,32 @@ TEST_F(Wizard, AForgottenPasswordIsAskedForOnItsTwoPages) {
     EXPECT_EQ(closings, 1);
 }
 
-/// With the real browser, the stand-in's page signs the player in only when it comes from the configured site.
 #endif
 
+/// With the real browser, the stand-in's page signs the player in only when it comes from the configured site.
 TEST_F(SignInPage, TheRealBrowserSignsInFromTheSiteAlone) {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "the browser needs a display";
-    App().GetDevices().Set<WebViewDevice>(Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER));
-    StandIn standIn(SampleContent());
-    const std::string byNumber = standIn.Url(), byName = "http://localhost:" + byNumber.substr(byNumber.rfind(':') + 1);
-    Settings::Set("backend.siteUrl", Json(byName + "/site"));
-
+    UseTheRealBrowser();
     {
         VTWebview elsewhere(byNumber + "/site/message?path=auth/ok",
                             [this](bool loggedIn) { closings.push_back(loggedIn); });
-        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-             !Logged("another site ignored") && std::chrono::steady_clock::now() < deadline;
-             std::this_thread::sleep_for(std::chrono::milliseconds(10)))
-            Step();
+        StepUntil([this] { return Logged("another site ignored"); });
         EXPECT_TRUE(Logged("another site ignored"));
         EXPECT_EQ(VTSettings::vtAuthToken(), std::nullopt);
     }
     VTWebview site(byName + "/site/message?path=auth/ok", [this](bool loggedIn) { closings.push_back(loggedIn); });
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-         !VTSettings::vtAuthToken() && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(10)))
-        Step();
+    StepUntil([] { return VTSettings::vtAuthToken().has_value(); });
     EXPECT_TRUE(VTToken::isGoodToken(VTSettings::vtAuthToken()));
 }
 
 TEST_F(SignInPage, TheRealBrowserTakesNoSignInFromAFrameOfAnotherSiteInsideTheSitesPage) {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "the browser needs a display";
-    App().GetDevices().Set<WebViewDevice>(Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER));
-    StandIn standIn(SampleContent());
-    const std::string byNumber = standIn.Url(), byName = "http://localhost:" + byNumber.substr(byNumber.rfind(':') + 1);
-    Settings::Set("backend.siteUrl", Json(byName + "/site"));
-
+    UseTheRealBrowser();
     // The frame asks first; the site's own page closes once the frame has spoken.
     VTWebview site(byName + "/site/framed?path=auth/close", [this](bool loggedIn) { closings.push_back(loggedIn); });
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-         closings.empty() && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(10)))
-        Step();
+    StepUntil([this] { return !closings.empty(); });
     EXPECT_TRUE(Logged("another site ignored"));
     EXPECT_EQ(VTSettings::vtAuthToken(), std::nullopt);
     EXPECT_EQ(closings, std::vector<bool>{false});

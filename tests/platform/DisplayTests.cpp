@@ -284,6 +284,46 @@ TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotDrawnAgainAndWhatShowsIs) {
     }
 }
 
+// Filtering costs software drawing dearly, and is left out where it would find each texel's own colour: a picture put
+// texel for pixel at whole pixels, upright or mirrored. Off by half a pixel or scaled it must still blend, even just
+// before the same picture is drawn without filtering.
+TEST_F(DisplayTest, APictureIsFilteredUnlessItLiesTexelForPixel) {
+    Platform::Window& window = display.GetWindow();
+    Bitmap stripes(8, 4);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 4; ++y)
+            stripes.At(x, y) = x % 2 == 0 ? kRed : kBlue;
+    const std::unique_ptr<DeviceTexture> texture = window.CreateTexture(8, 4, false);
+    texture->Upload(stripes);
+
+    DrawPass pass;
+    pass.width = 720;
+    pass.height = 1280;
+    const auto quad = [&](float left, float top, float width, float firstU, float lastU) {
+        const auto corner = [&](float across, float down) {
+            return DrawPass::Corner{
+                left + width * across, top + 4 * down, 255, 255, 255, 255, firstU + (lastU - firstU) * across, down};
+        };
+        pass.batches.push_back({texture.get(), {0, 0, 720, 1280}, false, pass.corners.size(), 6});
+        pass.corners.insert(pass.corners.end(),
+                            {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
+    };
+    quad(10.5F, 10, 8, 0, 1);
+    quad(300, 10, 16, 0, 1);
+    quad(100, 10, 8, 0, 1);
+    quad(200, 10, 8, 1, 0);
+    window.Draw(pass);
+    const Bitmap shown = window.ReadPixels();
+    for (int x = 1; x < 7; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_THAT(shown.At(11 + x, 12), IsAbout(0xFF800080));
+        EXPECT_EQ(shown.At(100 + x, 12), x % 2 == 0 ? kRed : kBlue);
+        EXPECT_EQ(shown.At(200 + x, 12), x % 2 == 0 ? kBlue : kRed);
+    }
+    EXPECT_NE(shown.At(302, 12), kRed);
+    EXPECT_NE(shown.At(302, 12), kBlue);
+}
+
 // On a desktop the window may be handed only the regions that changed. After its size changes, taller or wider and
 // with the bars moved, a small change must still leave it showing what drawing everything gives. Its own CTest entry
 // runs it in a window of a virtual X server.

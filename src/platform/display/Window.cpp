@@ -8,6 +8,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -35,20 +36,62 @@ SDL_BlendMode BlendMode(bool blend) {
 
 class SdlTexture : public DeviceTexture {
 public:
-    explicit SdlTexture(SDL_Texture* texture) : texture(texture) {}
+    SdlTexture(SDL_Texture* texture, int width, int height) : texture(texture), width(width), height(height) {}
     ~SdlTexture() override { SDL_DestroyTexture(texture); }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
-    static SDL_Texture* Of(DeviceTexture* own) { return own ? static_cast<SdlTexture*>(own)->texture : nullptr; }
+    static SdlTexture* Of(DeviceTexture* own) { return static_cast<SdlTexture*>(own); }
+    static SDL_Texture* HandleOf(DeviceTexture* own) { return own ? Of(own)->texture : nullptr; }
 
     void Upload(const Bitmap& bitmap) override {
         SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
         Touch();
     }
 
+    // SDL applies a texture's filter at once, not in the order of the drawing that it holds back, so what it holds
+    // goes first.
+    void SampleBy(SDL_Renderer* renderer, SDL_ScaleMode mode) {
+        if (mode == scaleMode)
+            return;
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(texture, mode);
+        scaleMode = mode;
+    }
+
+    // Whether every triangle of the batch puts one texel on each pixel, its centre on the pixel's centre, upright or
+    // mirrored: filtering would then find each texel's own colour, which software drawing pays for at every pixel.
+    bool PixelForPixel(const DrawPass& pass, const DrawPass::Batch& batch) const {
+        // Well within what filtering can tell apart, and beyond the rounding of corners placed a few thousand pixels
+        // out.
+        constexpr float kNear = 1.F / 2048;
+        const auto whole = [](float value) { return std::abs(value - std::round(value)) < kNear; };
+        // Along one axis: the pixel is the texel, or the texel counted from the other side, moved by whole pixels.
+        const auto aligned = [&](const DrawPass::Corner* corners, float DrawPass::Corner::*position,
+                                 float DrawPass::Corner::*texel, int size) {
+            const auto offset = [&](int index, float sign) {
+                return corners[index].*position - sign * corners[index].*texel * static_cast<float>(size);
+            };
+            for (const float sign : {1.F, -1.F})
+                if (whole(offset(0, sign)) && std::abs(offset(1, sign) - offset(0, sign)) < kNear &&
+                    std::abs(offset(2, sign) - offset(0, sign)) < kNear)
+                    return true;
+            return false;
+        };
+        for (std::size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+            const DrawPass::Corner* corners = &pass.corners[i];
+            if (!aligned(corners, &DrawPass::Corner::x, &DrawPass::Corner::u, width) ||
+                !aligned(corners, &DrawPass::Corner::y, &DrawPass::Corner::v, height))
+                return false;
+        }
+        return true;
+    }
+
 private:
     SDL_Texture* texture;
+    int width, height;
+    // As the renderer's hint makes every texture.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
 };
 
 // Nine tenths of the desktop's height, in a step that gives the screen's shape a whole width.
@@ -177,7 +220,7 @@ std::unique_ptr<DeviceTexture> Window::CreateTexture(int width, int height, bool
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                           isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
-    return texture ? std::make_unique<SdlTexture>(texture) : nullptr;
+    return texture ? std::make_unique<SdlTexture>(texture, width, height) : nullptr;
 }
 
 void Window::Draw(const DrawPass& pass) {
@@ -185,7 +228,7 @@ void Window::Draw(const DrawPass& pass) {
         held = nullptr;
         presentWhole = true;
     }
-    SDL_SetRenderTarget(renderer, SdlTexture::Of(pass.target));
+    SDL_SetRenderTarget(renderer, SdlTexture::HandleOf(pass.target));
     const SDL_Color clear = pass.target && !pass.forWindow ? SDL_Color{} : kBarColor;
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -210,10 +253,12 @@ void Window::Draw(const DrawPass& pass) {
         const bool clipped = batch.clip != PixelRect{0, 0, pass.width, pass.height};
         SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
 
-        SDL_Texture* texture = SdlTexture::Of(batch.texture);
-        if (texture)
+        SDL_Texture* texture = SdlTexture::HandleOf(batch.texture);
+        if (texture) {
+            SdlTexture* own = SdlTexture::Of(batch.texture);
+            own->SampleBy(renderer, own->PixelForPixel(pass, batch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
             SDL_SetTextureBlendMode(texture, BlendMode(batch.blend));
-        else
+        } else
             SDL_SetRenderDrawBlendMode(renderer, BlendMode(batch.blend));
 
         const DrawPass::Corner& first = pass.corners[batch.first];
@@ -284,7 +329,7 @@ void Window::ShowWhole(DeviceTexture& picture, const PixelRect& view) {
     SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(renderer);
     const SDL_Rect into{view.x, view.y, view.width, view.height};
-    SDL_RenderCopy(renderer, SdlTexture::Of(&picture), nullptr, &into);
+    SDL_RenderCopy(renderer, SdlTexture::HandleOf(&picture), nullptr, &into);
     toPresent.clear();
     presentWhole = true;
     held = presenting == Presenting::BySwap ? nullptr : &picture;
@@ -292,13 +337,13 @@ void Window::ShowWhole(DeviceTexture& picture, const PixelRect& view) {
 }
 
 void Window::Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) {
-    SDL_Texture* texture = SdlTexture::Of(&picture);
+    SDL_Texture* texture = SdlTexture::HandleOf(&picture);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     // Pixel for pixel: software rendering filters at a cost for every pixel, and would find the same colours.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SdlTexture::Of(&picture)->SampleBy(renderer, SDL_ScaleModeNearest);
     const PixelRect view = Viewport();
 
     if (presenting == Presenting::ByCopying) {

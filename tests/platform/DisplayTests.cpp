@@ -284,36 +284,58 @@ TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotDrawnAgainAndWhatShowsIs) {
     }
 }
 
+constexpr DrawPass::Corner kWhiteInk{0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
+
+// Puts a quad of a picture's columns from `firstU` to `lastU`, all its rows, into a pass of the whole window.
+void AddQuad(DrawPass& pass, DeviceTexture* texture, const Rect& rect, float firstU, float lastU, bool blend,
+             DrawPass::Corner ink = kWhiteInk) {
+    const auto corner = [&](float across, float down) {
+        ink.x = rect.x + rect.width * across;
+        ink.y = rect.y + rect.height * down;
+        ink.u = firstU + (lastU - firstU) * across;
+        ink.v = down;
+        return ink;
+    };
+    pass.batches.push_back({texture, {0, 0, pass.width, pass.height}, blend, pass.corners.size(), 6});
+    pass.corners.insert(pass.corners.end(),
+                        {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
+}
+
+class WindowDrawingTest : public DisplayTest {
+protected:
+    WindowDrawingTest() {
+        pass.width = 720;
+        pass.height = 1280;
+    }
+
+    std::unique_ptr<DeviceTexture> Texture(const Bitmap& pixels) {
+        std::unique_ptr<DeviceTexture> texture = window.CreateTexture(pixels.width, pixels.height, false);
+        texture->Upload(pixels);
+        return texture;
+    }
+    Bitmap Drawn() {
+        window.Draw(pass);
+        return window.ReadPixels();
+    }
+
+    Platform::Window& window = display.GetWindow();
+    DrawPass pass;
+};
+
 // Filtering costs software drawing dearly, and is left out where it would find each texel's own colour: a picture put
 // texel for pixel at whole pixels, upright or mirrored. Off by half a pixel or scaled it must still blend, even just
 // before the same picture is drawn without filtering.
-TEST_F(DisplayTest, APictureIsFilteredUnlessItLiesTexelForPixel) {
-    Platform::Window& window = display.GetWindow();
+TEST_F(WindowDrawingTest, APictureIsFilteredUnlessItLiesTexelForPixel) {
     Bitmap stripes(8, 4);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 4; ++y)
             stripes.At(x, y) = x % 2 == 0 ? kRed : kBlue;
-    const std::unique_ptr<DeviceTexture> texture = window.CreateTexture(8, 4, false);
-    texture->Upload(stripes);
-
-    DrawPass pass;
-    pass.width = 720;
-    pass.height = 1280;
-    const auto quad = [&](float left, float top, float width, float firstU, float lastU) {
-        const auto corner = [&](float across, float down) {
-            return DrawPass::Corner{
-                left + width * across, top + 4 * down, 255, 255, 255, 255, firstU + (lastU - firstU) * across, down};
-        };
-        pass.batches.push_back({texture.get(), {0, 0, 720, 1280}, false, pass.corners.size(), 6});
-        pass.corners.insert(pass.corners.end(),
-                            {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
-    };
-    quad(10.5F, 10, 8, 0, 1);
-    quad(300, 10, 16, 0, 1);
-    quad(100, 10, 8, 0, 1);
-    quad(200, 10, 8, 1, 0);
-    window.Draw(pass);
-    const Bitmap shown = window.ReadPixels();
+    const std::unique_ptr<DeviceTexture> texture = Texture(stripes);
+    AddQuad(pass, texture.get(), {10.5F, 10, 8, 4}, 0, 1, false);
+    AddQuad(pass, texture.get(), {300, 10, 16, 4}, 0, 1, false);
+    AddQuad(pass, texture.get(), {100, 10, 8, 4}, 0, 1, false);
+    AddQuad(pass, texture.get(), {200, 10, 8, 4}, 1, 0, false);
+    const Bitmap shown = Drawn();
     for (int x = 1; x < 7; ++x) {
         SCOPED_TRACE(x);
         EXPECT_THAT(shown.At(11 + x, 12), IsAbout(0xFF800080));
@@ -322,6 +344,26 @@ TEST_F(DisplayTest, APictureIsFilteredUnlessItLiesTexelForPixel) {
     }
     EXPECT_NE(shown.At(302, 12), kRed);
     EXPECT_NE(shown.At(302, 12), kBlue);
+}
+
+// What shows only a picture's solid part, in full colour, replaces what lies below instead of being blended in; the
+// rest of the picture, and all of it when faded, still blends.
+TEST_F(WindowDrawingTest, OnlyASolidPartInFullColourGoesUnblended) {
+    Bitmap half(8, 8);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 8; ++y)
+            half.At(x, y) = kBlue;
+    const std::unique_ptr<DeviceTexture> texture = Texture(half);
+    texture->SetSolidPart({0, 0, 0.5F, 1});
+    AddQuad(pass, nullptr, {0, 0, 400, 20}, 0, 0, false, {0, 0, 0xFF, 0, 0, 0xFF, 0, 0});
+    AddQuad(pass, texture.get(), {10, 10, 4, 8}, 0, 0.5F, true);
+    AddQuad(pass, texture.get(), {100, 10, 8, 8}, 0, 1, true);
+    AddQuad(pass, texture.get(), {200, 10, 4, 8}, 0, 0.5F, true, {0, 0, 0x80, 0x80, 0x80, 0x80, 0, 0});
+    const Bitmap shown = Drawn();
+    EXPECT_EQ(shown.At(12, 14), kBlue);
+    EXPECT_EQ(shown.At(101, 14), kBlue);
+    EXPECT_EQ(shown.At(106, 14), kRed);
+    EXPECT_THAT(shown.At(202, 14), IsAbout(0xFF7F0080));
 }
 
 // On a desktop the window may be handed only the regions that changed. After its size changes, taller or wider and

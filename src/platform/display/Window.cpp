@@ -30,6 +30,15 @@ SDL_BlendMode BlendMode(bool blend) {
     return blend ? kPremultiplied : SDL_BLENDMODE_NONE;
 }
 
+// Whether a triangle, in full colour and not added, takes every texel that it shows from within the solid part of its
+// picture.
+bool Shows(const DeviceTexture::Solid& solid, const DrawPass::Corner* triangle) {
+    return std::all_of(triangle, triangle + 3, [&](const DrawPass::Corner& corner) {
+        return corner.a == 0xFF && solid.left <= corner.u && corner.u <= solid.right && solid.top <= corner.v &&
+               corner.v <= solid.bottom;
+    });
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ").");
 }
@@ -254,18 +263,36 @@ void Window::Draw(const DrawPass& pass) {
         SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
 
         SDL_Texture* texture = SdlTexture::HandleOf(batch.texture);
-        if (texture) {
-            SdlTexture* own = SdlTexture::Of(batch.texture);
-            own->SampleBy(renderer, own->PixelForPixel(pass, batch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-            SDL_SetTextureBlendMode(texture, BlendMode(batch.blend));
-        } else
+        if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer, BlendMode(batch.blend));
-
-        const DrawPass::Corner& first = pass.corners[batch.first];
-        constexpr int kStride = sizeof(DrawPass::Corner);
-        SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.r),
-                              kStride, &first.u, kStride, static_cast<int>(batch.count), nullptr, 0, 0);
+            DrawTriangles(pass, nullptr, batch.first, batch.count);
+            continue;
+        }
+        SdlTexture* own = SdlTexture::Of(batch.texture);
+        own->SampleBy(renderer, own->PixelForPixel(pass, batch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // Blending an opaque texel in is replacing what was there by it, which costs software drawing less: the
+        // triangles that show only the solid part of a picture that is not opaque all through go without.
+        const DeviceTexture::Solid solid = batch.blend ? batch.texture->SolidPart() : DeviceTexture::Solid{};
+        const auto blends = [&](std::size_t first) {
+            return batch.blend && (solid.IsEmpty() || !Shows(solid, &pass.corners[first]));
+        };
+        std::size_t run = batch.first;
+        const std::size_t end = batch.first + batch.count;
+        for (std::size_t next = run + 3; run < end; next += 3) {
+            if (next < end && blends(next) == blends(run))
+                continue;
+            SDL_SetTextureBlendMode(texture, BlendMode(blends(run)));
+            DrawTriangles(pass, texture, run, next - run);
+            run = next;
+        }
     }
+}
+
+void Window::DrawTriangles(const DrawPass& pass, SDL_Texture* texture, std::size_t first, std::size_t count) {
+    const DrawPass::Corner& corner = pass.corners[first];
+    constexpr int kStride = sizeof(DrawPass::Corner);
+    SDL_RenderGeometryRaw(renderer, texture, &corner.x, kStride, reinterpret_cast<const SDL_Color*>(&corner.r), kStride,
+                          &corner.u, kStride, static_cast<int>(count), nullptr, 0, 0);
 }
 
 // The back buffer of software GL on X is an image in the client that a swap puts to the server whole and leaves as it

@@ -5,6 +5,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace Tumbo::Platform {
@@ -64,6 +65,7 @@ private:
 
     explicit Window(const char* videoDriver);
     void Open(const std::string& title, int width, int height, bool synchronised);
+    void DrawTriangles(const DrawPass& pass, SDL_Texture* texture, std::size_t first, std::size_t count);
     void FindCopyToWindow();
     void ShowWhole(DeviceTexture& picture, const PixelRect& view);
     Size DrawableSize() const;

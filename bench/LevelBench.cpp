@@ -31,6 +31,8 @@ constexpr std::uint64_t kSeed = 1;
 constexpr int kMostLoadingFrames = 20'000;
 /// The swap and the first tiles that it sets off.
 constexpr int kFirstExplosionFrames = 60;
+/// Long enough for the level's opening animations to end and its pictures to load.
+constexpr int kSettleFrames = 600;
 /// One frame at 60 a second.
 constexpr double kBudgetMs = 16.7;
 
@@ -90,6 +92,15 @@ public:
         // The card mixes on a thread of its own, so the mix is not the frame's work.
         speakers->Render(kFrameSeconds);
         return {after.wall - before.wall, after.mainThread - before.mainThread, after.allThreads - before.allThreads};
+    }
+
+    // A frame in two halves, for a benchmark that times them apart.
+    void Step() { game.Step(); }
+    float Draw() {
+        const float share = display.DrawFrame();
+        display.GetWindow().Finish();
+        speakers->Render(kFrameSeconds);
+        return share;
     }
 
     static long PicturesMadeOnTheSpot() { return Graphics::Current()->Store()->MadeOnTheSpot(); }
@@ -188,6 +199,35 @@ void Combination(benchmark::State& state, ElementType first, ElementType second,
     state.counters["effects_built"] = AnimationTilePlayer::Instance()->EffectCount() - effectsBefore;
     state.counters["pictures_made"] = static_cast<double>(LevelOnScreen::PicturesMadeOnTheSpot() - picturesBefore);
 }
+
+// A level that nobody touches, drawn as the window's loop draws it. At rest the GL has little or nothing to do, so the
+// main thread's own time is what the engine costs per frame: stepping every component, collecting and sorting what
+// shows, and comparing the frame with the last one. It reports, per frame:
+//   main_thread_ms       the main thread's time, the GL driver's side of its calls included
+//   step_ms              of that, the step alone: hooks, routines, animators
+//   drawn_share          the average share of the window drawn again
+void LevelAtRest(benchmark::State& state) {
+    LevelOnScreen level(ElementType::Basic, ElementType::Basic);
+    for (int frame = 0; frame < kSettleFrames; ++frame)
+        level.TimeFrame();
+    double mainThread = 0, step = 0, drawn = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const double before = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        level.Step();
+        const double stepped = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        drawn += level.Draw();
+        const double after = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        mainThread += after - before;
+        step += stepped - before;
+        ++frames;
+    }
+    const auto count = static_cast<double>(std::max(1L, frames));
+    state.counters["main_thread_ms"] = mainThread / count;
+    state.counters["step_ms"] = step / count;
+    state.counters["drawn_share"] = drawn / count;
+}
+BENCHMARK(LevelAtRest)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 void OneMove(benchmark::internal::Benchmark* run) {
     run->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -54,6 +54,26 @@ TEST_F(ObjectTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
     EXPECT_THROW(probe->SetEnabled(true), std::logic_error);
 }
 
+// Updates go in the order of creation to what is enabled and active, also to one enabled during another's update.
+TEST_F(ObjectTest, UpdatesFollowWhatIsEnabledAndActiveInTheOrderOfCreation) {
+    Probe& a = NewProbe("a");
+    Probe& b = NewProbe("b");
+    Probe& c = NewProbe("c");
+    Step();
+    Take();
+    b.SetEnabled(false);
+    c.GetObject().SetActive(false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("b.disable", "c.disable", "a.update"));
+    a.on["update"] = [&] { b.SetEnabled(true); };
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a.update", "b.enable", "b.update"));
+    a.on.clear();
+    c.GetObject().SetActive(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("c.enable", "a.update", "b.update", "c.update"));
+}
+
 TEST_F(ObjectTest, ATemplateIsWiredBeforeAnyHookAndAnInactiveCopyWaits) {
     Templates::Register("Things/Box", [&](Object& box) {
         box.Add<Probe>(calls);
@@ -130,6 +150,21 @@ TEST_F(ObjectTest, AnchorsPlaceAndSizeAChildWithinItsParent) {
     EXPECT_EQ(screen.AddChild("corner").Docked(Anchor::kTopRight).At(-10, -5).Sized(20, 10).WorldBounds(),
               (Rect{170, 85, 20, 10}));
     EXPECT_EQ(screen.AddChild("inset").Stretched(10, 20, 30, 40).WorldBounds(), (Rect{10, 40, 160, 40}));
+}
+
+// The drawer walks down the tree and hands each object its parent's size, which must place it as it places itself.
+TEST_F(ObjectTest, AChildIsPlacedAlikeFromItsParentsSize) {
+    Object& screen = Object::Create("screen").Pivoted({0.2F, 0.7F}).Sized(200, 100);
+    Object& panel = screen.AddChild("panel").Stretched(10, 20, 30, 40).Pivoted({0.3F, 0.9F});
+    Object& corner = panel.AddChild("corner").Anchored({0.1F, 0.2F}, {0.8F, 0.6F}).At(3, -7).Rotated(30);
+    for (const Object* object : {&screen, &panel, &corner}) {
+        SCOPED_TRACE(object->name);
+        const Vec2 parentSize = object->Parent() ? object->Parent()->RectSize() : Vec2(0);
+        const Affine within = object->LocalTransformWithin(parentSize), alone = object->LocalTransform();
+        EXPECT_EQ(std::tie(within.xAxis, within.yAxis, within.origin),
+                  std::tie(alone.xAxis, alone.yAxis, alone.origin));
+        EXPECT_EQ(object->RectSizeWithin(parentSize), object->RectSize());
+    }
 }
 
 TEST_F(ObjectTest, ReparentingKeepsEitherPlacement) {

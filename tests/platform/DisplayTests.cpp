@@ -202,6 +202,11 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     SpriteRenderer& green = Square(kGreen, {50, 0});
     green.sortingOrder = 1;
     SpriteRenderer& blue = Square(kBlue, {-200, 300});
+    // A stream shows new pixels in the same texture, drawn with the same corners as before.
+    Bitmap frame(4, 4, 0xFF000000 | kRed);
+    bool fresh = true;
+    Square(kRed, {200, 300}).sprite =
+        Texture::Stream({100, 100}, [&]() -> const Bitmap* { return std::exchange(fresh, false) ? &frame : nullptr; });
     Object* added = nullptr;
     const struct {
         const char* change;
@@ -216,6 +221,12 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
          },
          0.02F},
         {"an order", [&] { std::swap(red.sortingOrder, green.sortingOrder); }, 0.03F},
+        {"new pixels in the same picture",
+         [&] {
+             std::ranges::fill(frame.pixels, 0xFF000000 | kGreen);
+             fresh = true;
+         },
+         0.02F},
         {"something new",
          [&] {
              added = &Square(kGreen, {200, -300}).GetObject();

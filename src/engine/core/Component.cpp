@@ -94,6 +94,8 @@ void Component::SyncHooks() {
         return;
     if (live && !startHookRan)
         World::Current().QueueStart(*this);
+    else if (live)
+        World::Current().MayRun(*this);
     RunHook(live ? &Component::OnEnable : &Component::OnDisable);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -26,6 +27,10 @@ public:
     void SetEnabled(bool enabled);
     /// Between `OnEnable` and `OnDisable`.
     bool IsActiveAndEnabled() const { return live; }
+
+    /// Free for the one system that sorts every component by its class each frame, the drawer, to note what it found:
+    /// a component's class never changes, and a cast made once spares one on every frame. 0 until noted.
+    std::uint8_t& ClassMark() const { return classMark; }
 
     /// Takes this component off its object at the end of the frame.
     void RemoveComponent();
@@ -74,6 +79,8 @@ private:
     bool live = false;
     bool startHookRan = false;
     bool beingDestroyed = false;
+    mutable std::uint8_t classMark = 0;
+    std::size_t createdIndex = 0; // in the world's list of created components, once it is there
     std::vector<RoutineHandle> ownRoutines;
     std::vector<RoutineHandle> delayedCalls;
 };

@@ -201,8 +201,13 @@ Object& Object::Stretched(float left, float top, float right, float bottom) {
 Vec2 Object::RectSize() const {
     if (!parent || (anchorMin.x == anchorMax.x && anchorMin.y == anchorMax.y))
         return size;
-    const Vec2 outer = parent->RectSize();
-    return {outer.x * (anchorMax.x - anchorMin.x) + size.x, outer.y * (anchorMax.y - anchorMin.y) + size.y};
+    return RectSizeWithin(parent->RectSize());
+}
+
+Vec2 Object::RectSizeWithin(Vec2 parentSize) const {
+    if (!parent || (anchorMin.x == anchorMax.x && anchorMin.y == anchorMax.y))
+        return size;
+    return {parentSize.x * (anchorMax.x - anchorMin.x) + size.x, parentSize.y * (anchorMax.y - anchorMin.y) + size.y};
 }
 
 Rect Object::LocalRect() const {
@@ -211,9 +216,12 @@ Rect Object::LocalRect() const {
 }
 
 Vec2 Object::LocalPosition() const {
-    if (!parent)
-        return position;
-    const Vec2 anchor = parent->LocalRect().At(
+    return parent ? PositionWithin(parent->RectSize()) : position;
+}
+
+Vec2 Object::PositionWithin(Vec2 parentSize) const {
+    const Rect outer{-parent->pivot.x * parentSize.x, -parent->pivot.y * parentSize.y, parentSize.x, parentSize.y};
+    const Vec2 anchor = outer.At(
         {anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x, anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y});
     return {anchor.x + position.x, anchor.y + position.y};
 }

@@ -181,6 +181,11 @@ public:
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 point) { position += point - LocalPosition(); }
     Affine LocalTransform() const { return Affine::From(LocalPosition(), rotation, scale); }
+    /// The same, given the parent's RectSize: a walk down the tree then need not climb back up for each object.
+    Vec2 RectSizeWithin(Vec2 parentSize) const;
+    Affine LocalTransformWithin(Vec2 parentSize) const {
+        return Affine::From(parent ? PositionWithin(parentSize) : position, rotation, scale);
+    }
 
     Affine WorldTransform() const;
     Vec2 WorldPosition() const { return WorldTransform().origin; }
@@ -211,6 +216,7 @@ private:
         return found;
     }
 
+    Vec2 PositionWithin(Vec2 parentSize) const;
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<Object*>& Siblings() const;
     std::vector<Component*> ComponentsInTree(Search search) const;

@@ -87,15 +87,22 @@ void World::DestroyEverything() {
 void World::RunStartHooks() {
     while (!toStart.empty())
         for (const Ref<Component>& component : std::exchange(toStart, {}))
-            if (component && component->live && !std::exchange(component->startHookRan, true))
+            if (component && component->live && !std::exchange(component->startHookRan, true)) {
+                MayRun(*component);
                 component->RunHook(&Component::OnStart);
+            }
 }
 
 void World::RunOnLive(void (Component::*hook)()) {
     // By index: hooks create further components, whose turn comes after their start hook.
-    for (std::size_t i = 0, count = created.size(); i < count; ++i)
+    for (std::size_t i = 0, count = created.size(); i < count; ++i) {
+        if (mayRun[i] == 0)
+            continue;
         if (Component* component = created[i]; component->live && component->startHookRan)
             component->RunHook(hook);
+        else
+            mayRun[i] = 0;
+    }
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call) {
@@ -120,7 +127,17 @@ void World::FreeTheDead() {
     scheduler.Sweep();
     if (deadObjects.empty() && deadComponents.empty())
         return;
-    std::erase_if(created, [](const Component* component) { return !component->IsAlive(); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < created.size(); ++i) {
+        if (!created[i]->IsAlive())
+            continue;
+        created[kept] = created[i];
+        mayRun[kept] = mayRun[i];
+        created[kept]->createdIndex = kept;
+        ++kept;
+    }
+    created.resize(kept);
+    mayRun.resize(kept);
     // Moved out first, in case a destructor destroys something more.
     const auto freedObjects = std::exchange(deadObjects, {});
     const auto freedComponents = std::exchange(deadComponents, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +21,16 @@ public:
     Scheduler& Routines() { return scheduler; }
 
     Object& Adopt(std::unique_ptr<Object> object);
-    void Enlist(Component& component) { created.push_back(&component); }
+    void Enlist(Component& component) {
+        component.createdIndex = created.size();
+        created.push_back(&component);
+        mayRun.push_back(0);
+    }
+    /// The component has been enabled or started, and may be due its updates.
+    void MayRun(const Component& component) {
+        if (const std::size_t index = component.createdIndex; index < created.size() && created[index] == &component)
+            mayRun[index] = 1;
+    }
     void QueueStart(Component& component) { toStart.emplace_back(component); }
     void DestroyAtFrameEnd(Object& object) { doomedObjects.emplace_back(object); }
     void RemoveAtFrameEnd(Component& component) { doomedComponents.emplace_back(component); }
@@ -48,6 +58,10 @@ private:
     std::vector<Object*> roots;
     /// In the order of their create hooks, which is the order of updates.
     std::vector<Component*> created;
+    /// Beside each created component: whether it may be live and started. Most are not (pooled effects, closed panels),
+    /// and a flag read in a row costs far less than a visit to each component, twice a frame. Set whenever one may
+    /// have become due; cleared when a visit finds it is not.
+    std::vector<std::uint8_t> mayRun;
     std::vector<Ref<Component>> toStart;
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;

@@ -206,7 +206,26 @@ bool ChangeTracker::Same(const Triangle& now, const Triangle& before) const {
            std::memcmp(&current.corners[now.first], &last.corners[before.first], 3 * sizeof(DrawPass::Corner)) == 0;
 }
 
+// Most frames at rest draw just what the last one drew, which one pass over the memory shows, before anything is
+// measured, sorted or matched. The kept pass then stands for this one as it is.
+bool ChangeTracker::SameAsLast(const DrawPass& pass) const {
+    if (!known || pass.width != last.width || pass.height != last.height ||
+        pass.corners.size() != last.corners.size() || pass.batches.size() != last.batches.size())
+        return false;
+    for (std::size_t index = 0; index < pass.batches.size(); ++index) {
+        const DrawPass::Batch &now = pass.batches[index], &before = last.batches[index];
+        if (now.texture != before.texture || now.clip != before.clip || now.blend != before.blend ||
+            now.first != before.first || now.count != before.count ||
+            (now.texture ? now.texture->Stamp() : 0) != lastStamps[index])
+            return false;
+    }
+    return pass.corners.empty() ||
+           std::memcmp(pass.corners.data(), last.corners.data(), pass.corners.size() * sizeof(DrawPass::Corner)) == 0;
+}
+
 ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
+    if (SameAsLast(pass))
+        return {};
     current.width = pass.width;
     current.height = pass.height;
     current.corners.assign(pass.corners.begin(), pass.corners.end());

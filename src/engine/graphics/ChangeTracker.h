@@ -49,6 +49,7 @@ public:
 private:
     void Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps,
                  std::vector<Cover>& covers) const;
+    bool SameAsLast(const DrawPass& pass) const;
     bool Same(const Triangle& now, const Triangle& before) const;
     void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers);
 

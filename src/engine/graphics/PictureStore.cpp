@@ -149,12 +149,14 @@ void PictureStore::BeginFrame() {
     displayScale = static_cast<float>(device.Viewport().height) / Screen::kHeight;
     std::erase_if(entries, [](const auto& item) { return item.second.owner.expired(); });
     bytesInUse = 0;
+    // One walk over the pictures every frame: each takes in its finished resolutions, then lets go of its idle ones.
     for (auto& [picture, entry] : entries) {
         for (Version& version : entry.versions) {
             if (version.pending.valid() && IsDone(version.pending))
                 Install(*picture, version, version.pending.get());
             bytesInUse += BytesOf(version);
         }
+        LetGoOfIdle(*picture, entry);
     }
     Evict();
 }
@@ -166,9 +168,31 @@ std::size_t PictureStore::BudgetBytes() const {
     return static_cast<std::size_t>(static_cast<double>(budgetBytesAtFullSize) * areaFactor);
 }
 
-// A picture's idle extra resolutions always go. Over budget, the textures drawn longest ago go until it fits: first the
-// spare resolutions, then a picture's last one. What was drawn a moment ago stays, or it would only be made again.
+// A picture's idle extra resolutions always go.
+void PictureStore::LetGoOfIdle(const Picture& picture, Entry& entry) {
+    // Most pictures have just the one resolution, which is the newest and stays: nothing more need be read of them.
+    if (entry.versions.size() == 1 && entry.versions.front().made)
+        return;
+    if (picture.kind == Picture::Kind::Stream || picture.kind == Picture::Kind::Target)
+        return;
+    const long newest = NewestUse(entry);
+    entry.versions.remove_if([&](const Version& version) {
+        const long idle = frame - version.lastUsed;
+        if (!version.made)
+            return idle > 1 && !version.pending.valid();
+        const bool goes = version.lastUsed < newest && idle > kIdleFrames;
+        bytesInUse -= goes ? BytesOf(version) : 0;
+        return goes;
+    });
+}
+
+// Over budget, the textures drawn longest ago go until it fits: first the spare resolutions, then a picture's last one.
+// What was drawn a moment ago stays, or it would only be made again.
 void PictureStore::Evict() {
+    // Most frames are within the budget, and need not look for what could go.
+    const std::size_t budget = BudgetBytes();
+    if (bytesInUse <= budget)
+        return;
     struct Candidate {
         bool last;
         long lastUsed;
@@ -179,25 +203,11 @@ void PictureStore::Evict() {
     for (auto& [picture, entry] : entries) {
         if (picture->kind == Picture::Kind::Stream || picture->kind == Picture::Kind::Target)
             continue;
-        long newest = 0;
-        for (const Version& version : entry.versions)
-            newest = version.made ? std::max(newest, version.lastUsed) : newest;
-        entry.versions.remove_if([&](const Version& version) {
-            const long idle = frame - version.lastUsed;
-            if (!version.made)
-                return idle > 1 && !version.pending.valid();
-            const bool goes = version.lastUsed < newest && idle > kIdleFrames;
-            bytesInUse -= goes ? BytesOf(version) : 0;
-            return goes;
-        });
+        const long newest = NewestUse(entry);
         for (auto version = entry.versions.begin(); version != entry.versions.end(); ++version)
             if (version->made && frame - version->lastUsed > kSettleFrames)
                 candidates.push_back({version->lastUsed == newest, version->lastUsed, &entry.versions, version});
     }
-
-    const std::size_t budget = BudgetBytes();
-    if (bytesInUse <= budget)
-        return;
     std::ranges::sort(candidates, {}, [](const Candidate& c) { return std::pair(c.last, c.lastUsed); });
     for (const Candidate& candidate : candidates) {
         if (bytesInUse <= budget)
@@ -205,6 +215,13 @@ void PictureStore::Evict() {
         bytesInUse -= BytesOf(*candidate.version);
         candidate.versions->erase(candidate.version);
     }
+}
+
+long PictureStore::NewestUse(const Entry& entry) {
+    long newest = 0;
+    for (const Version& version : entry.versions)
+        newest = version.made ? std::max(newest, version.lastUsed) : newest;
+    return newest;
 }
 
 PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {

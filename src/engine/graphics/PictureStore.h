@@ -88,7 +88,10 @@ private:
     void Make(const Picture& picture, Version& version);
     void MakeInBackground(const Picture& picture, Version& version);
     void Install(const Picture& picture, Version& version, Prepared prepared);
+    void LetGoOfIdle(const Picture& picture, Entry& entry);
     void Evict();
+    // When the picture's most recently drawn resolution was drawn, in frames.
+    static long NewestUse(const Entry& entry);
 
     RenderDevice& device;
     const PictureDevice& pictures;

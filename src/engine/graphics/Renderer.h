@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace Tumbo {
 
@@ -19,8 +20,15 @@ public:
     // for the object's later renderers and for its children, which is all that a mask or a fading group need do.
     virtual void Draw(Painter& painter) = 0;
 
+    // Asked of every renderer every frame, so the names are told apart by their length first.
     int SortingLayerRank() const {
-        return sortingLayer == "Background" ? -1 : sortingLayer == "Foreground" ? 1 : sortingLayer == "UI" ? 2 : 0;
+        using namespace std::string_view_literals;
+        const std::string_view name = sortingLayer;
+        if (name.size() == "UI"sv.size())
+            return name == "UI"sv ? 2 : 0;
+        if (name.size() == "Background"sv.size())
+            return name == "Background"sv ? -1 : name == "Foreground"sv ? 1 : 0;
+        return 0;
     }
 
     // "Background", "Default", "Foreground" or "UI", from back to front. Another name counts as "Default".

@@ -12,6 +12,24 @@
 namespace Tumbo {
 namespace {
 
+// An object's fields that the drawer reads lie in its first few cache lines.
+constexpr std::size_t kLine = 64, kObjectLines = 3;
+
+// What the drawer makes of a component, noted on it when first met.
+enum Kind : std::uint8_t { kUnknown, kOther, kRenderer, kGroup, kTint, kCamera };
+
+Kind KindOf(const Component& component) {
+    std::uint8_t& mark = component.ClassMark();
+    if (mark == kUnknown) {
+        const auto* renderer = dynamic_cast<const Renderer*>(&component);
+        mark = renderer ? (dynamic_cast<const SortingGroup*>(renderer) ? kGroup : kRenderer)
+               : dynamic_cast<const Tint*>(&component)   ? kTint
+               : dynamic_cast<const Camera*>(&component) ? kCamera
+                                                         : kOther;
+    }
+    return static_cast<Kind>(mark);
+}
+
 bool Shows(const Camera& camera, const Renderer& renderer, const SortingGroup* group) {
     if (group && (group->overlay || group->camera))
         return !group->overlay && group->camera.Get() == &camera;
@@ -37,7 +55,7 @@ float SceneDrawer::Draw(Redraw redraw) {
     items.clear();
     cameras.clear();
     for (const Object* root : Object::Roots())
-        Collect(*root, {}, false);
+        Collect(*root, {}, {}, false);
     std::ranges::stable_sort(
         items, {}, [](const Item& item) { return std::tie(item.sortingLayer, item.sortingOrder, item.nearness); });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
@@ -144,29 +162,42 @@ void SceneDrawer::Repaint(const std::vector<PixelRect>& regions) {
     device.Draw(repaint);
 }
 
-void SceneDrawer::Collect(const Object& object, const Node& parent, bool inGroup) {
+void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup) {
     if (!object.IsActiveInHierarchy())
         return;
     const std::size_t index = nodes.size();
-    Node node{parent.toWorld * object.LocalTransform(), parent.tint, parent.z + object.z, renderers.size()};
+    Node node{parent.toWorld * object.LocalTransformWithin(parentSize), parent.tint, parent.z + object.z,
+              renderers.size()};
     const auto addItem = [&](Renderer* renderer, SortingGroup* group) {
         items.push_back({renderer->SortingLayerRank(), renderer->sortingOrder, -node.z, index, renderer, group});
     };
 
+    // The walk waits on memory more than it computes: what it reads next is asked for ahead, so that the misses
+    // overlap.
+    for (const Component* component : object.Components())
+        __builtin_prefetch(component);
+    for (const Object* child : object.Children())
+        for (std::size_t line = 0; line < kObjectLines; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(child) + line * kLine);
+
+    // The casts are static: each component's class was found by a dynamic cast when it was first met.
     for (Component* component : object.Components()) {
         if (!component->IsActiveAndEnabled())
             continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(component)) {
-            renderers.push_back(renderer);
-            auto* group = dynamic_cast<SortingGroup*>(renderer);
-            if (group && !node.leadsGroup && (!inGroup || group->overrideSorting)) {
+        switch (KindOf(*component)) {
+        case kRenderer: renderers.push_back(static_cast<Renderer*>(component)); break;
+        case kGroup: {
+            auto* group = static_cast<SortingGroup*>(component);
+            renderers.push_back(group);
+            if (!node.leadsGroup && (!inGroup || group->overrideSorting)) {
                 node.leadsGroup = inGroup = true;
                 addItem(group, group);
             }
-        } else if (const auto* tint = dynamic_cast<Tint*>(component)) {
-            node.tint = node.tint * tint->color;
-        } else if (auto* camera = dynamic_cast<Camera*>(component)) {
-            cameras.push_back(camera);
+            break;
+        }
+        case kTint: node.tint = node.tint * static_cast<const Tint*>(component)->color; break;
+        case kCamera: cameras.push_back(static_cast<Camera*>(component)); break;
+        default: break;
         }
     }
     node.endRenderer = renderers.size();
@@ -174,8 +205,9 @@ void SceneDrawer::Collect(const Object& object, const Node& parent, bool inGroup
         addItem(renderers[i], nullptr);
 
     nodes.push_back(node);
+    const Vec2 size = object.RectSizeWithin(parentSize);
     for (const Object* child : object.Children())
-        Collect(*child, node, inGroup);
+        Collect(*child, node, size, inGroup);
     nodes[index].end = nodes.size();
 }
 

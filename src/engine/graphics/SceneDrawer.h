@@ -54,7 +54,7 @@ private:
         SortingGroup* group;
     };
 
-    void Collect(const Object& object, const Node& parent, bool inGroup);
+    void Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup);
     void DrawTarget(Picture& target, Redraw redraw);
     void Repaint(const std::vector<PixelRect>& regions);
     void BeginPass(DeviceTexture* target, int width, int height);

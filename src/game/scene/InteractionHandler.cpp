@@ -24,6 +24,9 @@ Vec2 InteractionHandler::GetWorldPos(Vec2 screenPos) {
 }
 
 void InteractionHandler::Update() {
+    // The question costs a hit test, which a frame in which the pointer does nothing need not pay for.
+    if (!Input::PointerWentDown() && !Input::PointerIsDown() && !Input::PointerWentUp())
+        return;
     if (EventSystem::IsPointerOverInterface())
         return;
     const auto raise = [](bool happened, const Event<Vec2>& event) {

@@ -312,7 +312,7 @@ void AddQuad(DrawPass& pass, DeviceTexture* texture, const Rect& rect, float fir
                         {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
 }
 
-class WindowDrawingTest : public DisplayTest {
+class WindowDrawingTest : public testing::TestWithParam<Platform::Window::Drawing> {
 protected:
     WindowDrawingTest() {
         pass.width = 720;
@@ -320,23 +320,29 @@ protected:
     }
 
     std::unique_ptr<DeviceTexture> Texture(const Bitmap& pixels) {
-        std::unique_ptr<DeviceTexture> texture = window.CreateTexture(pixels.width, pixels.height, false);
+        std::unique_ptr<DeviceTexture> texture = window->CreateTexture(pixels.width, pixels.height, false);
         texture->Upload(pixels);
         return texture;
     }
     Bitmap Drawn() {
-        window.Draw(pass);
-        return window.ReadPixels();
+        window->Draw(pass);
+        return window->ReadPixels();
     }
 
-    Platform::Window& window = display.GetWindow();
+    std::unique_ptr<Platform::Window> window = Platform::Window::Offscreen(720, 1280, GetParam());
     DrawPass pass;
 };
+
+INSTANTIATE_TEST_SUITE_P(Drawers, WindowDrawingTest,
+                         testing::Values(Platform::Window::Drawing::Pixels, Platform::Window::Drawing::OpenGl),
+                         [](const auto& drawing) {
+                             return drawing.param == Platform::Window::Drawing::Pixels ? "Pixels" : "OpenGl";
+                         });
 
 // Filtering costs software drawing dearly, and is left out where it would find each texel's own colour: a picture put
 // texel for pixel at whole pixels, upright or mirrored. Off by half a pixel or scaled it must still blend, even just
 // before the same picture is drawn without filtering.
-TEST_F(WindowDrawingTest, APictureIsFilteredUnlessItLiesTexelForPixel) {
+TEST_P(WindowDrawingTest, APictureIsFilteredUnlessItLiesTexelForPixel) {
     Bitmap stripes(8, 4);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 4; ++y)
@@ -359,7 +365,7 @@ TEST_F(WindowDrawingTest, APictureIsFilteredUnlessItLiesTexelForPixel) {
 
 // What shows only a picture's solid part, in full colour, replaces what lies below instead of being blended in; the
 // rest of the picture, and all of it when faded, still blends.
-TEST_F(WindowDrawingTest, OnlyASolidPartInFullColourGoesUnblended) {
+TEST_P(WindowDrawingTest, OnlyASolidPartInFullColourGoesUnblended) {
     Bitmap half(8, 8);
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 8; ++y)
@@ -375,6 +381,89 @@ TEST_F(WindowDrawingTest, OnlyASolidPartInFullColourGoesUnblended) {
     EXPECT_EQ(shown.At(101, 14), kBlue);
     EXPECT_EQ(shown.At(106, 14), kRed);
     EXPECT_THAT(shown.At(202, 14), IsAbout(0xFF7F0080));
+}
+
+// The processor's drawing stands in for OpenGL's where that is drawn by the processor too, and must give the same
+// picture: pictures scaled up and down, turned, mirrored, off the pixel grid, tinted, faded, shaded from corner to
+// corner and added; plain colours; clips; a target drawn with its alpha and then shown; regions drawn again over a kept
+// picture. Edges may fall a pixel apart where a corner lies on a pixel's centre, and filtering may round apart.
+TEST(PixelDrawer, DrawsWhatOpenGlDraws) {
+    Bitmap picture(37, 23);
+    for (int x = 0; x < picture.width; ++x)
+        for (int y = 0; y < picture.height; ++y) {
+            const std::uint32_t alpha = (x * 7 + y * 11) % 3 == 0 ? 0xFF : static_cast<std::uint32_t>(x * 6 + y * 3);
+            const auto part = [&](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            picture.At(x, y) = alpha << 24 | part(x * 41) << 16 | part(y * 67) << 8 | part(x * y * 13);
+        }
+    const auto draw = [&](Platform::Window::Drawing drawing) {
+        auto window = Platform::Window::Offscreen(360, 640, drawing);
+        auto texture = window->CreateTexture(picture.width, picture.height, false);
+        texture->Upload(picture);
+        auto target = window->CreateTexture(64, 48, true);
+        const auto quad = [](DrawPass& pass, DeviceTexture* from, Vec2 at, Vec2 across, Vec2 down, bool blend,
+                             DrawPass::Corner ink, PixelRect clip) {
+            std::array corners{ink, ink, ink, ink};
+            const Vec2 points[]{at, at + across, at + across + down, at + down};
+            const Vec2 texels[]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < 4; ++i)
+                std::tie(corners[i].x, corners[i].y, corners[i].u, corners[i].v) =
+                    std::tuple(points[i].x, points[i].y, texels[i].x, texels[i].y);
+            pass.batches.push_back({from, clip, blend, pass.corners.size(), 6});
+            pass.corners.insert(pass.corners.end(),
+                                {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+        };
+        DrawPass into{target.get(), false, 64, 48};
+        quad(into, texture.get(), {3.3F, 2.6F}, {50, 0}, {0, 40}, true, kWhiteInk, {0, 0, 64, 48});
+        window->Draw(into);
+
+        DrawPass pass{nullptr, true, 360, 640};
+        const PixelRect all{0, 0, 360, 640};
+        const DrawPass::Corner faded{0, 0, 0x80, 0x80, 0x80, 0x80, 0, 0}, tinted{0, 0, 0xC0, 0x40, 0x10, 0xE0, 0, 0};
+        const DrawPass::Corner added{0, 0, 0x60, 0x30, 0x90, 0, 0, 0}, plain{0, 0, 0x20, 0x50, 0x70, 0xFF, 0, 0};
+        quad(pass, nullptr, {0, 0}, {360, 0}, {0, 640}, false, plain, all);
+        quad(pass, texture.get(), {10, 10}, {37, 0}, {0, 23}, true, kWhiteInk, all);
+        quad(pass, texture.get(), {60.5F, 10.25F}, {111, 0}, {0, 69}, true, kWhiteInk, all);
+        quad(pass, texture.get(), {180, 10}, {18.5F, 0}, {0, 11.5F}, true, kWhiteInk, all);
+        quad(pass, texture.get(), {250, 40}, {60, 35}, {-35, 60}, true, tinted, all);
+        quad(pass, texture.get(), {350, 100}, {-74, 0}, {0, 46}, false, kWhiteInk, all);
+        quad(pass, texture.get(), {10, 100}, {90, 0}, {0, 60}, true, faded, {30, 110, 40, 35});
+        quad(pass, texture.get(), {120, 100}, {90, 0}, {0, 60}, true, added, all);
+        quad(pass, nullptr, {20, 180}, {120, 10}, {-10, 60}, true, faded, all);
+        quad(pass, target.get(), {150, 180}, {128, 0}, {0, 96}, true, kWhiteInk, all);
+        // Shaded from corner to corner: the second and third corners of the quad in other colours.
+        quad(pass, texture.get(), {260, 300}, {90, 0}, {0, 90}, true, kWhiteInk, all);
+        const auto recolour = [&](std::ptrdiff_t fromEnd, DrawPass::Corner ink) {
+            DrawPass::Corner& corner = pass.corners.end()[-fromEnd];
+            std::tie(corner.r, corner.g, corner.b, corner.a) = std::tuple(ink.r, ink.g, ink.b, ink.a);
+        };
+        recolour(5, {0, 0, 0x00, 0x40, 0x80, 0x80, 0, 0});
+        for (const std::ptrdiff_t third : {4, 2})
+            recolour(third, {0, 0, 0x10, 0x10, 0x10, 0x10, 0, 0});
+        auto kept = window->CreateTexture(360, 640, true);
+        pass.target = kept.get();
+        window->Draw(pass);
+        // Drawn again within a region, over the kept picture, with the ground shaded now.
+        pass.regions = {{50, 20, 240, 300}};
+        for (DrawPass::Batch& batch : pass.batches)
+            batch.clip = pass.regions[0];
+        pass.corners[0].r = pass.corners[3].r = pass.corners[4].r = 0x90;
+        window->Draw(pass);
+        window->Show(*kept, {});
+        return window->ReadPixels();
+    };
+    const Bitmap byPixels = draw(Platform::Window::Drawing::Pixels), byGl = draw(Platform::Window::Drawing::OpenGl);
+    ASSERT_EQ(byPixels.pixels.size(), byGl.pixels.size());
+    int apart = 0, farApart = 0;
+    for (std::size_t i = 0; i < byGl.pixels.size(); ++i) {
+        int most = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(static_cast<int>(byPixels.pixels[i] >> shift & 0xFF) -
+                                           static_cast<int>(byGl.pixels[i] >> shift & 0xFF)));
+        apart += most > 3;
+        farApart += most > 24;
+    }
+    EXPECT_LT(apart, 50) << farApart;
+    EXPECT_LT(farApart, 20);
 }
 
 // On a desktop the window may be handed only the regions that changed. After its size changes, taller or wider and

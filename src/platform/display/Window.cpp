@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Screen.h"
+#include "platform/display/PixelDrawer.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -18,6 +19,7 @@ namespace Tumbo::Platform {
 namespace {
 
 constexpr SDL_Color kBarColor{0x2B, 0x23, 0x50, 0xFF};
+constexpr std::uint32_t kBarPixel = 0xFF2B2350;
 constexpr float kAspect = Screen::kWidth / Screen::kHeight;
 constexpr int kLeastHeight = 320;
 
@@ -103,6 +105,67 @@ private:
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
 };
 
+bool IsSoftware(std::string_view renderer) {
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+std::string_view GlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name ? name : "";
+}
+
+// Whether the X server offers the GL a way to draw on a GPU; without one, Mesa draws with the processor. Asked on a
+// connection of its own, as SDL's is not known before a window is made.
+bool ServerOffersDirectRendering() {
+    void* library = SDL_LoadObject("libX11.so.6");
+    using OpenDisplay = ::Display* (*)(const char*);
+    using QueryExtension = Bool (*)(::Display*, const char*, int*, int*, int*);
+    using CloseDisplay = int (*)(::Display*);
+    const auto open = reinterpret_cast<OpenDisplay>(library ? SDL_LoadFunction(library, "XOpenDisplay") : nullptr);
+    const auto query =
+        reinterpret_cast<QueryExtension>(library ? SDL_LoadFunction(library, "XQueryExtension") : nullptr);
+    const auto close = reinterpret_cast<CloseDisplay>(library ? SDL_LoadFunction(library, "XCloseDisplay") : nullptr);
+    // Unknown: the GL is tried, and its name tells.
+    if (!open || !query || !close)
+        return true;
+    ::Display* display = open(nullptr);
+    if (!display)
+        return true;
+    bool offers = false;
+    int opcode = 0, event = 0, error = 0;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"})
+        offers = offers || query(display, extension, &opcode, &event, &error) != 0;
+    close(display);
+    return offers;
+}
+
+Window::Drawing Choose(Window::Drawing asked, bool onDesktop) {
+    if (asked != Window::Drawing::Chosen)
+        return asked;
+    if (const char* setting = std::getenv("TUMBO_DRAWING")) {
+        if (std::string_view(setting) == "opengl")
+            return Window::Drawing::OpenGl;
+        if (std::string_view(setting) == "pixels")
+            return Window::Drawing::Pixels;
+        Log::Warning("TUMBO_DRAWING is \"{}\", which is neither \"opengl\" nor \"pixels\"", setting);
+    }
+    if (!onDesktop)
+        return Window::Drawing::Pixels;
+    // Only on X does SDL give a window a surface of its own; elsewhere it would draw that with a GL anyway.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+        return Window::Drawing::OpenGl;
+    const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if ((forced && std::string_view(forced) != "0" && *forced) || !ServerOffersDirectRendering())
+        return Window::Drawing::Pixels;
+    return Window::Drawing::OpenGl;
+}
+
+PixelSurface SurfaceOf(Bitmap& bitmap) {
+    return {bitmap.pixels.data(), bitmap.width, bitmap.width, bitmap.height};
+}
+
 // Nine tenths of the desktop's height, in a step that gives the screen's shape a whole width.
 int HeightThatFitsDesktop() {
     SDL_Rect desktop{0, 0, 1920, 1080};
@@ -125,11 +188,26 @@ struct Window::X {
 
     ::Display* display = nullptr;
     ::Window window = 0;
+    // Only where the GL draws with the processor.
     CopySubBuffer copySubBuffer = nullptr;
     GetGeometry getGeometry = nullptr;
     GetImage getImage = nullptr;
     Sync sync = nullptr;
     SetErrorHandler setErrorHandler = nullptr;
+};
+
+// The window's surface is the back buffer: it keeps its pixels from frame to frame, and only the regions that changed
+// go to the window system.
+struct Window::Pixels {
+    SDL_Surface* surface = nullptr; // SDL's, made again when the window's size changes
+    Size surfaceSize;
+    std::vector<SDL_Rect> toPresent;
+    bool presentWhole = true;
+    PixelDrawer drawer;
+
+    PixelSurface Into() const {
+        return {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+    }
 };
 
 Window::Window(const char* videoDriver) {
@@ -140,11 +218,9 @@ Window::Window(const char* videoDriver) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Both this and the GL stay loaded until the process ends: a driver that is unloaded leaks what its globals held.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open a window on");
-    // Both stay loaded until the process ends: a driver that is unloaded leaks what its globals held.
-    if (SDL_GL_LoadLibrary(nullptr) != 0)
-        Fail("OpenGL is not available");
 }
 
 Window::~Window() {
@@ -159,23 +235,84 @@ std::unique_ptr<Window> Window::OnDesktop(const std::string& title) {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     std::unique_ptr<Window> result(new Window(chosen ? chosen : "x11,wayland"));
     const int height = HeightThatFitsDesktop();
-    result->Open(title, height * 9 / 16, height, true);
-    result->FindCopyToWindow();
+    const Drawing drawing = Choose(Drawing::Chosen, true);
+    if (drawing == Drawing::Pixels)
+        result->OpenForPixels(title, height * 9 / 16, height);
+    if (!result->pixels) {
+        result->Open(title, height * 9 / 16, height, true);
+        // The server said nothing of how its GL draws, and it draws with the processor after all.
+        const bool asked = std::getenv("TUMBO_DRAWING") != nullptr;
+        if (!asked && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && IsSoftware(GlRenderer())) {
+            SDL_DestroyRenderer(std::exchange(result->renderer, nullptr));
+            SDL_DestroyWindow(std::exchange(result->window, nullptr));
+            result->OpenForPixels(title, height * 9 / 16, height);
+            if (!result->pixels)
+                result->Open(title, height * 9 / 16, height, true);
+        }
+    }
+    if (!result->pixels)
+        result->FindCopyToWindow();
     SDL_SetWindowMinimumSize(result->window, kLeastHeight * 9 / 16, kLeastHeight);
     return result;
 }
 
-std::unique_ptr<Window> Window::Offscreen(int width, int height) {
+std::unique_ptr<Window> Window::Offscreen(int width, int height, Drawing drawing) {
     // A test run must still end when it is told to.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Window> result(new Window("offscreen"));
-    result->Open("", width, height, false);
-    // An offscreen window draws into a buffer of its own, which a swap leaves as it was.
-    result->presenting = Presenting::InPlace;
+    if (Choose(drawing, false) == Drawing::Pixels)
+        result->OpenForPixels("", width, height);
+    if (!result->pixels) {
+        result->Open("", width, height, false);
+        // An offscreen window draws into a buffer of its own, which a swap leaves as it was.
+        result->presenting = Presenting::InPlace;
+    }
     return result;
 }
 
+// Leaves `pixels` empty, and no window, where SDL's surface is not one that the drawer can draw into.
+void Window::OpenForPixels(const std::string& title, int width, int height) {
+    // Left to itself, SDL would show the surface through a renderer of its own, with a GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        Fail("The window cannot be opened");
+    pixels = std::make_unique<Pixels>();
+    if (!SurfaceChanged()) {
+        Log::Warning("The window's surface is not one to draw into ({}), so it is drawn with OpenGL", SDL_GetError());
+        pixels.reset();
+        SDL_DestroyWindow(std::exchange(window, nullptr));
+        return;
+    }
+    // Only to read back what the window shows.
+    FindX();
+    Log::Info("Drawing with the processor, into the window's own surface");
+}
+
+// SDL makes the surface again when the window's size has changed, and then it holds nothing yet. False when there is
+// none that the drawer can use.
+bool Window::SurfaceChanged() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const SDL_PixelFormat* format = surface ? surface->format : nullptr;
+    if (!format || format->BytesPerPixel != 4 || format->Rmask != 0xFF0000 || format->Gmask != 0xFF00 ||
+        format->Bmask != 0xFF || surface->pitch % 4 != 0 || SDL_MUSTLOCK(surface)) {
+        pixels->surface = nullptr;
+        return false;
+    }
+    const Size size{surface->w, surface->h};
+    if (surface == pixels->surface && size == pixels->surfaceSize)
+        return true;
+    pixels->surface = surface;
+    pixels->surfaceSize = size;
+    held = nullptr;
+    pixels->presentWhole = true;
+    return true;
+}
+
 void Window::Open(const std::string& title, int width, int height, bool synchronised) {
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        Fail("OpenGL is not available");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -195,8 +332,7 @@ void Window::Open(const std::string& title, int width, int height, bool synchron
 }
 
 PixelRect Window::Viewport() const {
-    int outerWidth = 0, outerHeight = 0;
-    SDL_GL_GetDrawableSize(window, &outerWidth, &outerHeight);
+    const auto [outerWidth, outerHeight] = DrawableSize();
     const float scale =
         std::min(static_cast<float>(outerWidth) / Screen::kWidth, static_cast<float>(outerHeight) / Screen::kHeight);
     const int width = std::max(1, static_cast<int>(std::lround(Screen::kWidth * scale)));
@@ -212,20 +348,20 @@ Vec2 Window::SizeInPoints() const {
 
 void Window::TellSize() const {
     const Vec2 points = SizeInPoints();
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
+    const auto [width, height] = DrawableSize();
     Log::Info("The window has {:.0f} x {:.0f} points and {} x {} pixels", points.x, points.y, width, height);
 }
 
 Vec2 Window::ToScreen(Vec2 share) const {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
+    const auto [width, height] = DrawableSize();
     const PixelRect view = Viewport();
     const Vec2 inView = (share * Vec2(width, height) - Vec2(view.x, view.y)) / Vec2(view.width, view.height);
     return Vec2(inView.x, 1 - inView.y) * Screen::Size();
 }
 
 std::unique_ptr<DeviceTexture> Window::CreateTexture(int width, int height, bool isTarget) {
+    if (pixels)
+        return std::make_unique<PixelTexture>(width, height);
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                           isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
@@ -236,6 +372,16 @@ void Window::Draw(const DrawPass& pass) {
     if (!pass.target) {
         held = nullptr;
         presentWhole = true;
+    }
+    if (pixels) {
+        if (pass.target)
+            return pixels->drawer.Draw(pass, SurfaceOf(static_cast<PixelTexture*>(pass.target)->pixels), 0, 0,
+                                       pass.forWindow ? kBarPixel : 0);
+        if (!SurfaceChanged())
+            return;
+        pixels->presentWhole = true;
+        const PixelRect view = Viewport();
+        return pixels->drawer.Draw(pass, pixels->Into(), view.x, view.y, kBarPixel);
     }
     SDL_SetRenderTarget(renderer, SdlTexture::HandleOf(pass.target));
     const SDL_Color clear = pass.target && !pass.forWindow ? SDL_Color{} : kBarColor;
@@ -299,46 +445,54 @@ void Window::DrawTriangles(const DrawPass& pass, SDL_Texture* texture, std::size
 // was, and the image is made again at the window's size only at the first draw after a swap. That is the behaviour
 // that the copying relies on; a GPU's swap trades the back buffer for another, whose pixels are not known.
 void Window::FindCopyToWindow() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-    const bool software =
-        name && (std::string_view(name).starts_with("llvmpipe") || std::string_view(name).starts_with("softpipe"));
-    if (!software || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    if (!IsSoftware(GlRenderer()) || !FindX())
         return;
     // SDL may have made its context with EGL even on X, and then the GLX functions do not apply to it.
     using CurrentContext = void* (*)();
     using QueryExtensions = const char* (*)(::Display*, int screen);
     const auto currentContext = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
     const auto queryExtensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    if (!currentContext || !currentContext() || !queryExtensions)
+    const char* extensions = currentContext && currentContext() && queryExtensions
+                                 ? queryExtensions(x->display, DefaultScreen(x->display))
+                                 : nullptr;
+    x->copySubBuffer = reinterpret_cast<X::CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos ||
+        !x->copySubBuffer) {
+        x.reset();
         return;
-    const char* extensions = queryExtensions(info.info.x11.display, DefaultScreen(info.info.x11.display));
-    if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
-        return;
+    }
+    presenting = Presenting::ByCopying;
+    Log::Info("The window is shown by copying only what changed");
+}
+
+// The calls to the X server that reading what the window shows needs; false, and none, where it is not on X.
+bool Window::FindX() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return false;
     auto found = std::make_unique<X>();
     found->display = info.info.x11.display;
     found->window = info.info.x11.window;
-    found->copySubBuffer = reinterpret_cast<X::CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    // Already loaded by SDL and the GL, and never unloaded, as they are not.
+    // Already loaded by SDL, and never unloaded, as it is not.
     if (void* library = SDL_LoadObject("libX11.so.6")) {
         found->getGeometry = reinterpret_cast<X::GetGeometry>(SDL_LoadFunction(library, "XGetGeometry"));
         found->getImage = reinterpret_cast<X::GetImage>(SDL_LoadFunction(library, "XGetImage"));
         found->sync = reinterpret_cast<X::Sync>(SDL_LoadFunction(library, "XSync"));
         found->setErrorHandler = reinterpret_cast<X::SetErrorHandler>(SDL_LoadFunction(library, "XSetErrorHandler"));
     }
-    if (!found->copySubBuffer || !found->getGeometry || !found->getImage || !found->sync || !found->setErrorHandler)
-        return;
+    if (!found->getGeometry || !found->getImage || !found->sync || !found->setErrorHandler)
+        return false;
     x = std::move(found);
-    presenting = Presenting::ByCopying;
-    Log::Info("The window is shown by copying only what changed");
+    return true;
 }
 
 Window::Size Window::DrawableSize() const {
     Size size;
-    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    if (pixels)
+        SDL_GetWindowSizeInPixels(window, &size.width, &size.height);
+    else
+        SDL_GL_GetDrawableSize(window, &size.width, &size.height);
     return size;
 }
 
@@ -363,7 +517,40 @@ void Window::ShowWhole(DeviceTexture& picture, const PixelRect& view) {
     heldView = view;
 }
 
+void Window::ShowPixels(DeviceTexture& picture, const std::vector<PixelRect>& changed) {
+    if (!SurfaceChanged())
+        return;
+    const Bitmap& from = static_cast<PixelTexture&>(picture).pixels;
+    const PixelSurface into = pixels->Into();
+    const PixelRect view = Viewport();
+    // Row by row, as much of the rectangle as lies within both.
+    const auto copy = [&](const PixelRect& rect) {
+        const int left = std::max({rect.x, 0, -view.x}), top = std::max({rect.y, 0, -view.y});
+        const int right = std::min({rect.x + rect.width, from.width, into.width - view.x});
+        const int bottom = std::min({rect.y + rect.height, from.height, into.height - view.y});
+        for (int row = top; row < bottom && left < right; ++row)
+            std::copy_n(&from.At(left, row), right - left,
+                        into.pixels + static_cast<std::ptrdiff_t>(view.y + row) * into.stride + view.x + left);
+    };
+    if (changed.empty() || held != &picture || heldView != view) {
+        for (int row = 0; row < into.height; ++row)
+            std::fill_n(into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride, into.width, kBarPixel);
+        copy({0, 0, from.width, from.height});
+        pixels->toPresent.clear();
+        pixels->presentWhole = true;
+        held = &picture;
+        heldView = view;
+        return;
+    }
+    for (const PixelRect& region : changed) {
+        copy(region);
+        pixels->toPresent.push_back({view.x + region.x, view.y + region.y, region.width, region.height});
+    }
+}
+
 void Window::Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) {
+    if (pixels)
+        return ShowPixels(picture, changed);
     SDL_Texture* texture = SdlTexture::HandleOf(&picture);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
@@ -400,6 +587,20 @@ void Window::Show(DeviceTexture& picture, const std::vector<PixelRect>& changed)
 }
 
 void Window::Present() {
+    if (pixels) {
+        // A surface that SDL has let go, as the window's size changed, shows nothing: it is all to be drawn again.
+        const bool shown = std::exchange(pixels->presentWhole, false)
+                               ? SDL_UpdateWindowSurface(window) == 0
+                               : pixels->toPresent.empty() ||
+                                     SDL_UpdateWindowSurfaceRects(window, pixels->toPresent.data(),
+                                                                  static_cast<int>(pixels->toPresent.size())) == 0;
+        pixels->toPresent.clear();
+        if (!shown) {
+            held = nullptr;
+            lost = true;
+        }
+        return;
+    }
     if (presenting != Presenting::ByCopying) {
         SDL_RenderPresent(renderer);
         return;
@@ -431,6 +632,16 @@ bool Window::TakeLost() {
 Bitmap Window::ReadPixels() {
     const PixelRect view = Viewport();
     Bitmap bitmap(view.width, view.height);
+    if (pixels) {
+        if (!SurfaceChanged() || view.x + view.width > pixels->surface->w || view.y + view.height > pixels->surface->h)
+            return {};
+        const PixelSurface from = pixels->Into();
+        for (int row = 0; row < view.height; ++row)
+            std::transform(from.pixels + static_cast<std::ptrdiff_t>(view.y + row) * from.stride + view.x,
+                           from.pixels + static_cast<std::ptrdiff_t>(view.y + row) * from.stride + view.x + view.width,
+                           &bitmap.At(0, row), [](std::uint32_t pixel) { return pixel | 0xFF000000; });
+        return bitmap;
+    }
     // The rectangle is read from within SDL's viewport, so that is the whole window here.
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
@@ -469,6 +680,9 @@ Bitmap Window::ReadShown() {
 }
 
 void Window::Finish() {
+    // What the processor draws is there already, and SDL waits for the server at each update.
+    if (pixels)
+        return;
     const PixelRect view = Viewport();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);

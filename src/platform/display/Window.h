@@ -10,17 +10,27 @@ struct SDL_Window;
 
 namespace Tumbo::Platform {
 
-// An SDL window and its OpenGL renderer. The game's screen fills as much of it as its shape allows, with bars around.
+// An SDL window and what draws into it. The game's screen fills as much of it as its shape allows, with bars around.
 // A Display owns it.
+//
+// Where the only OpenGL would be Mesa's, drawn by the processor, the window draws with its own PixelDrawer into a
+// surface of SDL's and hands the X server only the changed regions: software GL costs far more at rest, and its
+// libraries alone take tens of megabytes. Elsewhere it draws with OpenGL through SDL's renderer.
 //
 // Software OpenGL on X puts the whole back buffer to the X server at every swap, which at rest costs more than the
 // drawing. There the window swaps only when it must: the back buffer keeps the picture from frame to frame, only the
 // changed regions are copied into it, and only those go to the server.
 class Window : public RenderDevice {
 public:
-    // Both throw, with a message for the player, when there is no display or no OpenGL.
+    enum class Drawing {
+        Chosen, // by TUMBO_DRAWING ("opengl" or "pixels") where it is set; otherwise as the machine suits
+        Pixels,
+        OpenGl,
+    };
+    // Both throw, with a message for the player, when there is no display or no way to draw.
     static std::unique_ptr<Window> OnDesktop(const std::string& title);
-    static std::unique_ptr<Window> Offscreen(int width, int height);
+    // Offscreen, what is chosen draws with the processor unless TUMBO_DRAWING says otherwise.
+    static std::unique_ptr<Window> Offscreen(int width, int height, Drawing drawing = Drawing::Chosen);
     ~Window() override;
 
     PixelRect Viewport() const override;
@@ -62,9 +72,15 @@ private:
     };
     // What it asks of the X server itself, where it copies to the window.
     struct X;
+    // What it keeps where it draws with the processor.
+    struct Pixels;
 
     explicit Window(const char* videoDriver);
     void Open(const std::string& title, int width, int height, bool synchronised);
+    void OpenForPixels(const std::string& title, int width, int height);
+    bool FindX();
+    bool SurfaceChanged();
+    void ShowPixels(DeviceTexture& picture, const std::vector<PixelRect>& changed);
     void DrawTriangles(const DrawPass& pass, SDL_Texture* texture, std::size_t first, std::size_t count);
     void FindCopyToWindow();
     void ShowWhole(DeviceTexture& picture, const PixelRect& view);
@@ -75,6 +91,7 @@ private:
     SDL_Renderer* renderer = nullptr;
     Presenting presenting = Presenting::BySwap;
     std::unique_ptr<X> x;
+    std::unique_ptr<Pixels> pixels;
     // The size of the back buffer. After a swap the GL reads the window's size again at its next draw, and makes the
     // back buffer again if that changed: while `swapped`, this is the size that it is expected to find.
     Size bufferSize;

@@ -1,0 +1,461 @@
+#include "platform/display/PixelDrawer.h"
+
+#include "engine/graphics/WorkerPool.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Tumbo::Platform {
+namespace {
+
+// Positions are snapped to a 256th of a pixel, as a GL's rasteriser does, so that a triangle's coverage is decided
+// exactly and two triangles that share an edge share no pixel.
+constexpr int kSubpixelBits = 8;
+constexpr std::int64_t kSubpixels = 1 << kSubpixelBits;
+// Texture coordinates in texels with 16 bits of fraction, of which filtering weighs by the top 8.
+constexpr int kTexelBits = 16;
+constexpr double kTexelUnit = 1 << kTexelBits;
+
+constexpr std::uint32_t kLowLanes = 0x00FF00FF;
+
+std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
+    const std::int64_t quotient = a / b;
+    return quotient * b != a && (a < 0) != (b < 0) ? quotient - 1 : quotient;
+}
+
+std::int64_t CeilDivide(std::int64_t a, std::int64_t b) {
+    return -FloorDivide(-a, b);
+}
+
+// Each channel times `factor` / 255, rounded, two channels at a time in lanes of 16 bits.
+inline std::uint32_t Scale(std::uint32_t pixel, std::uint32_t factor) {
+    std::uint32_t rb = (pixel & kLowLanes) * factor + 0x00800080;
+    rb = ((rb + (rb >> 8 & kLowLanes)) >> 8) & kLowLanes;
+    std::uint32_t ag = (pixel >> 8 & kLowLanes) * factor + 0x00800080;
+    ag = (ag + (ag >> 8 & kLowLanes)) & ~kLowLanes;
+    return rb | ag;
+}
+
+// Each channel of the two added, at most 255, as a GL's frame buffer holds them.
+inline std::uint32_t AddClamped(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t rb = (a & kLowLanes) + (b & kLowLanes);
+    rb = (rb | (0x01000100 - (rb >> 8 & 0x00010001))) & kLowLanes;
+    std::uint32_t ag = (a >> 8 & kLowLanes) + (b >> 8 & kLowLanes);
+    ag = (ag | (0x01000100 - (ag >> 8 & 0x00010001))) & kLowLanes;
+    return rb | ag << 8;
+}
+
+// From `a` towards `b` by `weight` / 256.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    const std::uint32_t rest = 256 - weight;
+    const std::uint32_t rb = ((a & kLowLanes) * rest + (b & kLowLanes) * weight + 0x00800080) >> 8 & kLowLanes;
+    const std::uint32_t ag = ((a >> 8 & kLowLanes) * rest + (b >> 8 & kLowLanes) * weight + 0x00800080) & ~kLowLanes;
+    return rb | ag;
+}
+
+inline std::uint32_t Channel(std::uint32_t pixel, int shift) {
+    return pixel >> shift & 0xFF;
+}
+
+// Each channel times its own factor / 255, rounded.
+inline std::uint32_t Tint(std::uint32_t pixel, std::uint32_t colour) {
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t product = Channel(pixel, shift) * Channel(colour, shift) + 128;
+        result |= ((product + (product >> 8)) >> 8) << shift;
+    }
+    return result;
+}
+
+inline std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
+    const std::uint32_t alpha = source >> 24;
+    if (alpha == 0xFF)
+        return source;
+    return AddClamped(source, alpha == 0 ? target : Scale(target, 255 - alpha));
+}
+
+struct Sampler {
+    const std::uint32_t* texels;
+    int width, height;
+    int lastColumn, lastRow;
+
+    std::uint32_t Nearest(std::int32_t s, std::int32_t t) const {
+        const int column = std::clamp(s >> kTexelBits, 0, lastColumn);
+        const int row = std::clamp(t >> kTexelBits, 0, lastRow);
+        return texels[static_cast<std::size_t>(row) * width + column];
+    }
+
+    // `s` and `t` are counted from the first texel's centre, and the edges are repeated beyond the picture, as a GL
+    // clamps to them.
+    [[gnu::always_inline]] std::uint32_t Linear(std::int32_t s, std::int32_t t) const {
+        const int column = s >> kTexelBits, row = t >> kTexelBits;
+        const std::uint32_t across = static_cast<std::uint32_t>(s >> 8) & 0xFF;
+        const std::uint32_t down = static_cast<std::uint32_t>(t >> 8) & 0xFF;
+        if (static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
+            static_cast<unsigned>(row) < static_cast<unsigned>(lastRow))
+            return Within(texels + static_cast<std::size_t>(row) * width + column, across, down);
+        return AtEdge(column, row, across, down);
+    }
+
+    // Four texels, all within the picture, weighed in lanes of 16 bits: down the two columns, then across.
+    [[gnu::always_inline]] std::uint32_t Within(const std::uint32_t* topLeft, std::uint32_t across,
+                                                std::uint32_t down) const {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topLeft)), zero);
+        const __m128i bottom =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topLeft + width)), zero);
+        const __m128i downward = _mm_set1_epi16(static_cast<short>(down));
+        const __m128i upward = _mm_set1_epi16(static_cast<short>(256 - down));
+        // At most 255 * 256 in each lane, which 16 bits without a sign hold.
+        const __m128i column =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, upward), _mm_mullo_epi16(bottom, downward)),
+                                         _mm_set1_epi16(128)),
+                           8);
+        const auto leftward = static_cast<short>(256 - across), rightward = static_cast<short>(across);
+        const __m128i weighed = _mm_mullo_epi16(
+            column, _mm_set_epi16(rightward, rightward, rightward, rightward, leftward, leftward, leftward, leftward));
+        const __m128i sum = _mm_add_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), _mm_set1_epi16(128));
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_srli_epi16(sum, 8), zero)));
+    }
+
+    std::uint32_t AtEdge(int column, int row, std::uint32_t across, std::uint32_t down) const {
+        const int left = std::clamp(column, 0, lastColumn), right = std::clamp(column + 1, 0, lastColumn);
+        const std::uint32_t* top = texels + static_cast<std::size_t>(std::clamp(row, 0, lastRow)) * width;
+        const std::uint32_t* bottom = texels + static_cast<std::size_t>(std::clamp(row + 1, 0, lastRow)) * width;
+        return Mix(Mix(top[left], top[right], across), Mix(bottom[left], bottom[right], across), down);
+    }
+};
+
+// What a span needs, stepped along it pixel by pixel.
+struct Span {
+    std::uint32_t* target;
+    int count;
+    std::int32_t s, t, ds, dt;
+    // The colour's channels with 16 bits of fraction, and their steps.
+    std::int32_t colour[4], step[4];
+};
+
+enum class Ink {
+    None,     // the picture as it is
+    Uniform,  // one factor for every channel, as a fade gives
+    Constant, // one colour for the triangle
+    Varying,  // a colour at each corner
+};
+enum class Filter { Nearest, Linear, Plain };
+
+template <Ink ink>
+inline std::uint32_t ColourAt(const Span& span, std::uint32_t constant) {
+    if constexpr (ink == Ink::Varying) {
+        std::uint32_t colour = 0;
+        for (int channel = 0; channel < 4; ++channel)
+            colour |= static_cast<std::uint32_t>(std::clamp(span.colour[channel] >> 16, 0, 255)) << (8 * channel);
+        return colour;
+    } else {
+        return constant;
+    }
+}
+
+template <Filter filter, Ink ink, bool blend>
+void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
+    std::uint32_t* target = span.target;
+    for (int i = 0; i < span.count; ++i, ++target) {
+        std::uint32_t source;
+        if constexpr (filter == Filter::Plain) {
+            source = ColourAt<ink>(span, constant);
+        } else {
+            source = filter == Filter::Nearest ? sampler.Nearest(span.s, span.t) : sampler.Linear(span.s, span.t);
+            span.s += span.ds;
+            span.t += span.dt;
+            if constexpr (ink == Ink::Uniform)
+                source = Scale(source, constant);
+            else if constexpr (ink != Ink::None)
+                source = Tint(source, ColourAt<ink>(span, constant));
+        }
+        if constexpr (ink == Ink::Varying)
+            for (int channel = 0; channel < 4; ++channel)
+                span.colour[channel] += span.step[channel];
+        if constexpr (blend) {
+            if (source != 0)
+                *target = Over(source, *target);
+        } else {
+            *target = source;
+        }
+    }
+}
+
+using FillFunction = void (*)(Span, const Sampler&, std::uint32_t);
+
+template <Filter filter, Ink ink>
+FillFunction ChooseBlend(bool blend) {
+    return blend ? &Fill<filter, ink, true> : &Fill<filter, ink, false>;
+}
+
+template <Filter filter>
+FillFunction ChooseInk(Ink ink, bool blend) {
+    switch (ink) {
+    case Ink::None: return ChooseBlend<filter, Ink::None>(blend);
+    case Ink::Uniform: return ChooseBlend<filter, Ink::Uniform>(blend);
+    case Ink::Constant: return ChooseBlend<filter, Ink::Constant>(blend);
+    case Ink::Varying: break;
+    }
+    return ChooseBlend<filter, Ink::Varying>(blend);
+}
+
+FillFunction Choose(Filter filter, Ink ink, bool blend) {
+    switch (filter) {
+    case Filter::Nearest: return ChooseInk<Filter::Nearest>(ink, blend);
+    case Filter::Linear: return ChooseInk<Filter::Linear>(ink, blend);
+    case Filter::Plain: break;
+    }
+    // A plain colour is the same at every pixel unless it varies.
+    return ChooseInk<Filter::Plain>(ink == Ink::Varying ? Ink::Varying : Ink::Constant, blend);
+}
+
+// Far beyond any texel or colour that a visible pixel reaches, and within what stepping along a span can hold.
+std::int32_t Fixed(double value) {
+    constexpr double kLimit = 1 << 30;
+    return static_cast<std::int32_t>(std::lround(std::clamp(value, -kLimit, kLimit)));
+}
+
+std::uint32_t Packed(const DrawPass::Corner& corner) {
+    return static_cast<std::uint32_t>(corner.a) << 24 | static_cast<std::uint32_t>(corner.r) << 16 |
+           static_cast<std::uint32_t>(corner.g) << 8 | corner.b;
+}
+
+// A quantity that varies linearly over a triangle, as the value at the first corner and its steps to the right and
+// down.
+struct Plane {
+    double at0, perX, perY;
+
+    double At(double x, double y, double x0, double y0) const { return at0 + perX * (x - x0) + perY * (y - y0); }
+};
+
+struct Setup {
+    double x0, y0, dx1, dy1, dx2, dy2, determinant;
+
+    Plane Of(double a0, double a1, double a2) const {
+        const double da1 = a1 - a0, da2 = a2 - a0;
+        return {a0, (da1 * dy2 - da2 * dy1) / determinant, (da2 * dx1 - da1 * dx2) / determinant};
+    }
+};
+
+struct Bounds {
+    int left, top, right, bottom; // right and bottom just beyond
+
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+};
+
+// One edge of a triangle whose corners go clockwise on the screen: the pixels whose centres lie on its inner side, or
+// on it where it is a top or left edge, are the triangle's, so that of two triangles that share it, one has them.
+struct Edge {
+    std::int64_t ax, ay, dx, dy;
+    std::int64_t bias;
+
+    Edge(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY)
+        : ax(fromX), ay(fromY), dx(toX - fromX), dy(toY - fromY), bias((dy == 0 && dx > 0) || dy < 0 ? 0 : -1) {}
+
+    // Narrows [first, last] to the columns of the row whose centre is at `centreY` that lie within.
+    void Narrow(std::int64_t centreY, std::int64_t& first, std::int64_t& last) const {
+        // Inside where dx * (y - ay) - dy * (x - ax) + bias >= 0, at x = column * 256 + 128.
+        const std::int64_t constant = dx * (centreY - ay) - dy * (kSubpixels / 2 - ax) + bias;
+        const std::int64_t perColumn = dy * kSubpixels;
+        if (perColumn == 0) {
+            if (constant < 0)
+                last = first - 1;
+        } else if (perColumn > 0) {
+            last = std::min(last, FloorDivide(constant, perColumn));
+        } else {
+            first = std::max(first, CeilDivide(constant, perColumn));
+        }
+    }
+};
+
+void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, bool blend, const Bounds& clip,
+                  const PixelSurface& into, float left, float top) {
+    const DrawPass::Corner* a = &corners[0];
+    const DrawPass::Corner* b = &corners[1];
+    const DrawPass::Corner* c = &corners[2];
+    const auto snap = [](float value) {
+        constexpr double kFarOut = 1e12;
+        return static_cast<std::int64_t>(
+            std::llround(std::clamp(static_cast<double>(value) * kSubpixels, -kFarOut, kFarOut)));
+    };
+    std::int64_t ax = snap(a->x + left), ay = snap(a->y + top);
+    std::int64_t bx = snap(b->x + left), by = snap(b->y + top);
+    std::int64_t cx = snap(c->x + left), cy = snap(c->y + top);
+    const std::int64_t area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+    if (area == 0)
+        return;
+    if (area < 0) {
+        std::swap(b, c);
+        std::swap(bx, cx);
+        std::swap(by, cy);
+    }
+
+    const Bounds box{
+        std::max(clip.left, static_cast<int>(FloorDivide(std::min({ax, bx, cx}), kSubpixels))),
+        std::max(clip.top, static_cast<int>(FloorDivide(std::min({ay, by, cy}), kSubpixels))),
+        std::min(clip.right, static_cast<int>(CeilDivide(std::max({ax, bx, cx}), kSubpixels))),
+        std::min(clip.bottom, static_cast<int>(CeilDivide(std::max({ay, by, cy}), kSubpixels))),
+    };
+    if (box.IsEmpty())
+        return;
+    const Edge edges[3]{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}};
+
+    const Setup setup{a->x + left,
+                      a->y + top,
+                      b->x - a->x,
+                      b->y - a->y,
+                      c->x - a->x,
+                      c->y - a->y,
+                      (static_cast<double>(b->x) - a->x) * (static_cast<double>(c->y) - a->y) -
+                          (static_cast<double>(c->x) - a->x) * (static_cast<double>(b->y) - a->y)};
+    if (setup.determinant == 0)
+        return;
+
+    Sampler sampler{};
+    Filter filter = Filter::Plain;
+    Plane s{}, t{};
+    if (texture && !texture->pixels.pixels.empty()) {
+        const Bitmap& pixels = texture->pixels;
+        sampler = {pixels.pixels.data(), pixels.width, pixels.height, pixels.width - 1, pixels.height - 1};
+        // In texels from the first one's centre, as filtering counts them.
+        const auto texels = [](float share, int size) {
+            return (static_cast<double>(share) * size - 0.5) * kTexelUnit;
+        };
+        s = setup.Of(texels(a->u, pixels.width), texels(b->u, pixels.width), texels(c->u, pixels.width));
+        t = setup.Of(texels(a->v, pixels.height), texels(b->v, pixels.height), texels(c->v, pixels.height));
+        filter = Filter::Linear;
+        // A texel on each pixel, centre on centre, upright or mirrored: filtering would find each texel's own colour.
+        const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1.0 / 64; };
+        const auto unit = [](double value) { return std::abs(std::abs(value) - kTexelUnit) < 1.0 / 64; };
+        const double centreX = std::floor(setup.x0) + 0.5, centreY = std::floor(setup.y0) + 0.5;
+        if (unit(s.perX) && std::abs(s.perY) < 1.0 / 64 && unit(t.perY) && std::abs(t.perX) < 1.0 / 64 &&
+            whole(s.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit) &&
+            whole(t.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit)) {
+            filter = Filter::Nearest;
+            // Nearest takes the texel that the position falls in: from its edge, not its centre.
+            s.at0 += kTexelUnit / 2;
+            t.at0 += kTexelUnit / 2;
+        }
+    } else if (texture) {
+        return;
+    }
+
+    Ink ink = Ink::Varying;
+    const std::uint32_t first = Packed(*a);
+    if (first == Packed(*b) && first == Packed(*c)) {
+        const bool grey = a->r == a->a && a->g == a->a && a->b == a->a;
+        ink = first == 0xFFFFFFFF ? Ink::None : grey ? Ink::Uniform : Ink::Constant;
+    }
+    if (filter == Filter::Plain && ink != Ink::Varying)
+        ink = Ink::Constant;
+    const std::uint32_t constant = ink == Ink::Uniform ? a->a : first;
+    Plane colours[4]{};
+    if (ink == Ink::Varying) {
+        const std::uint8_t DrawPass::Corner::*channels[4]{&DrawPass::Corner::b, &DrawPass::Corner::g,
+                                                          &DrawPass::Corner::r, &DrawPass::Corner::a};
+        for (int channel = 0; channel < 4; ++channel) {
+            const auto of = [&](const DrawPass::Corner* corner) { return corner->*channels[channel] * 65536.0; };
+            colours[channel] = setup.Of(of(a), of(b), of(c));
+        }
+    }
+    const FillFunction fill = Choose(filter, ink, blend);
+
+    Span span{};
+    span.ds = Fixed(s.perX);
+    span.dt = Fixed(t.perX);
+    for (int channel = 0; channel < 4; ++channel)
+        span.step[channel] = Fixed(colours[channel].perX);
+    for (int row = box.top; row < box.bottom; ++row) {
+        const std::int64_t centreY = static_cast<std::int64_t>(row) * kSubpixels + kSubpixels / 2;
+        std::int64_t from = box.left, to = box.right - 1;
+        for (const Edge& edge : edges)
+            edge.Narrow(centreY, from, to);
+        if (to < from)
+            continue;
+        const double x = static_cast<double>(from) + 0.5, y = row + 0.5;
+        span.target = into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride + from;
+        span.count = static_cast<int>(to - from + 1);
+        if (filter != Filter::Plain) {
+            span.s = Fixed(s.At(x, y, setup.x0, setup.y0));
+            span.t = Fixed(t.At(x, y, setup.x0, setup.y0));
+        }
+        if (ink == Ink::Varying)
+            for (int channel = 0; channel < 4; ++channel)
+                span.colour[channel] = Fixed(colours[channel].At(x, y, setup.x0, setup.y0));
+        fill(span, sampler, constant);
+    }
+}
+
+void FillRect(const PixelSurface& into, const Bounds& rect, std::uint32_t colour) {
+    for (int row = rect.top; row < rect.bottom; ++row)
+        std::fill_n(into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride + rect.left, rect.right - rect.left,
+                    colour);
+}
+
+Bounds Within(const Bounds& a, const Bounds& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+} // namespace
+
+namespace {
+
+// Draws the part of a pass that falls within the band of the surface's rows.
+void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear, int firstRow,
+              int endRow) {
+    const Bounds band{0, firstRow, into.width, endRow};
+    const Bounds view = Within(band, {left, top, left + pass.width, top + pass.height});
+    const auto placed = [&](const PixelRect& rect) {
+        return Within(view, {left + rect.x, top + rect.y, left + rect.x + rect.width, top + rect.y + rect.height});
+    };
+    if (pass.regions.empty())
+        FillRect(into, band, clear);
+    for (const PixelRect& region : pass.regions)
+        if (const Bounds bounds = placed(region); !bounds.IsEmpty())
+            FillRect(into, bounds, clear);
+
+    for (const DrawPass::Batch& batch : pass.batches) {
+        const Bounds clip = placed(batch.clip);
+        if (clip.IsEmpty())
+            continue;
+        const auto* texture = static_cast<const PixelTexture*>(batch.texture);
+        for (std::size_t i = batch.first; i + 3 <= batch.first + batch.count; i += 3)
+            DrawTriangle(&pass.corners[i], texture, batch.blend, clip, into, static_cast<float>(left),
+                         static_cast<float>(top));
+    }
+}
+
+} // namespace
+
+PixelDrawer::PixelDrawer(unsigned helpers) : helpers(helpers), workers(std::make_unique<WorkerPool>(helpers)) {}
+
+PixelDrawer::~PixelDrawer() = default;
+
+unsigned PixelDrawer::HelpersThatSuit() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U) - 1;
+}
+
+void PixelDrawer::Draw(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear) const {
+    long area = pass.regions.empty() ? static_cast<long>(into.width) * into.height : 0;
+    for (const PixelRect& region : pass.regions)
+        area += static_cast<long>(region.width) * region.height;
+    // A frame at rest changes too little for waking threads to pay; a new scene or a scroll changes all of it, which
+    // one thread would draw in more than a frame's time. Each band draws every triangle within its own rows, in
+    // order, so the picture is the same however many draw it.
+    const unsigned bands = area < kSharedArea ? 1 : helpers + 1;
+    std::vector<std::future<void>> others;
+    const auto rowOf = [&](unsigned band) { return static_cast<int>(into.height * band / bands); };
+    for (unsigned band = 1; band < bands; ++band)
+        others.push_back(
+            workers->Run([&, band] { DrawRows(pass, into, left, top, clear, rowOf(band), rowOf(band + 1)); }));
+    DrawRows(pass, into, left, top, clear, 0, rowOf(1));
+    for (std::future<void>& other : others)
+        other.get();
+}
+
+} // namespace Tumbo::Platform

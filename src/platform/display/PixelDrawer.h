@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/graphics/GraphicsDevices.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Tumbo {
+class WorkerPool;
+}
+
+namespace Tumbo::Platform {
+
+// Pixels that the processor draws into and reads from, in place of a GL's.
+//
+// Where the only OpenGL is one drawn by the processor, it pays for what a GPU's pipeline is made of: a shader compiled
+// for every state, tiles handed to a dozen threads and waited for, the whole frame's bookkeeping, for a frame that at
+// rest changes a few hundred thousand pixels. The game draws nothing but pictures and colours on triangles in two
+// dimensions, and that is cheaper done here directly, with a loop for each kind of span.
+class PixelTexture : public DeviceTexture {
+public:
+    PixelTexture(int width, int height) : pixels(width, height) {}
+
+    void Upload(const Bitmap& bitmap) override {
+        pixels.pixels = bitmap.pixels;
+        Touch();
+    }
+
+    Bitmap pixels;
+};
+
+// Rows of pixels as 0xAARRGGBB, premultiplied, that a pass may be drawn into.
+struct PixelSurface {
+    std::uint32_t* pixels = nullptr;
+    int stride = 0; // in pixels
+    int width = 0, height = 0;
+};
+
+class PixelDrawer {
+public:
+    // With that many threads of its own besides the caller's, to share a large pass with.
+    explicit PixelDrawer(unsigned helpers = HelpersThatSuit());
+    ~PixelDrawer();
+    static unsigned HelpersThatSuit();
+
+    // Draws a pass as a GL would, sampling every picture through PixelTexture, with the pass's top left corner at
+    // `left`, `top` of the surface. What is cleared is cleared to `clear`: the whole surface, or only the pass's
+    // regions where it has any.
+    void Draw(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear) const;
+
+private:
+    // In pixels changed: about a fifth of a small window.
+    static constexpr long kSharedArea = 100'000;
+
+    unsigned helpers;
+    std::unique_ptr<WorkerPool> workers;
+};
+
+} // namespace Tumbo::Platform

@@ -8,6 +8,7 @@
 #include "engine/graphics/Tint.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tumbo {
 namespace {
@@ -223,13 +224,29 @@ void SceneDrawer::DrawTarget(Picture& target, Redraw redraw) {
         return;
     // Drawn as it was, it is left as it is, and what shows it need not be drawn again either.
     const std::uint64_t print = ChangeTracker::Fingerprint(pass);
-    auto& [stamp, drawn] = targetsDrawn[raster->texture.get()];
-    if (redraw == Redraw::Changes && stamp == raster->texture->Stamp() && drawn == print)
+    TargetDrawn& drawn = targetsDrawn[raster->texture.get()];
+    const bool known = redraw == Redraw::Changes && drawn.stamp == raster->texture->Stamp();
+    if (known && drawn.print == print)
         return;
+    // A target is clear beyond its last ink, so only that and the new ink need clearing: a figure filmed into a target
+    // the size of the screen takes a fraction of it.
+    const Raster::Part& part = raster->parts.front();
+    const auto pixel = [](float share, int size, bool up) {
+        const float at = share * static_cast<float>(size);
+        return std::clamp(static_cast<int>(up ? std::ceil(at) : std::floor(at)), 0, size);
+    };
+    const int left = pixel(part.min.x, pass.width, false), top = pixel(part.min.y, pass.height, false);
+    const PixelRect ink{left, top, pixel(part.max.x, pass.width, true) - left,
+                        pixel(part.max.y, pass.height, true) - top};
+    if (known) {
+        const int right = std::max(ink.x + ink.width, drawn.ink.x + drawn.ink.width);
+        const int bottom = std::max(ink.y + ink.height, drawn.ink.y + drawn.ink.height);
+        const int x = std::min(ink.x, drawn.ink.x), y = std::min(ink.y, drawn.ink.y);
+        pass.regions.assign(1, {x, y, right - x, bottom - y});
+    }
     device.Draw(pass);
     raster->texture->Touch();
-    stamp = raster->texture->Stamp();
-    drawn = print;
+    drawn = {raster->texture->Stamp(), print, ink};
 }
 
 void SceneDrawer::BeginPass(DeviceTexture* target, int width, int height) {

@@ -75,8 +75,12 @@ private:
     int keptWidth = 0, keptHeight = 0, wholeWidth = 0, wholeHeight = 0;
     ChangeTracker tracker;
     std::vector<ChangeTracker::Cover> regionCovers;
-    // For each camera target, its stamp after it was drawn and what was drawn into it.
-    std::unordered_map<const DeviceTexture*, std::pair<std::uint64_t, std::uint64_t>> targetsDrawn;
+    // For each camera target, its stamp after it was drawn, what was drawn into it and where there was ink.
+    struct TargetDrawn {
+        std::uint64_t stamp = 0, print = 0;
+        PixelRect ink;
+    };
+    std::unordered_map<const DeviceTexture*, TargetDrawn> targetsDrawn;
 };
 
 } // namespace Tumbo

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace Tumbo::Platform {
@@ -56,18 +57,16 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
     return rb | ag;
 }
 
-inline std::uint32_t Channel(std::uint32_t pixel, int shift) {
-    return pixel >> shift & 0xFF;
+// Each channel times its own factor / 255, rounded; the factors in the four lanes of 16 bits at the bottom.
+inline std::uint32_t Tint(std::uint32_t pixel, __m128i factors) {
+    const __m128i channels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_setzero_si128());
+    __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(128));
+    product = _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(product, product)));
 }
 
-// Each channel times its own factor / 255, rounded.
-inline std::uint32_t Tint(std::uint32_t pixel, std::uint32_t colour) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t product = Channel(pixel, shift) * Channel(colour, shift) + 128;
-        result |= ((product + (product >> 8)) >> 8) << shift;
-    }
-    return result;
+inline __m128i FactorsOf(std::uint32_t colour) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(colour)), _mm_setzero_si128());
 }
 
 inline std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
@@ -134,8 +133,8 @@ struct Span {
     std::uint32_t* target;
     int count;
     std::int32_t s, t, ds, dt;
-    // The colour's channels with 16 bits of fraction, and their steps.
-    std::int32_t colour[4], step[4];
+    // The colour's channels, blue first, with 16 bits of fraction in lanes of 32, and their steps.
+    __m128i colour, step;
 };
 
 enum class Ink {
@@ -146,37 +145,59 @@ enum class Ink {
 };
 enum class Filter { Nearest, Linear, Plain };
 
-template <Ink ink>
-inline std::uint32_t ColourAt(const Span& span, std::uint32_t constant) {
-    if constexpr (ink == Ink::Varying) {
-        std::uint32_t colour = 0;
-        for (int channel = 0; channel < 4; ++channel)
-            colour |= static_cast<std::uint32_t>(std::clamp(span.colour[channel] >> 16, 0, 255)) << (8 * channel);
-        return colour;
-    } else {
-        return constant;
-    }
+// The colour at a span's pixel, its channels from 0 to 255 in lanes of 16 bits.
+inline __m128i FactorsAt(const Span& span) {
+    const __m128i whole = _mm_srai_epi32(span.colour, 16);
+    const __m128i lanes = _mm_packs_epi32(whole, whole);
+    return _mm_min_epi16(_mm_max_epi16(lanes, _mm_setzero_si128()), _mm_set1_epi16(255));
 }
 
 template <Filter filter, Ink ink, bool blend>
 void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
     std::uint32_t* target = span.target;
+    const __m128i factors = FactorsOf(constant);
+    // Texel for pixel, the texels of a span lie along one row, one after another: forwards or, mirrored, backwards.
+    const std::uint32_t* texel = nullptr;
+    int direction = 0;
+    if constexpr (filter == Filter::Nearest) {
+        const int first = span.s >> kTexelBits, row = span.t >> kTexelBits;
+        direction = span.ds > 0 ? 1 : -1;
+        const int last = first + direction * (span.count - 1);
+        if (span.dt == 0 && row >= 0 && row <= sampler.lastRow && std::min(first, last) >= 0 &&
+            std::max(first, last) <= sampler.lastColumn)
+            texel = sampler.texels + static_cast<std::size_t>(row) * sampler.width + first;
+    }
     for (int i = 0; i < span.count; ++i, ++target) {
         std::uint32_t source;
         if constexpr (filter == Filter::Plain) {
-            source = ColourAt<ink>(span, constant);
+            if constexpr (ink == Ink::Varying) {
+                const __m128i lanes = FactorsAt(span);
+                source = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+            } else {
+                source = constant;
+            }
         } else {
-            source = filter == Filter::Nearest ? sampler.Nearest(span.s, span.t) : sampler.Linear(span.s, span.t);
+            if constexpr (filter == Filter::Nearest) {
+                if (texel) {
+                    source = *texel;
+                    texel += direction;
+                } else {
+                    source = sampler.Nearest(span.s, span.t);
+                }
+            } else {
+                source = sampler.Linear(span.s, span.t);
+            }
             span.s += span.ds;
             span.t += span.dt;
             if constexpr (ink == Ink::Uniform)
                 source = Scale(source, constant);
-            else if constexpr (ink != Ink::None)
-                source = Tint(source, ColourAt<ink>(span, constant));
+            else if constexpr (ink == Ink::Constant)
+                source = Tint(source, factors);
+            else if constexpr (ink == Ink::Varying)
+                source = Tint(source, FactorsAt(span));
         }
         if constexpr (ink == Ink::Varying)
-            for (int channel = 0; channel < 4; ++channel)
-                span.colour[channel] += span.step[channel];
+            span.colour = _mm_add_epi32(span.colour, span.step);
         if constexpr (blend) {
             if (source != 0)
                 *target = Over(source, *target);
@@ -368,8 +389,8 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     Span span{};
     span.ds = Fixed(s.perX);
     span.dt = Fixed(t.perX);
-    for (int channel = 0; channel < 4; ++channel)
-        span.step[channel] = Fixed(colours[channel].perX);
+    span.step =
+        _mm_set_epi32(Fixed(colours[3].perX), Fixed(colours[2].perX), Fixed(colours[1].perX), Fixed(colours[0].perX));
     for (int row = box.top; row < box.bottom; ++row) {
         const std::int64_t centreY = static_cast<std::int64_t>(row) * kSubpixels + kSubpixels / 2;
         std::int64_t from = box.left, to = box.right - 1;
@@ -384,17 +405,23 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
             span.s = Fixed(s.At(x, y, setup.x0, setup.y0));
             span.t = Fixed(t.At(x, y, setup.x0, setup.y0));
         }
-        if (ink == Ink::Varying)
-            for (int channel = 0; channel < 4; ++channel)
-                span.colour[channel] = Fixed(colours[channel].At(x, y, setup.x0, setup.y0));
+        if (ink == Ink::Varying) {
+            const auto at = [&](int channel) { return Fixed(colours[channel].At(x, y, setup.x0, setup.y0)); };
+            span.colour = _mm_set_epi32(at(3), at(2), at(1), at(0));
+        }
         fill(span, sampler, constant);
     }
 }
 
+// The first row pixel by pixel, and the others copied from it, which the library does many pixels at a time.
 void FillRect(const PixelSurface& into, const Bounds& rect, std::uint32_t colour) {
-    for (int row = rect.top; row < rect.bottom; ++row)
-        std::fill_n(into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride + rect.left, rect.right - rect.left,
-                    colour);
+    if (rect.IsEmpty())
+        return;
+    std::uint32_t* first = into.pixels + static_cast<std::ptrdiff_t>(rect.top) * into.stride + rect.left;
+    const auto width = static_cast<std::size_t>(rect.right - rect.left);
+    std::fill_n(first, width, colour);
+    for (int row = rect.top + 1; row < rect.bottom; ++row)
+        std::memcpy(first + static_cast<std::ptrdiff_t>(row - rect.top) * into.stride, first, width * sizeof *first);
 }
 
 Bounds Within(const Bounds& a, const Bounds& b) {

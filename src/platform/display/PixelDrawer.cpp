@@ -33,10 +33,10 @@ std::int64_t CeilDivide(std::int64_t a, std::int64_t b) {
 
 // Each channel times `factor` / 255, rounded, two channels at a time in lanes of 16 bits.
 inline std::uint32_t Scale(std::uint32_t pixel, std::uint32_t factor) {
-    std::uint32_t rb = (pixel & kLowLanes) * factor + 0x00800080;
-    rb = ((rb + (rb >> 8 & kLowLanes)) >> 8) & kLowLanes;
-    std::uint32_t ag = (pixel >> 8 & kLowLanes) * factor + 0x00800080;
-    ag = (ag + (ag >> 8 & kLowLanes)) & ~kLowLanes;
+    std::uint32_t rb = (pixel & kLowLanes) * factor;
+    rb = ((rb + (rb >> 8 & kLowLanes) + 0x00800080) >> 8) & kLowLanes;
+    std::uint32_t ag = (pixel >> 8 & kLowLanes) * factor;
+    ag = (ag + (ag >> 8 & kLowLanes) + 0x00800080) & ~kLowLanes;
     return rb | ag;
 }
 
@@ -60,9 +60,10 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
 // Each channel times its own factor / 255, rounded; the factors in the four lanes of 16 bits at the bottom.
 inline std::uint32_t Tint(std::uint32_t pixel, __m128i factors) {
     const __m128i channels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_setzero_si128());
-    __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(128));
-    product = _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(product, product)));
+    const __m128i product = _mm_mullo_epi16(channels, factors);
+    const __m128i rounded = _mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(128));
+    const __m128i result = _mm_srli_epi16(rounded, 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(result, result)));
 }
 
 inline __m128i FactorsOf(std::uint32_t colour) {
@@ -99,25 +100,24 @@ struct Sampler {
         return AtEdge(column, row, across, down);
     }
 
-    // Four texels, all within the picture, weighed in lanes of 16 bits: down the two columns, then across.
+    // Four texels, all within the picture, weighed in lanes of 16 bits: across each row, then down, as at the edges.
     [[gnu::always_inline]] std::uint32_t Within(const std::uint32_t* topLeft, std::uint32_t across,
                                                 std::uint32_t down) const {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topLeft)), zero);
-        const __m128i bottom =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(topLeft + width)), zero);
-        const __m128i downward = _mm_set1_epi16(static_cast<short>(down));
-        const __m128i upward = _mm_set1_epi16(static_cast<short>(256 - down));
-        // At most 255 * 256 in each lane, which 16 bits without a sign hold.
-        const __m128i column =
-            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, upward), _mm_mullo_epi16(bottom, downward)),
-                                         _mm_set1_epi16(128)),
-                           8);
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
         const auto leftward = static_cast<short>(256 - across), rightward = static_cast<short>(across);
-        const __m128i weighed = _mm_mullo_epi16(
-            column, _mm_set_epi16(rightward, rightward, rightward, rightward, leftward, leftward, leftward, leftward));
-        const __m128i sum = _mm_add_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), _mm_set1_epi16(128));
-        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_srli_epi16(sum, 8), zero)));
+        const __m128i sideways =
+            _mm_set_epi16(rightward, rightward, rightward, rightward, leftward, leftward, leftward, leftward);
+        // At most 255 * 256 in each lane, which 16 bits without a sign hold.
+        const auto row = [&](const std::uint32_t* left) {
+            const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)), zero);
+            const __m128i weighed = _mm_mullo_epi16(pair, sideways);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), half), 8);
+        };
+        const __m128i top = row(topLeft), bottom = row(topLeft + width);
+        const __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - down))),
+                                             _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(down))));
+        const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(column, half), 8);
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
     }
 
     std::uint32_t AtEdge(int column, int row, std::uint32_t across, std::uint32_t down) const {

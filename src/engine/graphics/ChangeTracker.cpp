@@ -44,6 +44,12 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Whether the first rectangle holds all of the second.
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
 PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
     const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
@@ -146,17 +152,19 @@ bool IsOpaqueQuad(const DrawPass::Corner* c) {
 
 } // namespace
 
-// What is left of the box is the same whichever cover is taken away first, so the topmost go first: a panel over the
-// scene hides most of what changes below it at once, with nothing more to look at. Cut into too many pieces, the rest
-// is kept as it is, which covers all that shows and more.
+// A panel over the scene hides most of what changes below it whole, which a look from the topmost cover down finds at
+// once. Otherwise the covers are taken away in the order drawn: the lower ones are mostly the larger, which leave fewer
+// pieces. Cut into too many pieces, the rest is kept as it is, which covers all that shows and more.
 void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& all) {
     if (box.width <= 0 || box.height <= 0)
         return;
+    const auto after = std::ranges::upper_bound(all, triangle, {}, &Cover::before);
+    for (auto cover = all.end(); cover != after;)
+        if (Holds((--cover)->rect, box))
+            return;
     pieces.assign(1, box);
     PixelRect bounds = box; // around the pieces
-    const auto after = std::ranges::upper_bound(all, triangle, {}, &Cover::before);
-    for (auto cover = all.end(); cover != after && !pieces.empty() && pieces.size() <= kMostPieces;) {
-        --cover;
+    for (auto cover = after; cover != all.end() && !pieces.empty() && pieces.size() <= kMostPieces; ++cover) {
         if (!Overlap(bounds, cover->rect))
             continue;
         nextPieces.clear();

@@ -116,6 +116,30 @@ TEST_F(PictureStoreTest, ASpareResolutionGoesBeforeAnotherPicturesLastOne) {
     EXPECT_EQ(made["b"], 3);
 }
 
+// Within the budget nothing is evicted, yet a picture that is no more goes at once, and a resolution no longer drawn
+// once it has been idle a while.
+TEST_F(PictureStoreTest, WhatIsNoLongerHeldOrDrawnGoesWithItsBytes) {
+    Frame({"a", "b"});
+    Frame();
+    EXPECT_EQ(store.BytesInUse(), 2 * kPictureBytes);
+    pictures.erase("a");
+    Frame();
+    EXPECT_EQ(store.BytesInUse(), kPictureBytes);
+
+    // Drawn smaller from then on, at a quarter of the bytes: the larger one stays a while, in case it is wanted again.
+    const auto smaller = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            store.BeginFrame();
+            ASSERT_NE(store.Get(Named("b"), 0.5F), nullptr);
+        }
+    };
+    smaller(10);
+    EXPECT_EQ(store.BytesInUse(), kPictureBytes + kPictureBytes / 4);
+    smaller(600);
+    EXPECT_EQ(store.BytesInUse(), kPictureBytes / 4);
+    EXPECT_EQ(made, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+}
+
 TEST_F(PictureStoreTest, APictureOnTheDeviceNoLongerHoldsItsPixelsInTheHeap) {
     constexpr int kCount = 32, kLargeSide = 256; // a quarter of a megabyte each
     const auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };

@@ -192,6 +192,10 @@ TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {
     Shoot();
     EXPECT_EQ(At(0, 100), kBlue);
     EXPECT_THAT(At(0, -100), IsAbout(0xFF800000));
+    // Drawn again only where the actor was and is, the target holds what drawing it whole gives.
+    actor.GetObject().position.x += 30;
+    Shoot();
+    EXPECT_EQ(shot.pixels, display.Capture(true).pixels);
 }
 
 // Each change redraws a little of the kept picture, which then is what drawing everything gives; nothing changed draws
@@ -285,6 +289,25 @@ TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotDrawnAgainAndWhatShowsIs) {
          false},
         {"a move into its transparent margin", [&] { mover.GetObject().position.x += 50; }, true},
         {"a cover that goes", [&] { picture.GetObject().SetActive(false); }, true},
+        {"a move below two covers that hide it together",
+         [&] {
+             plain.color.a = 1;
+             mover.GetObject().At(150, 0);
+             mover.GetObject().scale = {1, 1};
+             SpriteRenderer& other = Square(kBlue, {200, 0});
+             other.GetObject().scale = {1, 2};
+             other.sortingOrder = 1;
+             display.DrawFrame();
+             mover.GetObject().position.x += 10;
+         },
+         false},
+        {"a move above them",
+         [&] {
+             mover.sortingOrder = 2;
+             display.DrawFrame();
+             mover.GetObject().position.x -= 10;
+         },
+         true},
     };
     EXPECT_EQ(display.DrawFrame(), 1);
     for (const auto& [change, make, shows] : cases) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <numeric>
 #include <string_view>
 
 namespace Tumbo {
@@ -36,6 +37,17 @@ std::uint64_t KeyOf(const DrawPass::Batch& batch, std::uint64_t stamp) {
     for (const int side : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height})
         key = Mix(key, static_cast<std::uint32_t>(side));
     return key;
+}
+
+// Whether two rectangles share a pixel.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whether the first rectangle holds all of the second.
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
 }
 
 PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
@@ -140,17 +152,28 @@ bool IsOpaqueQuad(const DrawPass::Corner* c) {
 
 } // namespace
 
+// A panel over the scene hides most of what changes below it whole, which a look from the topmost cover down finds at
+// once. Otherwise the covers are taken away in the order drawn: the lower ones are mostly the larger, which leave fewer
+// pieces. Cut into too many pieces, the rest is kept as it is, which covers all that shows and more.
 void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& all) {
-    pieces.assign(1, box);
+    if (box.width <= 0 || box.height <= 0)
+        return;
     const auto after = std::ranges::upper_bound(all, triangle, {}, &Cover::before);
+    for (auto cover = all.end(); cover != after;)
+        if (Holds((--cover)->rect, box))
+            return;
+    pieces.assign(1, box);
+    PixelRect bounds = box; // around the pieces
     for (auto cover = after; cover != all.end() && !pieces.empty() && pieces.size() <= kMostPieces; ++cover) {
+        if (!Overlap(bounds, cover->rect))
+            continue;
         nextPieces.clear();
         for (const PixelRect& piece : pieces) {
-            const PixelRect hidden = Intersection(piece, cover->rect);
-            if (hidden.width == 0) {
+            if (!Overlap(piece, cover->rect)) {
                 nextPieces.push_back(piece);
                 continue;
             }
+            const PixelRect hidden = Intersection(piece, cover->rect);
             const int right = piece.x + piece.width, bottom = piece.y + piece.height;
             const int hiddenRight = hidden.x + hidden.width, hiddenBottom = hidden.y + hidden.height;
             for (const PixelRect& rest : {PixelRect{piece.x, piece.y, piece.width, hidden.y - piece.y},
@@ -161,6 +184,8 @@ void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const
                     nextPieces.push_back(rest);
         }
         std::swap(pieces, nextPieces);
+        if (!pieces.empty())
+            bounds = std::accumulate(pieces.begin() + 1, pieces.end(), pieces.front(), Union);
     }
     boxes.insert(boxes.end(), pieces.begin(), pieces.end());
 }
@@ -286,7 +311,6 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
         for (std::uint32_t before = 0; before < lastTriangles.size(); ++before)
             if (taken[before] == 0)
                 AddShown(lastTriangles[before].box, before, lastCovers);
-        std::erase_if(boxes, [](const PixelRect& box) { return box.width <= 0 || box.height <= 0; });
 
         Merge(boxes, changes.regions);
         long area = 0;

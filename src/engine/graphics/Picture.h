@@ -3,6 +3,7 @@
 #include "engine/graphics/GraphicsDevices.h"
 #include "engine/graphics/Texture.h"
 
+#include <atomic>
 #include <functional>
 
 namespace Tumbo {
@@ -30,6 +31,19 @@ struct Picture : std::enable_shared_from_this<Picture> {
     std::string name;
     Vec2 pivot{0.5F, 0.5F};
     Borders slice;
+
+    // How many pictures have been destroyed so far. While it stays the same, no picture that something keeps a weak
+    // reference to has expired, and a walk to find one would find none.
+    static long Destroyed() { return destroyed.load(std::memory_order_acquire); }
+
+private:
+    // Counts its picture's end; a picture's weak references have expired by then.
+    struct Tally {
+        ~Tally() { destroyed.fetch_add(1, std::memory_order_release); }
+    };
+
+    static inline std::atomic<long> destroyed{0};
+    [[no_unique_address]] Tally tally;
 };
 
 // Loud and checkered: what shows in place of a picture that cannot be read.

@@ -147,18 +147,47 @@ PictureStore::~PictureStore() = default;
 void PictureStore::BeginFrame() {
     ++frame;
     displayScale = static_cast<float>(device.Viewport().height) / Screen::kHeight;
-    std::erase_if(entries, [](const auto& item) { return item.second.owner.expired(); });
-    bytesInUse = 0;
-    // One walk over the pictures every frame: each takes in its finished resolutions, then lets go of its idle ones.
-    for (auto& [picture, entry] : entries) {
-        for (Version& version : entry.versions) {
+    // An entry's owner can have expired only if some picture was destroyed since the last look.
+    if (const long destroyed = Picture::Destroyed(); destroyed != destroyedSeen) {
+        destroyedSeen = destroyed;
+        std::erase_if(entries, [this](const auto& item) {
+            if (!item.second.owner.expired())
+                return false;
+            for (const Version& version : item.second.versions)
+                bytesInUse -= BytesOf(version);
+            return true;
+        });
+    }
+    // The entries watched take in their finished resolutions, then let go of their idle ones.
+    std::erase_if(watched, [this](const Picture* picture) {
+        const auto found = entries.find(picture);
+        if (found == entries.end() || found->second.lastWatched == frame)
+            return true;
+        Entry& entry = found->second;
+        entry.lastWatched = frame;
+        for (Version& version : entry.versions)
             if (version.pending.valid() && IsDone(version.pending))
                 Install(*picture, version, version.pending.get());
-            bytesInUse += BytesOf(version);
-        }
         LetGoOfIdle(*picture, entry);
-    }
+        entry.watched = NeedsWatching(*picture, entry);
+        return !entry.watched;
+    });
     Evict();
+}
+
+void PictureStore::Watch(const Picture& picture, Entry& entry) {
+    if (!entry.watched) {
+        entry.watched = true;
+        watched.push_back(&picture);
+    }
+}
+
+bool PictureStore::NeedsWatching(const Picture& picture, const Entry& entry) {
+    if (std::ranges::any_of(entry.versions, [](const Version& version) { return version.pending.valid(); }))
+        return true;
+    if (picture.kind == Picture::Kind::Stream || picture.kind == Picture::Kind::Target)
+        return false;
+    return entry.versions.size() > 1 || (entry.versions.size() == 1 && !entry.versions.front().made);
 }
 
 // The pictures shown on one screen take about the same share of it at any size, so the budget follows a larger screen's
@@ -226,12 +255,16 @@ long PictureStore::NewestUse(const Entry& entry) {
 
 PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
     Entry& entry = entries[&picture];
-    if (entry.owner.expired())
+    // Left by a picture that is no more, at the same address.
+    if (entry.owner.expired()) {
+        for (const Version& version : entry.versions)
+            bytesInUse -= BytesOf(version);
         entry = {picture.weak_from_this(), {}};
+    }
     return entry;
 }
 
-PictureStore::Version& PictureStore::VersionOf(Entry& entry, float scale, bool greyscale) {
+PictureStore::Version& PictureStore::VersionOf(const Picture& picture, Entry& entry, float scale, bool greyscale) {
     auto found = std::ranges::find_if(entry.versions, [&](const Version& version) {
         return version.scale == scale && version.greyscale == greyscale;
     });
@@ -240,6 +273,7 @@ PictureStore::Version& PictureStore::VersionOf(Entry& entry, float scale, bool g
         found->scale = scale;
         found->greyscale = greyscale;
         found->wantedSince = frame;
+        Watch(picture, entry);
     }
     found->lastUsed = frame;
     return *found;
@@ -290,11 +324,11 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
     // What first shows small is usually popping up to its natural size.
     const float natural = StepFor(picture, displayScale);
     const bool growing = live && !nearest && step < natural && !IsLarge(picture, natural);
-    Version& wanted = VersionOf(entry, growing ? natural : step, greyscale);
+    Version& wanted = VersionOf(picture, entry, growing ? natural : step, greyscale);
     if (live && nearest && frame - wanted.wantedSince < kSettleFrames)
         return nearest;
     if (live && picture.kind != Picture::Kind::Text && (nearest || IsLarge(picture, step))) {
-        MakeInBackground(picture, wanted);
+        MakeInBackground(picture, entry, wanted);
         return nearest;
     }
     Make(picture, wanted);
@@ -302,15 +336,17 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
 }
 
 const Raster* PictureStore::GetStream(Picture& picture) {
-    Version& version = VersionOf(EntryOf(picture), 1, false);
+    Version& version = VersionOf(picture, EntryOf(picture), 1, false);
     const Bitmap* bitmap = picture.nextPixels();
     if (!bitmap || !*bitmap)
         return &version;
     if (!version.texture || version.width != bitmap->width || version.height != bitmap->height) {
+        bytesInUse -= BytesOf(version);
         version.texture = device.CreateTexture(bitmap->width, bitmap->height, false);
         version.width = bitmap->width;
         version.height = bitmap->height;
         version.parts = {{{0, 0}, {1, 1}}};
+        bytesInUse += BytesOf(version);
     }
     if (version.texture)
         version.texture->Upload(*bitmap);
@@ -318,13 +354,15 @@ const Raster* PictureStore::GetStream(Picture& picture) {
 }
 
 Raster* PictureStore::Target(Picture& picture) {
-    Version& version = VersionOf(EntryOf(picture), 1, false);
+    Version& version = VersionOf(picture, EntryOf(picture), 1, false);
     const glm::ivec2 pixels = PixelSize(picture, StepFor(picture, displayScale));
     if (version.width != pixels.x || version.height != pixels.y) {
+        bytesInUse -= BytesOf(version);
         version.texture = device.CreateTexture(pixels.x, pixels.y, true);
         version.width = pixels.x;
         version.height = pixels.y;
         version.parts.clear();
+        bytesInUse += BytesOf(version);
     }
     return version.texture ? &version : nullptr;
 }
@@ -334,7 +372,7 @@ void PictureStore::Preload(Picture& picture) {
         return;
     Entry& entry = EntryOf(picture);
     if (entry.versions.empty())
-        MakeInBackground(picture, VersionOf(entry, StepFor(picture, displayScale), false));
+        MakeInBackground(picture, entry, VersionOf(picture, entry, StepFor(picture, displayScale), false));
 }
 
 bool PictureStore::IsLoading(const Picture& picture) const {
@@ -369,7 +407,8 @@ void PictureStore::Make(const Picture& picture, Version& version) {
     Install(picture, version, Prepare(picture.rasterise(pictures, size.x, size.y), size.x, size.y, version.greyscale));
 }
 
-void PictureStore::MakeInBackground(const Picture& picture, Version& version) {
+void PictureStore::MakeInBackground(const Picture& picture, Entry& entry, Version& version) {
+    Watch(picture, entry);
     version.pending = workers->Run([&pictures = pictures, owner = picture.weak_from_this(),
                                     rasterise = picture.rasterise, size = PixelSize(picture, version.scale),
                                     greyscale = version.greyscale] {
@@ -380,6 +419,7 @@ void PictureStore::MakeInBackground(const Picture& picture, Version& version) {
 void PictureStore::Install(const Picture& picture, Version& version, Prepared prepared) {
     if (prepared.failed)
         Log::Missing("The picture '{}' is malformed", picture.name);
+    bytesInUse -= BytesOf(version);
     version.made = true;
     version.lastUsed = frame;
     version.width = prepared.bitmap.width;
@@ -391,6 +431,7 @@ void PictureStore::Install(const Picture& picture, Version& version, Prepared pr
         version.texture->Upload(prepared.bitmap);
         version.texture->SetSolidPart(prepared.solid);
     }
+    bytesInUse += BytesOf(version);
 }
 
 } // namespace Tumbo

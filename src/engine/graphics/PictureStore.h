@@ -75,18 +75,23 @@ private:
     struct Entry {
         std::weak_ptr<Picture> owner;
         std::list<Version> versions;
+        bool watched = false; // listed in `watched`
+        long lastWatched = 0; // the frame in which it was last looked at there
     };
 
     static Prepared Prepare(Bitmap bitmap, int width, int height, bool greyscale);
 
     Entry& EntryOf(Picture& picture);
-    Version& VersionOf(Entry& entry, float scale, bool greyscale);
+    Version& VersionOf(const Picture& picture, Entry& entry, float scale, bool greyscale);
+    // Has BeginFrame look at the entry until it has nothing to take in or let go of.
+    void Watch(const Picture& picture, Entry& entry);
+    static bool NeedsWatching(const Picture& picture, const Entry& entry);
     const Raster* GetScalable(Picture& picture, float scale, bool greyscale);
     const Raster* GetStream(Picture& picture);
     float StepFor(const Picture& picture, float scale) const;
     std::size_t BudgetBytes() const;
     void Make(const Picture& picture, Version& version);
-    void MakeInBackground(const Picture& picture, Version& version);
+    void MakeInBackground(const Picture& picture, Entry& entry, Version& version);
     void Install(const Picture& picture, Version& version, Prepared prepared);
     void LetGoOfIdle(const Picture& picture, Entry& entry);
     void Evict();
@@ -99,9 +104,15 @@ private:
     std::size_t budgetBytesAtFullSize;
     float displayScale = 1;
     long frame = 0;
+    // Kept up to date as each texture comes and goes.
     std::size_t bytesInUse = 0;
+    // Of pictures, when the store last let go of those that are no more.
+    long destroyedSeen = -1;
     long madeOnTheSpot = 0;
     std::unordered_map<const Picture*, Entry> entries;
+    // The entries that may have a resolution coming or one to let go of, perhaps some twice and some no longer kept.
+    // Most pictures have just the one, made, and need no look from one frame to the next.
+    std::vector<const Picture*> watched;
     std::unique_ptr<WorkerPool> workers;
 };
 

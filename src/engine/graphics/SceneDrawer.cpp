@@ -8,7 +8,6 @@
 #include "engine/graphics/Tint.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Tumbo {
 namespace {
@@ -36,6 +35,12 @@ bool Shows(const Camera& camera, const Renderer& renderer, const SortingGroup* g
         return !group->overlay && group->camera.Get() == &camera;
     const auto layer = static_cast<unsigned>(renderer.GetObject().layer);
     return layer < Layers::kCount && (camera.cullingMask >> layer & 1) != 0;
+}
+
+PixelRect Within(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
 }
 
 // The box around all that a pass drew, in texture coordinates.
@@ -104,7 +109,7 @@ float SceneDrawer::Draw(Redraw redraw) {
     if (changes.whole)
         device.Draw(pass);
     else if (!changes.regions.empty())
-        Repaint(changes.regions);
+        Repaint(tracker, changes.regions);
     if (changes.whole)
         device.Show(*picture, {});
     else if (!changes.regions.empty())
@@ -118,29 +123,24 @@ void SceneDrawer::ShowAgain() {
 }
 
 // Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region.
-void SceneDrawer::Repaint(const std::vector<PixelRect>& regions) {
+void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions) {
     repaint.target = pass.target;
-    repaint.forWindow = true;
+    repaint.forWindow = pass.forWindow;
     repaint.width = pass.width;
     repaint.height = pass.height;
     repaint.regions = regions;
     repaint.corners.clear();
     repaint.batches.clear();
-    const auto within = [](const PixelRect& a, const PixelRect& b) {
-        const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-        const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-        return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
-    };
-    const std::vector<ChangeTracker::Triangle>& triangles = tracker.Triangles();
+    const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
     for (const PixelRect& region : regions) {
         // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene.
         regionCovers.clear();
-        for (const ChangeTracker::Cover& cover : tracker.Covers())
-            if (const PixelRect hides = within(cover.rect, region); hides.width > 0)
+        for (const ChangeTracker::Cover& cover : changes.Covers())
+            if (const PixelRect hides = Within(cover.rect, region); hides.width > 0)
                 regionCovers.push_back({cover.before, hides});
         for (std::uint32_t index = 0; index < triangles.size(); ++index) {
             const ChangeTracker::Triangle& triangle = triangles[index];
-            const PixelRect drawn = within(triangle.box, region);
+            const PixelRect drawn = Within(triangle.box, region);
             if (drawn.width == 0)
                 continue;
             const auto hides = [&](const ChangeTracker::Cover& cover) {
@@ -151,7 +151,7 @@ void SceneDrawer::Repaint(const std::vector<PixelRect>& regions) {
             if (std::ranges::any_of(regionCovers, hides))
                 continue;
             const DrawPass::Batch& batch = pass.batches[triangle.batch];
-            const PixelRect clip = within(batch.clip, region);
+            const PixelRect clip = Within(batch.clip, region);
             const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
             if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
                 repaint.batches.push_back({batch.texture, clip, batch.blend, repaint.corners.size(), 0});
@@ -225,28 +225,27 @@ void SceneDrawer::DrawTarget(Picture& target, Redraw redraw) {
     // Drawn as it was, it is left as it is, and what shows it need not be drawn again either.
     const std::uint64_t print = ChangeTracker::Fingerprint(pass);
     TargetDrawn& drawn = targetsDrawn[raster->texture.get()];
-    const bool known = redraw == Redraw::Changes && drawn.stamp == raster->texture->Stamp();
-    if (known && drawn.print == print)
+    const bool drawnLastByUs = drawn.stamp == raster->texture->Stamp();
+    if (redraw == Redraw::Changes && drawnLastByUs && drawn.print == print)
         return;
-    // A target is clear beyond its last ink, so only that and the new ink need clearing: a figure filmed into a target
-    // the size of the screen takes a fraction of it.
-    const Raster::Part& part = raster->parts.front();
-    const auto pixel = [](float share, int size, bool up) {
-        const float at = share * static_cast<float>(size);
-        return std::clamp(static_cast<int>(up ? std::ceil(at) : std::floor(at)), 0, size);
-    };
-    const int left = pixel(part.min.x, pass.width, false), top = pixel(part.min.y, pass.height, false);
-    const PixelRect ink{left, top, pixel(part.max.x, pass.width, true) - left,
-                        pixel(part.max.y, pass.height, true) - top};
-    if (known) {
-        const int right = std::max(ink.x + ink.width, drawn.ink.x + drawn.ink.width);
-        const int bottom = std::max(ink.y + ink.height, drawn.ink.y + drawn.ink.height);
-        const int x = std::min(ink.x, drawn.ink.x), y = std::min(ink.y, drawn.ink.y);
-        pass.regions.assign(1, {x, y, right - x, bottom - y});
+    // Otherwise it is drawn again only where what it films changed, as the window is: a character that breathes
+    // changes a little of a picture as large as the screen. Drawn whole, it is still compared, so that what its tracker
+    // knows of it stays what it holds.
+    if (!drawnLastByUs)
+        drawn.tracker.Forget();
+    const ChangeTracker::Changes changes = drawn.tracker.Compare(pass);
+    if (redraw == Redraw::Everything || changes.whole) {
+        device.Draw(pass);
+    } else if (!changes.regions.empty()) {
+        Repaint(drawn.tracker, changes.regions);
+    } else {
+        // What changed is hidden.
+        drawn.print = print;
+        return;
     }
-    device.Draw(pass);
     raster->texture->Touch();
-    drawn = {raster->texture->Stamp(), print, ink};
+    drawn.stamp = raster->texture->Stamp();
+    drawn.print = print;
 }
 
 void SceneDrawer::BeginPass(DeviceTexture* target, int width, int height) {

@@ -56,7 +56,8 @@ private:
 
     void Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup);
     void DrawTarget(Picture& target, Redraw redraw);
-    void Repaint(const std::vector<PixelRect>& regions);
+    // Draws `pass` again only within the regions, which `changes` found when it compared the pass.
+    void Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions);
     void BeginPass(DeviceTexture* target, int width, int height);
     void PaintCameras(const Picture* target);
     Affine ToPixels(const Rect& view) const;
@@ -75,10 +76,11 @@ private:
     int keptWidth = 0, keptHeight = 0, wholeWidth = 0, wholeHeight = 0;
     ChangeTracker tracker;
     std::vector<ChangeTracker::Cover> regionCovers;
-    // For each camera target, its stamp after it was drawn, what was drawn into it and where there was ink.
+    // What was last drawn into a camera's target.
     struct TargetDrawn {
-        std::uint64_t stamp = 0, print = 0;
-        PixelRect ink;
+        std::uint64_t stamp = 0; // the target's, after it was drawn
+        std::uint64_t print = 0; // of the pass
+        ChangeTracker tracker;
     };
     std::unordered_map<const DeviceTexture*, TargetDrawn> targetsDrawn;
 };

@@ -145,6 +145,10 @@ enum class Ink {
 };
 enum class Filter { Nearest, Linear, Plain };
 
+inline std::int32_t Step(std::int32_t value, std::int32_t by) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(by));
+}
+
 // The colour at a span's pixel, its channels from 0 to 255 in lanes of 16 bits.
 inline __m128i FactorsAt(const Span& span) {
     const __m128i whole = _mm_srai_epi32(span.colour, 16);
@@ -187,8 +191,9 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
             } else {
                 source = sampler.Linear(span.s, span.t);
             }
-            span.s += span.ds;
-            span.t += span.dt;
+            // Far out of the picture a step may wrap, which the clamps and the row's bounds make harmless.
+            span.s = Step(span.s, span.ds);
+            span.t = Step(span.t, span.dt);
             if constexpr (ink == Ink::Uniform)
                 source = Scale(source, constant);
             else if constexpr (ink == Ink::Constant)
@@ -299,8 +304,9 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     const DrawPass::Corner* a = &corners[0];
     const DrawPass::Corner* b = &corners[1];
     const DrawPass::Corner* c = &corners[2];
+    // Two million pixels out is as good as further, and keeps the edges' products within 64 bits.
     const auto snap = [](float value) {
-        constexpr double kFarOut = 1e12;
+        constexpr double kFarOut = 1 << 29;
         return static_cast<std::int64_t>(
             std::llround(std::clamp(static_cast<double>(value) * kSubpixels, -kFarOut, kFarOut)));
     };

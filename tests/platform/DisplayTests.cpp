@@ -9,6 +9,7 @@
 #include "engine/ui/Toolkit.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/display/Display.h"
+#include "platform/display/PixelDrawer.h"
 #include "platform/display/Window.h"
 #include "platform/video/LibavVideo.h"
 #include "support/EngineFixture.h"
@@ -487,6 +488,79 @@ TEST(PixelDrawer, DrawsWhatOpenGlDraws) {
     }
     EXPECT_LT(apart, 50) << farApart;
     EXPECT_LT(farApart, 20);
+}
+
+// The processor's drawing takes four pixels at once where it can, and must give what it gives one pixel at a time: a
+// pass drawn whole against the same pass drawn a column at a time, where every span is one pixel long. Every kind of
+// span is there, texel for pixel forwards and mirrored, enlarged and shrunk by two, plain, each faded, tinted, added
+// and shaded, blended and not, over a ground of many colours; sizes and places are such that stepping along a span
+// lands exactly where a span of its own would begin.
+TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
+    Bitmap picture(16, 8);
+    for (int x = 0; x < picture.width; ++x)
+        for (int y = 0; y < picture.height; ++y) {
+            const int kind = (x * 5 + y * 3) % 4;
+            const std::uint32_t alpha = kind == 0   ? 0
+                                        : kind == 1 ? 0xFF
+                                                    : static_cast<std::uint32_t>(40 + x * 9 + y * 5);
+            const auto part = [&](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            picture.At(x, y) = alpha << 24 | part(x * 41) << 16 | part(y * 67) << 8 | part(x * y * 13);
+        }
+    Platform::PixelTexture texture(picture.width, picture.height);
+    texture.Upload(picture);
+
+    constexpr int kWidth = 420, kHeight = 260;
+    DrawPass pass{nullptr, true, kWidth, kHeight};
+    const auto quad = [&](DeviceTexture* from, float x, float y, float width, float height, bool mirrored, bool blend,
+                          DrawPass::Corner left, DrawPass::Corner right) {
+        const float u0 = mirrored ? 1.F : 0.F, u1 = 1 - u0;
+        DrawPass::Corner a = left, b = right, c = right, d = left;
+        std::tie(a.x, a.y, a.u, a.v) = std::tuple(x, y, u0, 0.F);
+        std::tie(b.x, b.y, b.u, b.v) = std::tuple(x + width, y, u1, 0.F);
+        std::tie(c.x, c.y, c.u, c.v) = std::tuple(x + width, y + height, u1, 1.F);
+        std::tie(d.x, d.y, d.u, d.v) = std::tuple(x, y + height, u0, 1.F);
+        pass.batches.push_back({from, {0, 0, kWidth, kHeight}, blend, pass.corners.size(), 6});
+        pass.corners.insert(pass.corners.end(), {a, b, c, a, c, d});
+    };
+    // The ground: stripes of colour, some of them transparent.
+    for (int stripe = 0; stripe < kWidth / 6; ++stripe) {
+        const auto level = static_cast<std::uint8_t>(stripe * 37 % 256);
+        const DrawPass::Corner ink{0, 0, level, static_cast<std::uint8_t>(255 - level), 0x40, 0xFF, 0, 0};
+        quad(nullptr, stripe * 6.F, 0, 6, kHeight, false, stripe % 5 != 0, ink, ink);
+    }
+    const DrawPass::Corner faded{0, 0, 0x80, 0x80, 0x80, 0x80, 0, 0}, tinted{0, 0, 0xC0, 0x40, 0x10, 0xE0, 0, 0};
+    const DrawPass::Corner added{0, 0, 0x60, 0x30, 0x90, 0, 0, 0}, shadedFrom{0, 0, 0x10, 0x90, 0x40, 0x90, 0, 0};
+    const DrawPass::Corner shadedTo{0, 0, 0x50, 0xD0, 0x80, 0xD0, 0, 0};
+    const std::array<std::pair<DrawPass::Corner, DrawPass::Corner>, 5> inks{
+        {{kWhiteInk, kWhiteInk}, {faded, faded}, {tinted, tinted}, {added, added}, {shadedFrom, shadedTo}}};
+    // Texel for pixel, mirrored, enlarged, shrunk and plain, in a column each.
+    const std::array<std::tuple<DeviceTexture*, float, bool>, 5> kinds{{{&texture, 1, false},
+                                                                        {&texture, 1, true},
+                                                                        {&texture, 2, false},
+                                                                        {&texture, 0.5F, false},
+                                                                        {nullptr, 2, false}}};
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        for (std::size_t ink = 0; ink < inks.size(); ++ink)
+            for (const bool blend : {true, false}) {
+                const auto [from, scale, mirrored] = kinds[kind];
+                const float x = 3 + kind * 82.F + (blend ? 0 : 40), y = 5 + ink * 50.F;
+                quad(from, x, y, 16 * scale, 8 * scale, mirrored, blend, inks[ink].first, inks[ink].second);
+            }
+
+    const Platform::PixelDrawer drawer(0);
+    Bitmap whole(kWidth, kHeight), byColumn(kWidth, kHeight);
+    drawer.Draw(pass, {whole.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+    pass.regions = {{}};
+    for (int column = 0; column < kWidth; ++column) {
+        pass.regions[0] = {column, 0, 1, kHeight};
+        for (DrawPass::Batch& batch : pass.batches)
+            batch.clip = pass.regions[0];
+        drawer.Draw(pass, {byColumn.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+    }
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+        differing += whole.pixels[i] != byColumn.pixels[i];
+    EXPECT_EQ(differing, 0);
 }
 
 // On a desktop the window may be handed only the regions that changed. After its size changes, taller or wider and

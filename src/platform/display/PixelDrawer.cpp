@@ -120,6 +120,45 @@ struct Sampler {
         return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
     }
 
+    // Two pixels at once, the same colours as Linear gives each: the texels of both in one register, row by row.
+    [[gnu::always_inline]] void LinearPair(std::int32_t s0, std::int32_t t0, std::int32_t s1, std::int32_t t1,
+                                           std::uint32_t* out) const {
+        const int column0 = s0 >> kTexelBits, row0 = t0 >> kTexelBits;
+        const int column1 = s1 >> kTexelBits, row1 = t1 >> kTexelBits;
+        const auto within = [&](int column, int row) {
+            return static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
+                   static_cast<unsigned>(row) < static_cast<unsigned>(lastRow);
+        };
+        if (!within(column0, row0) || !within(column1, row1)) {
+            out[0] = Linear(s0, t0);
+            out[1] = Linear(s1, t1);
+            return;
+        }
+        const std::uint32_t* first = texels + static_cast<std::size_t>(row0) * width + column0;
+        const std::uint32_t* second = texels + static_cast<std::size_t>(row1) * width + column1;
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+        const auto lanes = [](std::int32_t value) {
+            return static_cast<short>(static_cast<std::uint32_t>(value) >> 8 & 0xFF);
+        };
+        const short across0 = lanes(s0), across1 = lanes(s1), down0 = lanes(t0), down1 = lanes(t1);
+        const __m128i rightward = _mm_set_epi16(across1, across1, across1, across1, across0, across0, across0, across0);
+        const __m128i leftward = _mm_sub_epi16(_mm_set1_epi16(256), rightward);
+        const __m128i downward = _mm_set_epi16(down1, down1, down1, down1, down0, down0, down0, down0);
+        const __m128i upward = _mm_sub_epi16(_mm_set1_epi16(256), downward);
+        // The left texels of both pixels in one register, the right ones in another.
+        const auto row = [&](const std::uint32_t* a, const std::uint32_t* b) {
+            const __m128i pairs = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+            const __m128i left = _mm_unpacklo_epi8(pairs, zero), right = _mm_unpackhi_epi8(pairs, zero);
+            const __m128i weighed = _mm_add_epi16(_mm_mullo_epi16(left, leftward), _mm_mullo_epi16(right, rightward));
+            return _mm_srli_epi16(_mm_add_epi16(weighed, half), 8);
+        };
+        const __m128i top = row(first, second), bottom = row(first + width, second + width);
+        const __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, upward), _mm_mullo_epi16(bottom, downward));
+        const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(column, half), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, zero));
+    }
+
     std::uint32_t AtEdge(int column, int row, std::uint32_t across, std::uint32_t down) const {
         const int left = std::clamp(column, 0, lastColumn), right = std::clamp(column + 1, 0, lastColumn);
         const std::uint32_t* top = texels + static_cast<std::size_t>(std::clamp(row, 0, lastRow)) * width;
@@ -156,6 +195,27 @@ inline __m128i FactorsAt(const Span& span) {
     return _mm_min_epi16(_mm_max_epi16(lanes, _mm_setzero_si128()), _mm_set1_epi16(255));
 }
 
+// Four pixels at once, each as the functions above give it for one: in lanes of 16 bits every product of two channels
+// fits, and the rounding is the same.
+inline __m128i Scaled4(__m128i pixels, __m128i factorsLow, __m128i factorsHigh) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const auto scale = [&](__m128i channels, __m128i factors) {
+        const __m128i product = _mm_mullo_epi16(channels, factors);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), half), 8);
+    };
+    return _mm_packus_epi16(scale(_mm_unpacklo_epi8(pixels, zero), factorsLow),
+                            scale(_mm_unpackhi_epi8(pixels, zero), factorsHigh));
+}
+
+inline __m128i Over4(__m128i sources, __m128i targets) {
+    const __m128i zero = _mm_setzero_si128();
+    // 255 less each source's alpha, in all four of its channels.
+    __m128i rest = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(sources, 24));
+    rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 8));
+    rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+    return _mm_adds_epu8(sources, Scaled4(targets, _mm_unpacklo_epi8(rest, zero), _mm_unpackhi_epi8(rest, zero)));
+}
+
 template <Filter filter, Ink ink, bool blend>
 void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
     std::uint32_t* target = span.target;
@@ -171,16 +231,12 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
             std::max(first, last) <= sampler.lastColumn)
             texel = sampler.texels + static_cast<std::size_t>(row) * sampler.width + first;
     }
-    for (int i = 0; i < span.count; ++i, ++target) {
-        std::uint32_t source;
+    // The picture's colour at the pixel that the span has come to, stepping on.
+    const auto sample = [&] {
         if constexpr (filter == Filter::Plain) {
-            if constexpr (ink == Ink::Varying) {
-                const __m128i lanes = FactorsAt(span);
-                source = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
-            } else {
-                source = constant;
-            }
+            return constant;
         } else {
+            std::uint32_t source;
             if constexpr (filter == Filter::Nearest) {
                 if (texel) {
                     source = *texel;
@@ -194,15 +250,88 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
             // Far out of the picture a step may wrap, which the clamps and the row's bounds make harmless.
             span.s = Step(span.s, span.ds);
             span.t = Step(span.t, span.dt);
-            if constexpr (ink == Ink::Uniform)
-                source = Scale(source, constant);
-            else if constexpr (ink == Ink::Constant)
-                source = Tint(source, factors);
-            else if constexpr (ink == Ink::Varying)
-                source = Tint(source, FactorsAt(span));
+            return source;
+        }
+    };
+    // The colour drawn there, stepping the colour on where it varies.
+    const auto inked = [&](std::uint32_t source) {
+        if constexpr (filter == Filter::Plain && ink == Ink::Varying) {
+            const __m128i lanes = FactorsAt(span);
+            source = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+        } else if constexpr (filter != Filter::Plain && ink == Ink::Uniform) {
+            source = Scale(source, constant);
+        } else if constexpr (filter != Filter::Plain && ink == Ink::Constant) {
+            source = Tint(source, factors);
+        } else if constexpr (filter != Filter::Plain && ink == Ink::Varying) {
+            source = Tint(source, FactorsAt(span));
         }
         if constexpr (ink == Ink::Varying)
             span.colour = _mm_add_epi32(span.colour, span.step);
+        return source;
+    };
+    // Four pixels blended at a time, the same colours as one by one: what is wholly transparent leaves the target as it
+    // is, and what is wholly opaque replaces it.
+    const auto put = [&](__m128i sources) {
+        auto* into = reinterpret_cast<__m128i*>(target);
+        if constexpr (blend) {
+            const __m128i zero = _mm_setzero_si128();
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(sources, zero)) == 0xFFFF)
+                return;
+            const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(sources, 24), _mm_set1_epi32(255));
+            if (_mm_movemask_epi8(opaque) != 0xFFFF)
+                sources = Over4(sources, _mm_loadu_si128(into));
+        }
+        _mm_storeu_si128(into, sources);
+    };
+
+    int i = 0;
+    const __m128i tint = _mm_unpacklo_epi64(factors, factors);
+    const __m128i uniform = _mm_set1_epi16(static_cast<short>(constant));
+    const auto tinted = [&](__m128i sources) {
+        if constexpr (filter != Filter::Plain && ink == Ink::Uniform)
+            return Scaled4(sources, uniform, uniform);
+        else if constexpr (filter != Filter::Plain && ink == Ink::Constant)
+            return Scaled4(sources, tint, tint);
+        else
+            return sources;
+    };
+    if constexpr (ink != Ink::Varying && filter != Filter::Linear) {
+        // A colour, or texels along a row: four at a time.
+        for (; i + 4 <= span.count && (filter == Filter::Plain || texel); i += 4, target += 4) {
+            __m128i sources;
+            if constexpr (filter == Filter::Plain) {
+                sources = _mm_set1_epi32(static_cast<int>(constant));
+            } else if (direction > 0) {
+                sources = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
+                texel += 4;
+            } else {
+                sources = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texel - 3)), 0x1B);
+                texel -= 4;
+            }
+            put(tinted(sources));
+        }
+    } else {
+        for (; i + 4 <= span.count; i += 4, target += 4) {
+            alignas(16) std::uint32_t four[4];
+            if constexpr (filter == Filter::Linear) {
+                for (int pair = 0; pair < 4; pair += 2) {
+                    const std::int32_t s1 = Step(span.s, span.ds), t1 = Step(span.t, span.dt);
+                    sampler.LinearPair(span.s, span.t, s1, t1, four + pair);
+                    span.s = Step(s1, span.ds);
+                    span.t = Step(t1, span.dt);
+                }
+            } else {
+                for (std::uint32_t& source : four)
+                    source = sample();
+            }
+            if constexpr (ink == Ink::Varying)
+                for (std::uint32_t& source : four)
+                    source = inked(source);
+            put(tinted(_mm_load_si128(reinterpret_cast<const __m128i*>(four))));
+        }
+    }
+    for (; i < span.count; ++i, ++target) {
+        const std::uint32_t source = inked(sample());
         if constexpr (blend) {
             if (source != 0)
                 *target = Over(source, *target);
@@ -438,6 +567,40 @@ Bounds Within(const Bounds& a, const Bounds& b) {
 
 namespace {
 
+// Whether the pass begins with an upright quad drawn without blending that holds every pixel of the bounds: the scene's
+// backdrop, in most regions redrawn. It replaces whatever lies below, so clearing first would be wasted.
+bool FirstFills(const DrawPass& pass, const Bounds& bounds, int left, int top) {
+    if (pass.batches.empty())
+        return false;
+    const DrawPass::Batch& batch = pass.batches.front();
+    const auto* texture = static_cast<const PixelTexture*>(batch.texture);
+    if (batch.blend || batch.count < 6 || (texture && texture->pixels.pixels.empty()))
+        return false;
+    const Bounds clip{left + batch.clip.x, top + batch.clip.y, left + batch.clip.x + batch.clip.width,
+                      top + batch.clip.y + batch.clip.height};
+    if (clip.left > bounds.left || clip.top > bounds.top || clip.right < bounds.right || clip.bottom < bounds.bottom)
+        return false;
+    // Two triangles on a diagonal, as every quad is drawn: a, b, c and a, c, d.
+    const DrawPass::Corner* c = &pass.corners[batch.first];
+    const auto same = [](const DrawPass::Corner& one, const DrawPass::Corner& other) {
+        return one.x == other.x && one.y == other.y;
+    };
+    if (!same(c[0], c[3]) || !same(c[2], c[4]))
+        return false;
+    const bool upright = (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[5].y && c[5].x == c[0].x) ||
+                         (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[5].x && c[5].y == c[0].y);
+    if (!upright)
+        return false;
+    // Every pixel centre of the bounds lies within it, by more than the snapping of corners to subpixels moves them.
+    constexpr float kInside = 0.5F - 2.F / kSubpixels;
+    const float x0 = std::min(c[0].x, c[2].x) + static_cast<float>(left);
+    const float x1 = std::max(c[0].x, c[2].x) + static_cast<float>(left);
+    const float y0 = std::min(c[0].y, c[2].y) + static_cast<float>(top);
+    const float y1 = std::max(c[0].y, c[2].y) + static_cast<float>(top);
+    return x0 < static_cast<float>(bounds.left) + kInside && x1 > static_cast<float>(bounds.right) - kInside &&
+           y0 < static_cast<float>(bounds.top) + kInside && y1 > static_cast<float>(bounds.bottom) - kInside;
+}
+
 // Draws the part of a pass that falls within the band of the surface's rows.
 void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear, int firstRow,
               int endRow) {
@@ -449,7 +612,7 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
     if (pass.regions.empty())
         FillRect(into, band, clear);
     for (const PixelRect& region : pass.regions)
-        if (const Bounds bounds = placed(region); !bounds.IsEmpty())
+        if (const Bounds bounds = placed(region); !bounds.IsEmpty() && !FirstFills(pass, bounds, left, top))
             FillRect(into, bounds, clear);
 
     for (const DrawPass::Batch& batch : pass.batches) {

@@ -49,8 +49,10 @@ public:
     void Draw(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear) const;
 
 private:
-    // In pixels changed: about a fifth of a small window.
-    static constexpr long kSharedArea = 100'000;
+    // In pixels changed: more than half of a small window. A frame at rest that redraws a third of the screen several
+    // layers deep still takes a few milliseconds on one thread, and sharing it costs more processor time in all than it
+    // saves: each band sets up every triangle again and the threads must be woken.
+    static constexpr long kSharedArea = 300'000;
 
     unsigned helpers;
     std::unique_ptr<WorkerPool> workers;

@@ -199,6 +199,42 @@ TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {
     EXPECT_EQ(shot.pixels, display.Capture(true).pixels);
 }
 
+// A camera's target drawn again where what it films changed, as a character that breathes, is drawn again on the
+// screen only where those parts show, turned and enlarged as the picture that shows it is, and the window then holds
+// what drawing everything gives.
+TEST_F(DisplayTest, ATargetDrawnAgainInPartsIsShownAgainOnlyThere) {
+    Camera& studio = Spawn<Camera>();
+    studio.GetObject().At(5000, 0);
+    studio.orthographicSize = 200;
+    studio.targetTexture = Texture::RenderTarget({400, 400});
+    Square(kBlue, {5000, -110}).GetObject().scale = {3.5F, 1.5F};
+    SpriteRenderer& actor = Square(kRed, {5000, 100});
+    Square(kGreen, {0, 300});
+    SpriteRenderer& screen = Square(0, {0, 0});
+    screen.sprite = studio.targetTexture;
+    screen.GetObject().scale = {1, -0.9F};
+    screen.GetObject().rotation = 20;
+    EXPECT_EQ(display.DrawFrame(), 1);
+    for (int move = 0; move < 3; ++move) {
+        SCOPED_TRACE(move);
+        display.ShowAgain();
+        display.GetWindow().Present();
+        actor.GetObject().position.x += 6;
+        const float share = display.DrawFrame();
+        // What shows of the target covers a fifth of the window; the actor's move, turned, much less.
+        EXPECT_GT(share, 0);
+        EXPECT_LT(share, 0.12F);
+        // Filtered within a region, a turned picture may round a level apart from the same drawn whole.
+        const Bitmap shown = display.GetWindow().ReadPixels(), whole = display.Capture(true);
+        int apart = 0;
+        for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8)
+                apart += std::abs(static_cast<int>(shown.pixels[i] >> shift & 0xFF) -
+                                  static_cast<int>(whole.pixels[i] >> shift & 0xFF)) > 1;
+        EXPECT_EQ(apart, 0);
+    }
+}
+
 // Each change redraws a little of the kept picture, which then is what drawing everything gives; nothing changed draws
 // nothing. The order of two overlapping squares changes what shows as surely as a move does. The window, shown the
 // kept picture whole and presented, is then handed only the changed regions, and must come out the same.

@@ -203,7 +203,7 @@ void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into, s
     for (std::size_t index = 0; index < pass.batches.size(); ++index) {
         const DrawPass::Batch& batch = pass.batches[index];
         stamps.push_back(batch.texture ? batch.texture->Stamp() : 0);
-        const std::uint64_t batchKey = KeyOf(batch, stamps.back());
+        const std::uint64_t batchKey = KeyOf(batch, stamps.back()), batchShape = KeyOf(batch, 0);
         const PixelRect clip = Intersection(batch.clip, whole);
         for (std::size_t first = batch.first; first + 3 <= batch.first + batch.count; first += 3) {
             const DrawPass::Corner* corner = &pass.corners[first];
@@ -218,7 +218,8 @@ void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into, s
             if (first + 6 <= batch.first + batch.count && IsOpaqueQuad(corner))
                 if (const PixelRect solid = Intersection(SolidPixels(corner, batch.texture), clip); solid.width > 0)
                     covers.push_back({static_cast<std::uint32_t>(into.size()), solid});
-            into.push_back({Mix(batchKey, HashOf(corner, 3)), Intersection({x0, y0, x1 - x0, y1 - y0}, clip),
+            const std::uint64_t hash = HashOf(corner, 3);
+            into.push_back({Mix(batchKey, hash), Mix(batchShape, hash), Intersection({x0, y0, x1 - x0, y1 - y0}, clip),
                             static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)});
         }
     }
@@ -230,6 +231,79 @@ bool ChangeTracker::Same(const Triangle& now, const Triangle& before) const {
            a.blend == b.blend && a.clip == b.clip &&
            std::memcmp(&current.corners[now.first], &last.corners[before.first], 3 * sizeof(DrawPass::Corner)) == 0;
 }
+
+const std::vector<DeviceTexture::Solid>* ChangeTracker::PartsChanged(const Triangle& now,
+                                                                     const Triangle& before) const {
+    const DrawPass::Batch &a = current.batches[now.batch], &b = last.batches[before.batch];
+    if (now.shape != before.shape || !a.texture || a.texture != b.texture || a.blend != b.blend || a.clip != b.clip ||
+        std::memcmp(&current.corners[now.first], &last.corners[before.first], 3 * sizeof(DrawPass::Corner)) != 0)
+        return nullptr;
+    return a.texture->PartsChangedSince(lastStamps[before.batch]);
+}
+
+// A picture drawn again in parts, as a camera's target where a character breathes, and drawn where and as it was
+// drawn before, is the same triangle but for those parts.
+void ChangeTracker::MatchPartlyChanged() {
+    partly.assign(triangles.size(), nullptr);
+    byShape.clear();
+    for (std::uint32_t now = 0; now < triangles.size(); ++now) {
+        if (matched[now] != kNone || !current.batches[triangles[now].batch].texture)
+            continue;
+        if (byShape.empty()) {
+            for (std::uint32_t index = 0; index < lastTriangles.size(); ++index)
+                if (taken[index] == 0 && last.batches[lastTriangles[index].batch].texture)
+                    byShape.emplace_back(lastTriangles[index].shape, index);
+            if (byShape.empty())
+                return;
+            std::ranges::sort(byShape);
+        }
+        auto candidate = std::ranges::lower_bound(byShape, std::pair(triangles[now].shape, 0U));
+        for (; candidate != byShape.end() && candidate->first == triangles[now].shape; ++candidate) {
+            if (taken[candidate->second] != 0)
+                continue;
+            if (const auto* parts = PartsChanged(triangles[now], lastTriangles[candidate->second])) {
+                taken[candidate->second] = 1;
+                matched[now] = candidate->second;
+                partly[now] = parts;
+                break;
+            }
+        }
+    }
+}
+
+namespace {
+
+// Where a part of a triangle's texture shows: its corners taken through the triangle's texture coordinates onto the
+// target, within the triangle's box. The whole box when the coordinates do not span the triangle.
+PixelRect PartShown(const DrawPass::Corner* corner, const DeviceTexture::Solid& part, const PixelRect& box, int width,
+                    int height) {
+    const double u0 = corner[0].u, v0 = corner[0].v;
+    const double du1 = corner[1].u - u0, dv1 = corner[1].v - v0, du2 = corner[2].u - u0, dv2 = corner[2].v - v0;
+    const double determinant = du1 * dv2 - du2 * dv1;
+    if (std::abs(determinant) < 1E-12)
+        return box;
+    double left = 1E30, top = 1E30, right = -1E30, bottom = -1E30;
+    for (const auto& [u, v] : {std::pair(part.left, part.top), std::pair(part.right, part.top),
+                               std::pair(part.right, part.bottom), std::pair(part.left, part.bottom)}) {
+        const double a = ((u - u0) * dv2 - (v - v0) * du2) / determinant;
+        const double b = ((v - v0) * du1 - (u - u0) * dv1) / determinant;
+        const double x = corner[0].x + a * (corner[1].x - corner[0].x) + b * (corner[2].x - corner[0].x);
+        const double y = corner[0].y + a * (corner[1].y - corner[0].y) + b * (corner[2].y - corner[0].y);
+        std::tie(left, top, right, bottom) =
+            std::tuple(std::min(left, x), std::min(top, y), std::max(right, x), std::max(bottom, y));
+    }
+    // Far outside the target is as good as just outside, and stays within an int.
+    const auto pixel = [](double value, double limit, auto round) {
+        return static_cast<int>(round(std::clamp(value, -1.0, limit + 1)));
+    };
+    const int x0 = pixel(left, width, [](double v) { return std::floor(v); }) - kMargin;
+    const int y0 = pixel(top, height, [](double v) { return std::floor(v); }) - kMargin;
+    const int x1 = pixel(right, width, [](double v) { return std::ceil(v); }) + kMargin;
+    const int y1 = pixel(bottom, height, [](double v) { return std::ceil(v); }) + kMargin;
+    return Intersection({x0, y0, x1 - x0, y1 - y0}, box);
+}
+
+} // namespace
 
 // Most frames at rest draw just what the last one drew, which one pass over the memory shows, before anything is
 // measured, sorted or matched. The kept pass then stands for this one as it is.
@@ -278,6 +352,7 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
                 }
             }
         }
+        MatchPartlyChanged();
 
         // Of the matched ones, the longest run that kept its order stays as it is; the others changed their place
         // among what they overlap, which shows as surely as a move.
@@ -303,10 +378,16 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
         // A triangle that came, went or changed shows only where nothing opaque drawn after it in its own frame hides
         // it; what is drawn after it there is either the same in both frames or changed, and then counted itself.
         for (std::uint32_t now = 0; now < triangles.size(); ++now) {
-            if (kept[now])
-                taken[matched[now]] = 1;
-            else
+            if (!kept[now]) {
                 AddShown(triangles[now].box, now, covers);
+                continue;
+            }
+            taken[matched[now]] = 1;
+            if (partly[now])
+                for (const DeviceTexture::Solid& part : *partly[now])
+                    AddShown(PartShown(&current.corners[triangles[now].first], part, triangles[now].box, pass.width,
+                                       pass.height),
+                             now, covers);
         }
         for (std::uint32_t before = 0; before < lastTriangles.size(); ++before)
             if (taken[before] == 0)

@@ -21,7 +21,8 @@ public:
     // A triangle of the last pass compared, in the order drawn.
     struct Triangle {
         std::uint64_t key;
-        PixelRect box; // all the pixels that it can touch, within its clip
+        std::uint64_t shape; // the key but for the texture's stamp
+        PixelRect box;       // all the pixels that it can touch, within its clip
         std::uint32_t batch;
         std::uint32_t first; // corner
     };
@@ -51,6 +52,9 @@ private:
                  std::vector<Cover>& covers) const;
     bool SameAsLast(const DrawPass& pass) const;
     bool Same(const Triangle& now, const Triangle& before) const;
+    // The parts of its texture that changed since, when `now` is `before` but for the texture's pixels there.
+    const std::vector<DeviceTexture::Solid>* PartsChanged(const Triangle& now, const Triangle& before) const;
+    void MatchPartlyChanged();
     void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers);
 
     DrawPass last, current;
@@ -62,6 +66,8 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> byKey;
     std::vector<std::uint32_t> taken, matched, tails, previousInRun;
     std::vector<bool> kept;
+    std::vector<const std::vector<DeviceTexture::Solid>*> partly; // of each triangle drawn now
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byShape;
     std::vector<PixelRect> boxes, pieces, nextPieces;
 };
 

@@ -64,6 +64,18 @@ public:
         solidStamp = stamp;
     }
 
+    // Where the pixels changed when the stamp last did, when it changed only there and the stamp before was `before`:
+    // a picture drawn again in parts need not be shown again whole. In texture coordinates, y downwards, with room
+    // for filtering; said by whoever drew it, and forgotten when the pixels change otherwise.
+    const std::vector<Solid>* PartsChangedSince(std::uint64_t before) const {
+        return partsStamp == stamp && partsBefore == before ? &parts : nullptr;
+    }
+    void SetChangedParts(std::uint64_t before, std::vector<Solid> changed) {
+        parts = std::move(changed);
+        partsBefore = before;
+        partsStamp = stamp;
+    }
+
 private:
     static std::uint64_t NextStamp() {
         static std::uint64_t last = 0;
@@ -73,6 +85,8 @@ private:
     std::uint64_t stamp;
     Solid solid;
     std::uint64_t solidStamp = 0;
+    std::vector<Solid> parts;
+    std::uint64_t partsBefore = 0, partsStamp = 0;
 };
 
 struct PixelRect {

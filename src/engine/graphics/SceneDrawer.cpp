@@ -43,14 +43,22 @@ PixelRect Within(const PixelRect& a, const PixelRect& b) {
     return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
 }
 
-// The box around all that a pass drew, in texture coordinates.
+// The box around all that a pass drew, in texture coordinates. Within the picture its sides keep to a grid, so that a
+// character that sways there leaves it as it was, and what shows the picture can be drawn again only where it changed:
+// the box takes in a few more transparent pixels.
 std::vector<Raster::Part> InkOf(const DrawPass& pass) {
     if (pass.corners.empty())
         return {};
+    constexpr float kGrid = 32;
     const auto [left, right] = std::ranges::minmax(pass.corners, {}, &DrawPass::Corner::x);
     const auto [top, bottom] = std::ranges::minmax(pass.corners, {}, &DrawPass::Corner::y);
-    const Vec2 size(pass.width, pass.height);
-    return {{(Vec2(left.x, top.y) - 1.F) / size, (Vec2(right.x, bottom.y) + 1.F) / size}};
+    const auto lower = [&](float value) { return value < 0 ? value : std::floor(value / kGrid) * kGrid; };
+    const auto upper = [&](float value, float size) {
+        return value > size ? value : std::min(std::ceil(value / kGrid) * kGrid, size);
+    };
+    const float width = static_cast<float>(pass.width), height = static_cast<float>(pass.height);
+    return {{Vec2(lower(left.x - 1) / width, lower(top.y - 1) / height),
+             Vec2(upper(right.x + 1, width) / width, upper(bottom.y + 1, height) / height)}};
 }
 
 } // namespace
@@ -236,6 +244,10 @@ void SceneDrawer::DrawTarget(Picture& target, Redraw redraw) {
     const ChangeTracker::Changes changes = drawn.tracker.Compare(pass);
     if (redraw == Redraw::Everything || changes.whole) {
         device.Draw(pass);
+        // Drawn whole to be compared, as it was drawn in parts the same frame, it holds the same pixels: what shows it
+        // then stays as it was too.
+        if (drawnLastByUs && drawn.print == print)
+            return;
     } else if (!changes.regions.empty()) {
         Repaint(drawn.tracker, changes.regions);
     } else {
@@ -243,7 +255,18 @@ void SceneDrawer::DrawTarget(Picture& target, Redraw redraw) {
         drawn.print = print;
         return;
     }
+    const std::uint64_t before = raster->texture->Stamp();
     raster->texture->Touch();
+    // What shows the target is then drawn again only where those regions show, a texel beyond them for filtering.
+    if (!changes.whole) {
+        std::vector<DeviceTexture::Solid> parts;
+        const float width = static_cast<float>(raster->width), height = static_cast<float>(raster->height);
+        for (const PixelRect& region : changes.regions)
+            parts.push_back({static_cast<float>(region.x - 1) / width, static_cast<float>(region.y - 1) / height,
+                             static_cast<float>(region.x + region.width + 1) / width,
+                             static_cast<float>(region.y + region.height + 1) / height});
+        raster->texture->SetChangedParts(before, std::move(parts));
+    }
     drawn.stamp = raster->texture->Stamp();
     drawn.print = print;
 }

@@ -412,19 +412,46 @@ struct Edge {
     Edge(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY)
         : ax(fromX), ay(fromY), dx(toX - fromX), dy(toY - fromY), bias((dy == 0 && dx > 0) || dy < 0 ? 0 : -1) {}
 
-    // Narrows [first, last] to the columns of the row whose centre is at `centreY` that lie within.
-    void Narrow(std::int64_t centreY, std::int64_t& first, std::int64_t& last) const {
-        // Inside where dx * (y - ay) - dy * (x - ax) + bias >= 0, at x = column * 256 + 128.
-        const std::int64_t constant = dx * (centreY - ay) - dy * (kSubpixels / 2 - ax) + bias;
-        const std::int64_t perColumn = dy * kSubpixels;
-        if (perColumn == 0) {
-            if (constant < 0)
-                last = first - 1;
-        } else if (perColumn > 0) {
-            last = std::min(last, FloorDivide(constant, perColumn));
-        } else {
-            first = std::max(first, CeilDivide(constant, perColumn));
+    // The edge's bound on the columns of each row from the one whose centre is at `centreY` down, stepped from row to
+    // row without dividing: the same bounds as dividing at each row.
+    struct Walk {
+        std::int64_t value; // the last column within, the negated first, or for a level edge what says whether any is
+        std::int64_t rest, valuePerRow, restPerRow, divisor;
+        int sign; // of the step in the edge's function from one column to the next, which says what it bounds
+
+        // Narrows [first, last] to the columns of the row come to that lie within.
+        void Narrow(std::int64_t& first, std::int64_t& last) const {
+            if (sign == 0) {
+                if (value < 0)
+                    last = first - 1;
+            } else if (sign > 0) {
+                last = std::min(last, value);
+            } else {
+                first = std::max(first, -value);
+            }
         }
+        void NextRow() {
+            value += valuePerRow;
+            rest += restPerRow;
+            if (rest >= divisor) {
+                ++value;
+                rest -= divisor;
+            }
+        }
+    };
+
+    // Inside where dx * (y - ay) - dy * (x - ax) + bias >= 0, at x = column * 256 + 128: for the columns of a row, the
+    // floor of a quotient (or the ceiling, the floor's negation over the divisor's magnitude), whose dividend grows
+    // by the same at each row.
+    Walk From(std::int64_t centreY) const {
+        const std::int64_t constant = dx * (centreY - ay) - dy * (kSubpixels / 2 - ax) + bias;
+        const std::int64_t perColumn = dy * kSubpixels, perRow = dx * kSubpixels;
+        if (perColumn == 0)
+            return {constant, 0, perRow, 0, 1, 0};
+        const std::int64_t divisor = perColumn > 0 ? perColumn : -perColumn;
+        const std::int64_t value = FloorDivide(constant, divisor), valuePerRow = FloorDivide(perRow, divisor);
+        return {value,   constant - value * divisor, valuePerRow, perRow - valuePerRow * divisor,
+                divisor, perColumn > 0 ? 1 : -1};
     }
 };
 
@@ -526,11 +553,14 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     span.dt = Fixed(t.perX);
     span.step =
         _mm_set_epi32(Fixed(colours[3].perX), Fixed(colours[2].perX), Fixed(colours[1].perX), Fixed(colours[0].perX));
+    const std::int64_t firstCentre = static_cast<std::int64_t>(box.top) * kSubpixels + kSubpixels / 2;
+    Edge::Walk walks[3]{edges[0].From(firstCentre), edges[1].From(firstCentre), edges[2].From(firstCentre)};
     for (int row = box.top; row < box.bottom; ++row) {
-        const std::int64_t centreY = static_cast<std::int64_t>(row) * kSubpixels + kSubpixels / 2;
         std::int64_t from = box.left, to = box.right - 1;
-        for (const Edge& edge : edges)
-            edge.Narrow(centreY, from, to);
+        for (Edge::Walk& walk : walks) {
+            walk.Narrow(from, to);
+            walk.NextRow();
+        }
         if (to < from)
             continue;
         const double x = static_cast<double>(from) + 0.5, y = row + 0.5;

@@ -121,19 +121,17 @@ struct Sampler {
     }
 
     // Two pixels at once, the same colours as Linear gives each: the texels of both in one register, row by row.
-    [[gnu::always_inline]] void LinearPair(std::int32_t s0, std::int32_t t0, std::int32_t s1, std::int32_t t1,
-                                           std::uint32_t* out) const {
+    [[gnu::always_inline]] __m128i LinearPair(std::int32_t s0, std::int32_t t0, std::int32_t s1,
+                                              std::int32_t t1) const {
         const int column0 = s0 >> kTexelBits, row0 = t0 >> kTexelBits;
         const int column1 = s1 >> kTexelBits, row1 = t1 >> kTexelBits;
         const auto within = [&](int column, int row) {
             return static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
                    static_cast<unsigned>(row) < static_cast<unsigned>(lastRow);
         };
-        if (!within(column0, row0) || !within(column1, row1)) {
-            out[0] = Linear(s0, t0);
-            out[1] = Linear(s1, t1);
-            return;
-        }
+        if (!within(column0, row0) || !within(column1, row1))
+            return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Linear(s0, t0))),
+                                      _mm_cvtsi32_si128(static_cast<int>(Linear(s1, t1))));
         const std::uint32_t* first = texels + static_cast<std::size_t>(row0) * width + column0;
         const std::uint32_t* second = texels + static_cast<std::size_t>(row1) * width + column1;
         const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
@@ -156,7 +154,7 @@ struct Sampler {
         const __m128i top = row(first, second), bottom = row(first + width, second + width);
         const __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, upward), _mm_mullo_epi16(bottom, downward));
         const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(column, half), 8);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(mixed, zero));
+        return _mm_packus_epi16(mixed, zero);
     }
 
     std::uint32_t AtEdge(int column, int row, std::uint32_t across, std::uint32_t down) const {
@@ -311,23 +309,32 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
             put(tinted(sources));
         }
     } else {
+        // Two pairs of filtered pixels kept in registers: written out and read back as one, they would wait on the
+        // store.
+        const auto pair = [&]() __attribute__((always_inline)) {
+            const std::int32_t s1 = Step(span.s, span.ds), t1 = Step(span.t, span.dt);
+            const __m128i two = sampler.LinearPair(span.s, span.t, s1, t1);
+            span.s = Step(s1, span.ds);
+            span.t = Step(t1, span.dt);
+            return two;
+        };
         for (; i + 4 <= span.count; i += 4, target += 4) {
-            alignas(16) std::uint32_t four[4];
-            if constexpr (filter == Filter::Linear) {
-                for (int pair = 0; pair < 4; pair += 2) {
-                    const std::int32_t s1 = Step(span.s, span.ds), t1 = Step(span.t, span.dt);
-                    sampler.LinearPair(span.s, span.t, s1, t1, four + pair);
-                    span.s = Step(s1, span.ds);
-                    span.t = Step(t1, span.dt);
-                }
+            if constexpr (filter == Filter::Linear && ink != Ink::Varying) {
+                const __m128i first = pair();
+                put(tinted(_mm_unpacklo_epi64(first, pair())));
             } else {
-                for (std::uint32_t& source : four)
-                    source = sample();
-            }
-            if constexpr (ink == Ink::Varying)
+                alignas(16) std::uint32_t four[4];
+                if constexpr (filter == Filter::Linear) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(four), pair());
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(four + 2), pair());
+                } else {
+                    for (std::uint32_t& source : four)
+                        source = sample();
+                }
                 for (std::uint32_t& source : four)
                     source = inked(source);
-            put(tinted(_mm_load_si128(reinterpret_cast<const __m128i*>(four))));
+                put(_mm_load_si128(reinterpret_cast<const __m128i*>(four)));
+            }
         }
     }
     for (; i < span.count; ++i, ++target) {

@@ -214,6 +214,11 @@ inline __m128i Over4(__m128i sources, __m128i targets) {
     return _mm_adds_epu8(sources, Scaled4(targets, _mm_unpacklo_epi8(rest, zero), _mm_unpackhi_epi8(rest, zero)));
 }
 
+// Two registers of two pixels each.
+struct Pairs {
+    __m128i low, high;
+};
+
 template <Filter filter, Ink ink, bool blend>
 void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
     std::uint32_t* target = span.target;
@@ -318,23 +323,37 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
             span.t = Step(t1, span.dt);
             return two;
         };
+        // The colours of four pixels where they vary, two to a register in lanes of 16 bits, stepping on.
+        const auto varying = [&]() __attribute__((always_inline)) {
+            const auto two = [&] {
+                const __m128i first = _mm_srai_epi32(span.colour, 16);
+                span.colour = _mm_add_epi32(span.colour, span.step);
+                const __m128i second = _mm_srai_epi32(span.colour, 16);
+                span.colour = _mm_add_epi32(span.colour, span.step);
+                return _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(first, second), _mm_setzero_si128()),
+                                     _mm_set1_epi16(255));
+            };
+            const __m128i low = two();
+            return Pairs{low, two()};
+        };
         for (; i + 4 <= span.count; i += 4, target += 4) {
-            if constexpr (filter == Filter::Linear && ink != Ink::Varying) {
+            __m128i sources = _mm_setzero_si128();
+            if constexpr (filter == Filter::Linear) {
                 const __m128i first = pair();
-                put(tinted(_mm_unpacklo_epi64(first, pair())));
-            } else {
-                alignas(16) std::uint32_t four[4];
-                if constexpr (filter == Filter::Linear) {
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(four), pair());
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(four + 2), pair());
-                } else {
-                    for (std::uint32_t& source : four)
-                        source = sample();
-                }
-                for (std::uint32_t& source : four)
-                    source = inked(source);
-                put(_mm_load_si128(reinterpret_cast<const __m128i*>(four)));
+                sources = _mm_unpacklo_epi64(first, pair());
+            } else if constexpr (filter == Filter::Nearest) {
+                const std::uint32_t first = sample(), second = sample(), third = sample();
+                sources = _mm_set_epi32(static_cast<int>(sample()), static_cast<int>(third), static_cast<int>(second),
+                                        static_cast<int>(first));
             }
+            if constexpr (ink == Ink::Varying) {
+                const Pairs factors = varying();
+                sources = filter == Filter::Plain ? _mm_packus_epi16(factors.low, factors.high)
+                                                  : Scaled4(sources, factors.low, factors.high);
+            } else {
+                sources = tinted(sources);
+            }
+            put(sources);
         }
     }
     for (; i < span.count; ++i, ++target) {

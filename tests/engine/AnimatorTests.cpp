@@ -98,6 +98,23 @@ TEST_F(AnimatorTest, FollowsTriggersAndParametersAndTellsItsHooks) {
     EXPECT_EQ(body.position.x, 10);
 }
 
+// Frames that found no way on are not asked again until something changed: a way added, or given to a state, later.
+TEST_F(AnimatorTest, TakesAWayOnThatWasAddedAfterFramesThatFoundNone) {
+    animator.AddState("Idle");
+    Animator::State& hop = animator.AddState("Hop", Clip(0.2F));
+    animator.AddState("Wave", Slide().Loop());
+    animator.Play("Hop");
+    RunFor(0.5F);
+    EXPECT_EQ(animator.CurrentState(), "Hop");
+    hop.Then("Idle");
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    Step(3);
+    animator.AddTransition("Idle", "Wave");
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Wave");
+}
+
 TEST_F(AnimatorTest, OnlyRealTimeRunsWhileTheGameIsPaused) {
     animator.AddState("Slide", Slide());
     Time::SetScale(0);

@@ -74,6 +74,40 @@ TEST_F(ObjectTest, UpdatesFollowWhatIsEnabledAndActiveInTheOrderOfCreation) {
     EXPECT_THAT(Take(), ElementsAre("c.enable", "a.update", "b.update", "c.update"));
 }
 
+// The world stops calling a hook that a class leaves to Component, so each class must go on getting those it has, also
+// through a base of its own, and after it was disabled and enabled again.
+TEST_F(ObjectTest, EachClassGoesOnGettingTheUpdatesThatItHas) {
+    struct LateOnly : Component {
+        explicit LateOnly(Calls& calls) : calls(calls) {}
+        void LateUpdate() override { calls.push_back("late"); }
+        Calls& calls;
+    };
+    struct Extended : Probe {
+        using Probe::Probe;
+        void Update() override {
+            Probe::Update();
+            calls.push_back("more");
+        }
+    };
+    Object& object = Object::Create("a");
+    auto& late = object.Add<LateOnly>(calls);
+    auto& extended = object.Add<Extended>(calls);
+    Step();
+    Take();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Step();
+        Step();
+        EXPECT_THAT(Take(), ElementsAre("a.update", "more", "late", "a.update", "more", "late"));
+        late.SetEnabled(false);
+        extended.SetEnabled(false);
+        Step();
+        late.SetEnabled(true);
+        extended.SetEnabled(true);
+        Take();
+    }
+}
+
 TEST_F(ObjectTest, ATemplateIsWiredBeforeAnyHookAndAnInactiveCopyWaits) {
     Templates::Register("Things/Box", [&](Object& box) {
         box.Add<Probe>(calls);

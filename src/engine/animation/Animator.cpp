@@ -11,34 +11,44 @@ bool Repeats(const Clip& clip) {
     return clip.Loops() && clip.Length() > 0;
 }
 
+// Counts the changes made to any animator's transitions or onward states through their builders, which do not know
+// their animator: a search that found no way on holds only while there have been none.
+unsigned long builderChanges = 0;
+
 } // namespace
 
 Animator::Transition& Animator::Transition::OnTrigger(std::string name) {
+    ++builderChanges;
     trigger = std::move(name);
     return *this;
 }
 
 Animator::Transition& Animator::Transition::If(std::string parameter, int value) {
+    ++builderChanges;
     conditions.push_back({std::move(parameter), value, true});
     return *this;
 }
 
 Animator::Transition& Animator::Transition::Unless(std::string parameter, int value) {
+    ++builderChanges;
     conditions.push_back({std::move(parameter), value, false});
     return *this;
 }
 
 Animator::Transition& Animator::Transition::AtEnd() {
+    ++builderChanges;
     atEnd = true;
     return *this;
 }
 
 Animator::Transition& Animator::Transition::Blend(float seconds) {
+    ++builderChanges;
     blendSeconds = seconds;
     return *this;
 }
 
 Animator::State& Animator::State::Then(std::string next, float blendSeconds) {
+    ++builderChanges;
     onward.emplace(Transition{}).AtEnd().Blend(blendSeconds).to = std::move(next);
     return *this;
 }
@@ -63,6 +73,7 @@ Animator::State& Animator::AddState(std::string name, Clip clip) {
     state.name = std::move(name);
     state.clip = std::move(clip);
     state.channels.clear();
+    ++revision;
     if (&state == current)
         Enter(state, 0, 0);
     return state;
@@ -77,6 +88,7 @@ Animator::State& Animator::AddTriggered(std::string name, Clip clip, float blend
 }
 
 Animator::Transition& Animator::AddTransition(std::string_view from, std::string to) {
+    ++revision;
     Transition& transition = transitions.emplace_back();
     transition.from = from;
     transition.to = std::move(to);
@@ -94,6 +106,7 @@ void Animator::CrossFade(std::string_view name, float blendSeconds) {
 }
 
 void Animator::Stop() {
+    ++revision;
     current = announced = nullptr;
     stopped = true;
     ++entries;
@@ -101,15 +114,20 @@ void Animator::Stop() {
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    ++revision;
     ResetTrigger(name);
     triggers.emplace_back(name);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    std::erase(triggers, name);
+    if (std::erase(triggers, name) > 0)
+        ++revision;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
+    if (const auto found = parameters.find(name); found != parameters.end() && found->second == value)
+        return;
+    ++revision;
     parameters[std::string(name)] = value;
 }
 
@@ -179,6 +197,7 @@ void Animator::OnDisable() {
         return;
     Stop();
     stopped = false;
+    ++revision;
     parameters.clear();
     triggers.clear();
 }
@@ -193,6 +212,7 @@ void Animator::LateUpdate() {
 }
 
 void Animator::Enter(State& state, float normalizedTime, float blendSeconds) {
+    ++revision;
     current = &state;
     stopped = settled = false;
     justEntered = hooksOwed = true;
@@ -252,13 +272,20 @@ void Animator::RaiseCues(double from, double to, bool includeStart) {
     }
 }
 
+// Asked every frame of every animator, and mostly with the same answer: none. Whether a transition is allowed depends
+// only on what bumps the revision, so a search that found none is not made again until something changed.
 bool Animator::TakeTransition(bool atEnd) {
+    const Searched now{revision, builderChanges, atEnd};
+    if (nothingFound == now)
+        return false;
     const auto found = std::ranges::find_if(transitions, [&](const Transition& t) { return Allows(t, atEnd); });
     const Transition* taken = found != transitions.end()            ? &*found
                               : atEnd && current && current->onward ? &*current->onward
                                                                     : nullptr;
-    if (!taken)
+    if (!taken) {
+        nothingFound = now;
         return false;
+    }
     ResetTrigger(taken->trigger);
     if (State* next = RequireState(taken->to))
         Enter(*next, 0, taken->blendSeconds);

@@ -146,6 +146,15 @@ private:
     unsigned entries = 0;     // tells a loop over hooks that one of them changed the state
     double time = 0;
     float blendElapsed = 0, blendLength = 0;
+    // Bumped by whatever changes which transition may be taken: the state, the parameters, the triggers, the table.
+    unsigned long revision = 0;
+    // The last search for a transition that found none.
+    struct Searched {
+        unsigned long revision, builderChanges;
+        bool atEnd;
+        bool operator==(const Searched&) const = default;
+    };
+    std::optional<Searched> nothingFound;
 };
 
 } // namespace Tumbo

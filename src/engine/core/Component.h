@@ -49,8 +49,10 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that has no update of its own is called for it no more, which its component notes when these are
+    // reached: so an override calls them only when it has no other base between it and Component.
+    virtual void Update() { noOwnHooks |= kNoOwnUpdate; }
+    virtual void LateUpdate() { noOwnHooks |= kNoOwnLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -72,6 +74,8 @@ private:
     void FinishDestruction();
 
     enum class Stage { Attached, Creating, Created };
+    // Of the per-frame hooks; also the world's flags beside each component.
+    static constexpr std::uint8_t kNoOwnUpdate = 1, kNoOwnLateUpdate = 2;
 
     Object* host = nullptr;
     Stage lifeStage = Stage::Attached;
@@ -80,6 +84,7 @@ private:
     bool startHookRan = false;
     bool beingDestroyed = false;
     mutable std::uint8_t classMark = 0;
+    std::uint8_t noOwnHooks = 0;  // which of the per-frame hooks its class leaves to Component, once found
     std::size_t createdIndex = 0; // in the world's list of created components, once it is there
     std::vector<RoutineHandle> ownRoutines;
     std::vector<RoutineHandle> delayedCalls;

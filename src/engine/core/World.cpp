@@ -93,15 +93,18 @@ void World::RunStartHooks() {
             }
 }
 
-void World::RunOnLive(void (Component::*hook)()) {
+void World::RunOnLive(void (Component::*hook)(), std::uint8_t flag) {
     // By index: hooks create further components, whose turn comes after their start hook.
     for (std::size_t i = 0, count = created.size(); i < count; ++i) {
-        if (mayRun[i] == 0)
+        if ((mayRun[i] & flag) == 0)
             continue;
-        if (Component* component = created[i]; component->live && component->startHookRan)
+        if (Component* component = created[i]; component->live && component->startHookRan) {
             component->RunHook(hook);
-        else
+            if ((component->noOwnHooks & flag) != 0)
+                mayRun[i] &= static_cast<std::uint8_t>(~flag);
+        } else {
             mayRun[i] = 0;
+        }
     }
 }
 

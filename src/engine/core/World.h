@@ -29,7 +29,7 @@ public:
     /// The component has been enabled or started, and may be due its updates.
     void MayRun(const Component& component) {
         if (const std::size_t index = component.createdIndex; index < created.size() && created[index] == &component)
-            mayRun[index] = 1;
+            mayRun[index] = kBothHooks & ~component.noOwnHooks;
     }
     void QueueStart(Component& component) { toStart.emplace_back(component); }
     void DestroyAtFrameEnd(Object& object) { doomedObjects.emplace_back(object); }
@@ -41,14 +41,17 @@ public:
     void DestroyEverything();
 
     void RunStartHooks();
-    void RunUpdateHooks() { RunOnLive(&Component::Update); }
-    void RunLateUpdateHooks() { RunOnLive(&Component::LateUpdate); }
+    void RunUpdateHooks() { RunOnLive(&Component::Update, Component::kNoOwnUpdate); }
+    void RunLateUpdateHooks() { RunOnLive(&Component::LateUpdate, Component::kNoOwnLateUpdate); }
     /// Calls every created component of an active object, enabled or not.
     void Broadcast(const std::function<void(Component&)>& call);
     void FinishFrame();
 
 private:
-    void RunOnLive(void (Component::*hook)());
+    static constexpr std::uint8_t kBothHooks = Component::kNoOwnUpdate | Component::kNoOwnLateUpdate;
+
+    // `flag` is the hook's, in mayRun and in Component::noOwnHooks.
+    void RunOnLive(void (Component::*hook)(), std::uint8_t flag);
     void RemoveNow(Component& component);
     void Mark(Object& object, std::vector<Object*>& marked);
     void Bury(Object& object);
@@ -58,9 +61,10 @@ private:
     std::vector<Object*> roots;
     /// In the order of their create hooks, which is the order of updates.
     std::vector<Component*> created;
-    /// Beside each created component: whether it may be live and started. Most are not (pooled effects, closed panels),
-    /// and a flag read in a row costs far less than a visit to each component, twice a frame. Set whenever one may
-    /// have become due; cleared when a visit finds it is not.
+    /// Beside each created component: for each per-frame hook, whether it may be live and started and have a hook of
+    /// its own. Most have not (pooled effects, closed panels, pictures and labels with no update), and a flag read in a
+    /// row costs far less than a visit to each component, twice a frame. Set whenever one may have become due; cleared
+    /// when a visit finds it is not, or that its class leaves the hook to Component.
     std::vector<std::uint8_t> mayRun;
     std::vector<Ref<Component>> toStart;
     std::vector<Ref<Object>> doomedObjects;

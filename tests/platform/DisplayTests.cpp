@@ -740,6 +740,24 @@ TEST_F(DisplayTest, VideoSeeksExactlyKeepsItsAlphaAndReportsItsEnd) {
     EXPECT_TRUE(shot.pixels == played.pixels);
 }
 
+// Four pixels at a time, as a frame is decoded, and one at a time for the rest of a row: every channel at every alpha
+// is scaled as one pixel alone would be, and the alpha kept.
+TEST(LibavVideo, PremultipliesEachChannelByItsAlpha) {
+    std::vector<std::uint32_t> pixels, wanted;
+    for (std::uint32_t alpha = 0; alpha < 256; ++alpha) {
+        for (std::uint32_t value = 0; value < 256; ++value) {
+            const std::uint32_t r = value, g = 255 - value, b = value * 7 & 0xFF;
+            pixels.push_back(alpha << 24 | r << 16 | g << 8 | b);
+            const auto scaled = [&](std::uint32_t channel) { return channel * (alpha + alpha / 128) / 256; };
+            wanted.push_back(alpha << 24 | scaled(r) << 16 | scaled(g) << 8 | scaled(b));
+        }
+    }
+    pixels.push_back(0x80FF40C0);
+    wanted.push_back(0x80802060);
+    Platform::Premultiply(pixels);
+    EXPECT_EQ(pixels, wanted);
+}
+
 TEST(LibavVideo, StreamsTheSoundTrackToItsEndAndSeeksWithinIt) {
     const Platform::LibavVideo device;
     const auto file = BuildInfo::ResourceRoots().front() / "video/advert.webm";

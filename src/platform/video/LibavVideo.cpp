@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -104,13 +106,6 @@ private:
     AVStream* track = nullptr;
 };
 
-void Premultiply(Bitmap& bitmap) {
-    for (std::uint32_t& pixel : bitmap.pixels) {
-        const std::uint32_t alpha = pixel >> 24, factor = alpha + (alpha >> 7);
-        pixel = alpha << 24 | ((pixel & 0xFF00FF) * factor >> 8 & 0xFF00FF) | ((pixel & 0xFF00) * factor >> 8 & 0xFF00);
-    }
-}
-
 class LibavStream : public VideoStream {
 public:
     explicit LibavStream(const std::filesystem::path& file) : decoder(file, AVMEDIA_TYPE_VIDEO), info(decoder.Info()) {
@@ -156,7 +151,7 @@ private:
         const int strides[4] = {info.width * 4};
         sws_scale(converter, frame->data, frame->linesize, 0, frame->height, planes, strides);
         bitmap.pixels.resize(count);
-        Premultiply(bitmap);
+        Premultiply(bitmap.pixels);
         return true;
     }
 
@@ -238,6 +233,39 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+std::uint32_t Premultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24, factor = alpha + (alpha >> 7);
+    return alpha << 24 | ((pixel & 0xFF00FF) * factor >> 8 & 0xFF00FF) | ((pixel & 0xFF00) * factor >> 8 & 0xFF00);
+}
+
+} // namespace
+
+// Every frame of a clip with transparency is premultiplied as it is decoded, so it goes four pixels at a time, with
+// the same factor and rounding as one at a time: each channel times alpha + alpha / 128, over 256.
+void Premultiply(std::span<std::uint32_t> pixels) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    // Two pixels, a channel to each 16-bit lane.
+    const auto half = [&](__m128i two) {
+        __m128i alpha = _mm_shufflelo_epi16(two, _MM_SHUFFLE(3, 3, 3, 3));
+        alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i factor = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
+        const __m128i scaled = _mm_srli_epi16(_mm_mullo_epi16(two, factor), 8);
+        return _mm_or_si128(_mm_and_si128(colourLanes, scaled), _mm_andnot_si128(colourLanes, two));
+    };
+    std::uint32_t* pixel = pixels.data();
+    std::uint32_t* const end = pixel + pixels.size();
+    for (; end - pixel >= 4; pixel += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+        const __m128i low = half(_mm_unpacklo_epi8(four, zero)), high = half(_mm_unpackhi_epi8(four, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
+    }
+    for (; pixel != end; ++pixel)
+        *pixel = Premultiplied(*pixel);
+}
 
 LibavVideo::LibavVideo() {
     av_log_set_level(AV_LOG_FATAL);

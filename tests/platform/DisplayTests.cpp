@@ -274,6 +274,17 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
          },
          0.02F},
         {"something gone", [&] { added->SetActive(false); }, 0.02F},
+        // The window's surface is made again, and what was drawn in it must be drawn whole: moved with the bars, and
+        // at the same size and place, where SDL may well make it at the same address.
+        {"a wider window", [&] { display.GetWindow().Resize(722, 1280); }, 1},
+        {"a move in it", [&] { blue.GetObject().position.x += 3; }, 0.02F},
+        {"a window resized and back",
+         [&] {
+             display.GetWindow().Resize(730, 1280);
+             display.GetWindow().Resize(722, 1280);
+         },
+         1},
+        {"a move after that", [&] { blue.GetObject().position.y += 3; }, 0.02F},
         {"the camera", [&] { Camera::Main()->GetObject().position.x += 10; }, 1},
     };
     EXPECT_EQ(display.DrawFrame(), 1);
@@ -597,6 +608,97 @@ TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
     for (std::size_t i = 0; i < whole.pixels.size(); ++i)
         differing += whole.pixels[i] != byColumn.pixels[i];
     EXPECT_EQ(differing, 0);
+}
+
+// A region drawn again is cleared only where no opaque quad drawn first fills it, as such a quad replaces what lies
+// below: a backdrop, quads side by side, a picture's solid part blended in full colour. Anything see-through that
+// reaches into the region first, a gap, a short clip, a quad off the pixel grid or turned leaves its part to clear.
+// Over a region of garbage, the pass must give what drawing it whole gives.
+TEST(PixelDrawer, ClearsOnlyWhatNoOpaqueQuadFillsFirst) {
+    Bitmap half(8, 8);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            half.At(x, y) = x < 6 ? kBlue : 0x40102030;
+    Platform::PixelTexture picture(8, 8);
+    picture.Upload(half);
+    picture.SetSolidPart({0, 0, 0.5F, 1});
+
+    constexpr int kWidth = 64, kHeight = 48;
+    const PixelRect region{8, 8, 32, 24}, all{0, 0, kWidth, kHeight};
+    const DrawPass::Corner plain{0, 0, 0x20, 0x50, 0x70, 0xFF, 0, 0}, faded{0, 0, 0x40, 0x40, 0x40, 0x80, 0, 0};
+    struct Quad {
+        DeviceTexture* texture;
+        Rect rect;
+        float firstU, lastU;
+        bool blend;
+        DrawPass::Corner ink;
+        PixelRect clip;
+        float turn = 0;
+    };
+    const Quad backdrop{nullptr, {0, 0, kWidth, kHeight}, 0, 0, false, plain, all};
+    const struct {
+        const char* pass;
+        std::vector<Quad> quads;
+        long cleared;
+    } cases[] = {
+        {"a backdrop", {backdrop}, 0},
+        {"two quads side by side",
+         {{nullptr, {0, 0, 20, kHeight}, 0, 0, false, plain, all},
+          {nullptr, {20, 0, 44, kHeight}, 0, 0, false, plain, all}},
+         0},
+        {"two quads a column apart",
+         {{nullptr, {0, 0, 20, kHeight}, 0, 0, false, plain, all},
+          {nullptr, {21, 0, 43, kHeight}, 0, 0, false, plain, all}},
+         24},
+        {"a picture's solid part blended", {{&picture, {0, 0, kWidth, kHeight}, 0, 0.25F, true, kWhiteInk, all}}, 0},
+        {"a picture's see-through part blended",
+         {{&picture, {0, 0, kWidth, kHeight}, 0.5F, 1, true, kWhiteInk, all}},
+         32 * 24},
+        {"a faded backdrop", {{nullptr, {0, 0, kWidth, kHeight}, 0, 0, true, faded, all}}, 32 * 24},
+        {"a backdrop after something see-through",
+         {{nullptr, {10, 10, 4, 4}, 0, 0, true, faded, all}, backdrop},
+         32 * 24},
+        {"a backdrop after something see-through elsewhere",
+         {{nullptr, {50, 2, 4, 4}, 0, 0, true, faded, all}, backdrop},
+         0},
+        {"a backdrop clipped short",
+         {{nullptr, {0, 0, kWidth, kHeight}, 0, 0, false, plain, {0, 0, 20, kHeight}}},
+         20 * 24},
+        {"a backdrop off the grid", {{nullptr, {8.6F, 0, 60, kHeight}, 0, 0, false, plain, all}}, 24},
+        {"a backdrop turned", {{nullptr, {-20, -20, 100, 100}, 0, 0, false, plain, all, 0.1F}}, 32 * 24},
+    };
+    const Platform::PixelDrawer drawer(0);
+    for (const auto& [name, quads, cleared] : cases) {
+        SCOPED_TRACE(name);
+        DrawPass pass{nullptr, true, kWidth, kHeight};
+        for (const Quad& quad : quads) {
+            AddQuad(pass, quad.texture, quad.rect, quad.firstU, quad.lastU, quad.blend, quad.ink);
+            pass.batches.back().clip = quad.clip;
+            const Vec2 middle(quad.rect.x + quad.rect.width / 2, quad.rect.y + quad.rect.height / 2);
+            for (std::size_t i = pass.corners.size() - 6; i < pass.corners.size(); ++i) {
+                const Vec2 from = Vec2(pass.corners[i].x, pass.corners[i].y) - middle;
+                const float cosine = std::cos(quad.turn), sine = std::sin(quad.turn);
+                pass.corners[i].x = middle.x + from.x * cosine - from.y * sine;
+                pass.corners[i].y = middle.y + from.x * sine + from.y * cosine;
+            }
+        }
+        Bitmap whole(kWidth, kHeight), inParts;
+        drawer.Draw(pass, {whole.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+        inParts = whole;
+        for (int y = region.y; y < region.y + region.height; ++y)
+            for (int x = region.x; x < region.x + region.width; ++x)
+                inParts.At(x, y) = 0x80000000U | static_cast<std::uint32_t>(x * 977 + y * 131) % 0x800000;
+        pass.regions = {region};
+        for (DrawPass::Batch& batch : pass.batches) {
+            const int left = std::max(batch.clip.x, region.x), top = std::max(batch.clip.y, region.y);
+            const int right = std::min(batch.clip.x + batch.clip.width, region.x + region.width);
+            const int bottom = std::min(batch.clip.y + batch.clip.height, region.y + region.height);
+            batch.clip = {left, top, right - left, bottom - top};
+        }
+        EXPECT_EQ(Platform::PixelDrawer::PixelsToClear(pass), cleared);
+        drawer.Draw(pass, {inParts.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+        EXPECT_TRUE(inParts.pixels == whole.pixels);
+    }
 }
 
 // On a desktop the window may be handed only the regions that changed. After its size changes, taller or wider and

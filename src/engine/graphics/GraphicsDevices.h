@@ -128,6 +128,14 @@ public:
     virtual PixelRect Viewport() const = 0;
     // None when the device cannot make it.
     virtual std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) = 0;
+    // The picture that the window shows, kept from frame to frame and drawn again where it changed. A device may keep
+    // it in the window's own pixels, so that showing it copies nothing; it is shown only by Show, never sampled.
+    virtual std::unique_ptr<DeviceTexture> CreateWindowPicture(int width, int height) {
+        return CreateTexture(width, height, true);
+    }
+    // Whether a picture still holds all that was drawn into it. One kept in the window's pixels loses it when the
+    // window system makes those again, as it does when the window's size changes, and must then be drawn whole.
+    virtual bool Holds(const DeviceTexture& /*picture*/) { return true; }
     virtual void Draw(const DrawPass& pass) = 0;
     // Copies a picture drawn as a target into the viewport, in the window's frame to come, with bars around. When only
     // the changed regions of it differ from what the window was last shown of it, those are enough; none means all.

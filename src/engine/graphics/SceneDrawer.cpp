@@ -89,10 +89,13 @@ float SceneDrawer::Draw(Redraw redraw) {
     int& width = redraw == Redraw::Changes ? keptWidth : wholeWidth;
     int& height = redraw == Redraw::Changes ? keptHeight : wholeHeight;
     if (!picture || width != viewport.width || height != viewport.height) {
-        picture = device.CreateTexture(viewport.width, viewport.height, true);
+        picture = redraw == Redraw::Changes ? device.CreateWindowPicture(viewport.width, viewport.height)
+                                            : device.CreateTexture(viewport.width, viewport.height, true);
         std::tie(width, height) = std::pair(viewport.width, viewport.height);
         if (redraw == Redraw::Changes)
             tracker.Forget();
+    } else if (redraw == Redraw::Changes && !device.Holds(*picture)) {
+        tracker.Forget();
     }
 
     BeginPass(picture.get(), viewport.width, viewport.height);

@@ -5,8 +5,10 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace Tumbo::Platform {
@@ -623,38 +625,137 @@ Bounds Within(const Bounds& a, const Bounds& b) {
 
 namespace {
 
-// Whether the pass begins with an upright quad drawn without blending that holds every pixel of the bounds: the scene's
-// backdrop, in most regions redrawn. It replaces whatever lies below, so clearing first would be wasted.
-bool FirstFills(const DrawPass& pass, const Bounds& bounds, int left, int top) {
-    if (pass.batches.empty())
-        return false;
-    const DrawPass::Batch& batch = pass.batches.front();
+// Where the pixels of a few rectangles are yet to be cleared, as the quads that fill some of them are taken away.
+class Uncovered {
+public:
+    explicit Uncovered(const Bounds& bounds) : count(bounds.IsEmpty() ? 0 : 1) { rects[0] = bounds; }
+
+    bool IsEmpty() const { return count == 0; }
+    const Bounds* begin() const { return rects.data(); }
+    const Bounds* end() const { return rects.data() + count; }
+
+    // False, and all left as it was, where what remains would take too many rectangles to say.
+    bool TakeAway(const Bounds& filled) {
+        std::array<Bounds, kMost> next;
+        std::size_t kept = 0;
+        const auto keep = [&](const Bounds& rect) {
+            if (rect.IsEmpty())
+                return true;
+            if (kept == kMost)
+                return false;
+            next[kept++] = rect;
+            return true;
+        };
+        for (const Bounds& rect : *this) {
+            const Bounds common = Within(rect, filled);
+            const bool whole = common.IsEmpty() ? keep(rect)
+                                                : keep({rect.left, rect.top, rect.right, common.top}) &&
+                                                      keep({rect.left, common.bottom, rect.right, rect.bottom}) &&
+                                                      keep({rect.left, common.top, common.left, common.bottom}) &&
+                                                      keep({common.right, common.top, rect.right, common.bottom});
+            if (!whole)
+                return false;
+        }
+        rects = next;
+        count = kept;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kMost = 16;
+    std::array<Bounds, kMost> rects;
+    std::size_t count;
+};
+
+// The pixels that the six corners from `first` fill whatever lay below, within `clip`: an upright quad, drawn without
+// blending, or in full colour over only opaque texels or in a plain colour, which blending then puts as they are. None
+// where they are not such a quad.
+std::optional<Bounds> FilledBy(const DrawPass& pass, const DrawPass::Batch& batch, std::size_t first,
+                               const Bounds& clip, int left, int top) {
+    if (first + 6 > batch.first + batch.count)
+        return std::nullopt;
     const auto* texture = static_cast<const PixelTexture*>(batch.texture);
-    if (batch.blend || batch.count < 6 || (texture && texture->pixels.pixels.empty()))
-        return false;
-    const Bounds clip{left + batch.clip.x, top + batch.clip.y, left + batch.clip.x + batch.clip.width,
-                      top + batch.clip.y + batch.clip.height};
-    if (clip.left > bounds.left || clip.top > bounds.top || clip.right < bounds.right || clip.bottom < bounds.bottom)
-        return false;
+    if (texture && texture->pixels.pixels.empty())
+        return std::nullopt;
     // Two triangles on a diagonal, as every quad is drawn: a, b, c and a, c, d.
-    const DrawPass::Corner* c = &pass.corners[batch.first];
+    const DrawPass::Corner* c = &pass.corners[first];
     const auto same = [](const DrawPass::Corner& one, const DrawPass::Corner& other) {
         return one.x == other.x && one.y == other.y;
     };
     if (!same(c[0], c[3]) || !same(c[2], c[4]))
-        return false;
+        return std::nullopt;
     const bool upright = (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[5].y && c[5].x == c[0].x) ||
                          (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[5].x && c[5].y == c[0].y);
     if (!upright)
-        return false;
-    // Every pixel centre of the bounds lies within it, by more than the snapping of corners to subpixels moves them.
-    constexpr float kInside = 0.5F - 2.F / kSubpixels;
+        return std::nullopt;
+    if (batch.blend) {
+        const DeviceTexture::Solid solid = texture ? texture->SolidPart() : DeviceTexture::Solid{0, 0, 1, 1};
+        const bool opaque = !solid.IsEmpty() && std::all_of(c, c + 6, [&](const DrawPass::Corner& corner) {
+            return corner.a == 0xFF && (!texture || (solid.left <= corner.u && corner.u <= solid.right &&
+                                                     solid.top <= corner.v && corner.v <= solid.bottom));
+        });
+        if (!opaque)
+            return std::nullopt;
+    }
+    // The pixels whose centres lie within it by more than the snapping of corners to subpixels moves them, counted as
+    // the triangles place them: in floats first.
+    static constexpr double kInside = 2.0 / kSubpixels, kFarOut = 1 << 29;
+    const auto from = [](float edge) {
+        return static_cast<int>(std::ceil(std::clamp(edge + kInside - 0.5, -kFarOut, kFarOut)));
+    };
+    const auto to = [](float edge) {
+        return static_cast<int>(std::floor(std::clamp(edge - kInside - 0.5, -kFarOut, kFarOut))) + 1;
+    };
     const float x0 = std::min(c[0].x, c[2].x) + static_cast<float>(left);
     const float x1 = std::max(c[0].x, c[2].x) + static_cast<float>(left);
     const float y0 = std::min(c[0].y, c[2].y) + static_cast<float>(top);
     const float y1 = std::max(c[0].y, c[2].y) + static_cast<float>(top);
-    return x0 < static_cast<float>(bounds.left) + kInside && x1 > static_cast<float>(bounds.right) - kInside &&
-           y0 < static_cast<float>(bounds.top) + kInside && y1 > static_cast<float>(bounds.bottom) - kInside;
+    return Within(clip, {from(x0), from(y0), to(x1), to(y1)});
+}
+
+// All the pixels that a triangle can touch, within `clip`.
+Bounds Reach(const DrawPass::Corner* corners, const Bounds& clip, int left, int top) {
+    const auto [lowX, highX] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+    const auto [lowY, highY] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+    const auto whole = [](float value, auto round) {
+        constexpr float kFarOut = 1 << 29;
+        return static_cast<int>(round(std::clamp(value, -kFarOut, kFarOut)));
+    };
+    const auto down = [](float value) { return std::floor(value); };
+    const auto up = [](float value) { return std::ceil(value); };
+    return Within(clip,
+                  {whole(lowX + static_cast<float>(left), down) - 1, whole(lowY + static_cast<float>(top), down) - 1,
+                   whole(highX + static_cast<float>(left), up) + 1, whole(highY + static_cast<float>(top), up) + 1});
+}
+
+// What of `bounds` is to be cleared: what the pass does not fill first. The quads at its start that replace whatever
+// lies below, in a plain colour or of opaque pictures, are most often the scene's backdrop, and together cover most
+// regions redrawn: clearing those would be wasted. What the pass draws first that is not such a quad ends the search,
+// as its pixels blend with what was cleared.
+Uncovered ToClear(const DrawPass& pass, const Bounds& bounds, const Bounds& view, int left, int top) {
+    Uncovered uncovered(bounds);
+    const auto placed = [&](const PixelRect& rect) {
+        return Within(view, {left + rect.x, top + rect.y, left + rect.x + rect.width, top + rect.y + rect.height});
+    };
+    const auto search = [&] {
+        for (const DrawPass::Batch& batch : pass.batches) {
+            const Bounds clip = Within(placed(batch.clip), bounds);
+            if (clip.IsEmpty())
+                continue;
+            const std::size_t end = batch.first + batch.count;
+            for (std::size_t i = batch.first; i + 3 <= end; i += 6) {
+                const bool reaches = !Reach(&pass.corners[i], clip, left, top).IsEmpty() ||
+                                     (i + 6 <= end && !Reach(&pass.corners[i + 3], clip, left, top).IsEmpty());
+                if (!reaches)
+                    continue;
+                const std::optional<Bounds> filled = FilledBy(pass, batch, i, clip, left, top);
+                if (!filled || !uncovered.TakeAway(*filled) || uncovered.IsEmpty())
+                    return;
+            }
+        }
+    };
+    search();
+    return uncovered;
 }
 
 // Draws the part of a pass that falls within the band of the surface's rows.
@@ -665,11 +766,15 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
     const auto placed = [&](const PixelRect& rect) {
         return Within(view, {left + rect.x, top + rect.y, left + rect.x + rect.width, top + rect.y + rect.height});
     };
+    const auto clearWithin = [&](const Bounds& bounds) {
+        for (const Bounds& rect : ToClear(pass, bounds, view, left, top))
+            FillRect(into, rect, clear);
+    };
     if (pass.regions.empty())
-        FillRect(into, band, clear);
+        clearWithin(band);
     for (const PixelRect& region : pass.regions)
-        if (const Bounds bounds = placed(region); !bounds.IsEmpty() && !FirstFills(pass, bounds, left, top))
-            FillRect(into, bounds, clear);
+        if (const Bounds bounds = placed(region); !bounds.IsEmpty())
+            clearWithin(bounds);
 
     for (const DrawPass::Batch& batch : pass.batches) {
         const Bounds clip = placed(batch.clip);
@@ -687,6 +792,20 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
 PixelDrawer::PixelDrawer(unsigned helpers) : helpers(helpers), workers(std::make_unique<WorkerPool>(helpers)) {}
 
 PixelDrawer::~PixelDrawer() = default;
+
+long PixelDrawer::PixelsToClear(const DrawPass& pass) {
+    const Bounds view{0, 0, pass.width, pass.height};
+    long count = 0;
+    const auto add = [&](const Bounds& bounds) {
+        for (const Bounds& rect : ToClear(pass, Within(bounds, view), view, 0, 0))
+            count += static_cast<long>(rect.right - rect.left) * (rect.bottom - rect.top);
+    };
+    if (pass.regions.empty())
+        add(view);
+    for (const PixelRect& region : pass.regions)
+        add({region.x, region.y, region.x + region.width, region.y + region.height});
+    return count;
+}
 
 unsigned PixelDrawer::HelpersThatSuit() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U) - 1;

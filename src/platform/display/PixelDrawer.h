@@ -47,6 +47,9 @@ public:
     // `left`, `top` of the surface. What is cleared is cleared to `clear`: the whole surface, or only the pass's
     // regions where it has any.
     void Draw(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear) const;
+    // Of the pixels that Draw would clear, those that it does: what no opaque quad that the pass draws first fills, as
+    // such a quad replaces whatever lies below.
+    static long PixelsToClear(const DrawPass& pass);
 
 private:
     // In pixels changed: more than half of a small window. A frame at rest that redraws a third of the screen several

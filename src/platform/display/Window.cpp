@@ -201,13 +201,50 @@ struct Window::X {
 struct Window::Pixels {
     SDL_Surface* surface = nullptr; // SDL's, made again when the window's size changes
     Size surfaceSize;
+    // Counts the surfaces that SDL has made, so that a picture can tell whether it is still in the one it was drawn
+    // into: a new one may come at the address of the last.
+    std::uint64_t surfaceNumber = 0;
     std::vector<SDL_Rect> toPresent;
     bool presentWhole = true;
     PixelDrawer drawer;
+    // The window's picture, where there is one.
+    SurfacePicture* own = nullptr;
 
     PixelSurface Into() const {
         return {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
     }
+};
+
+// The picture that the scene's drawer keeps for the window, drawn straight into the window's surface where the viewport
+// lies: presenting a frame then hands the window system the changed regions without copying them first. Its pixels are
+// the surface's, so it is lost when SDL makes the surface again, and set aside while another picture is shown there.
+class Window::SurfacePicture : public DeviceTexture {
+public:
+    SurfacePicture(Pixels& pixels, int width, int height) : pixels(pixels), width(width), height(height) {
+        pixels.own = this;
+    }
+    ~SurfacePicture() override {
+        if (pixels.own == this)
+            pixels.own = nullptr;
+    }
+    SurfacePicture(const SurfacePicture&) = delete;
+    SurfacePicture& operator=(const SurfacePicture&) = delete;
+
+    // Goes into the surface when the picture is next drawn or shown, as pixels set aside do.
+    void Upload(const Bitmap& bitmap) override {
+        aside = bitmap;
+        isAside = surface != 0;
+        Touch();
+    }
+
+    Pixels& pixels;
+    const int width, height;
+    // The number of the surface that it was drawn whole into, and where it lies there; none while it holds nothing.
+    std::uint64_t surface = 0;
+    PixelRect view;
+    // Its pixels while the surface shows another picture.
+    Bitmap aside;
+    bool isAside = false;
 };
 
 Window::Window(const char* videoDriver) {
@@ -300,11 +337,14 @@ bool Window::SurfaceChanged() {
         pixels->surface = nullptr;
         return false;
     }
+    // SDL leaves a surface's user data to the program, and a surface that it has made again has none.
     const Size size{surface->w, surface->h};
-    if (surface == pixels->surface && size == pixels->surfaceSize)
+    if (surface == pixels->surface && size == pixels->surfaceSize && surface->userdata == pixels.get())
         return true;
+    surface->userdata = pixels.get();
     pixels->surface = surface;
     pixels->surfaceSize = size;
+    ++pixels->surfaceNumber;
     held = nullptr;
     pixels->presentWhole = true;
     return true;
@@ -368,17 +408,88 @@ std::unique_ptr<DeviceTexture> Window::CreateTexture(int width, int height, bool
     return texture ? std::make_unique<SdlTexture>(texture, width, height) : nullptr;
 }
 
+std::unique_ptr<DeviceTexture> Window::CreateWindowPicture(int width, int height) {
+    if (!pixels)
+        return CreateTexture(width, height, true);
+    return std::make_unique<SurfacePicture>(*pixels, width, height);
+}
+
+bool Window::Holds(const DeviceTexture& picture) {
+    return !pixels || &picture != pixels->own || InPlace(*pixels->own);
+}
+
+// Whether the window's picture still lies whole in the surface, or set aside from it, where the viewport is now.
+bool Window::InPlace(const SurfacePicture& picture) {
+    const PixelRect view = Viewport();
+    return SurfaceChanged() && picture.surface == pixels->surfaceNumber && picture.view == view &&
+           picture.width == view.width && picture.height == view.height;
+}
+
+// Keeps a copy of the window's picture before the surface is given other pixels where it lies.
+void Window::SetAside() {
+    SurfacePicture* own = pixels->own;
+    if (!own || own->isAside || !InPlace(*own))
+        return;
+    const PixelSurface from = pixels->Into();
+    const PixelRect& view = own->view;
+    own->aside = Bitmap(view.width, view.height);
+    for (int row = 0; row < view.height; ++row)
+        std::copy_n(from.pixels + static_cast<std::ptrdiff_t>(view.y + row) * from.stride + view.x, view.width,
+                    &own->aside.At(0, row));
+    own->isAside = true;
+}
+
+// Returns the window's picture to the surface, which showed something else since, so that the window is to be shown
+// whole.
+void Window::PutBack(SurfacePicture& picture) {
+    held = nullptr;
+    if (!picture.isAside)
+        return;
+    const PixelSurface into = pixels->Into();
+    for (int row = 0; row < into.height; ++row)
+        std::fill_n(into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride, into.width, kBarPixel);
+    const PixelRect& view = picture.view;
+    for (int row = 0; row < view.height; ++row)
+        std::copy_n(&picture.aside.At(0, row), view.width,
+                    into.pixels + static_cast<std::ptrdiff_t>(view.y + row) * into.stride + view.x);
+    picture.aside = {};
+    picture.isAside = false;
+    pixels->toPresent.clear();
+    pixels->presentWhole = true;
+}
+
 void Window::Draw(const DrawPass& pass) {
     if (!pass.target) {
         held = nullptr;
         presentWhole = true;
     }
     if (pixels) {
+        if (pass.target && pass.target == pixels->own) {
+            SurfacePicture& own = *pixels->own;
+            if (!SurfaceChanged())
+                return;
+            const PixelRect view = Viewport();
+            if (pass.regions.empty()) {
+                // Drawn whole, bars and all, it lies here from now on.
+                own.aside = {};
+                own.isAside = false;
+                own.surface = pixels->surfaceNumber;
+                own.view = view;
+                held = nullptr;
+            } else if (InPlace(own)) {
+                PutBack(own);
+            } else {
+                // Lost: the scene's drawer learns so from Holds, and draws it whole at the next frame.
+                return;
+            }
+            return pixels->drawer.Draw(pass, pixels->Into(), view.x, view.y, kBarPixel);
+        }
         if (pass.target)
             return pixels->drawer.Draw(pass, SurfaceOf(static_cast<PixelTexture*>(pass.target)->pixels), 0, 0,
                                        pass.forWindow ? kBarPixel : 0);
         if (!SurfaceChanged())
             return;
+        SetAside();
         pixels->presentWhole = true;
         const PixelRect view = Viewport();
         return pixels->drawer.Draw(pass, pixels->Into(), view.x, view.y, kBarPixel);
@@ -520,6 +631,24 @@ void Window::ShowWhole(DeviceTexture& picture, const PixelRect& view) {
 void Window::ShowPixels(DeviceTexture& picture, const std::vector<PixelRect>& changed) {
     if (!SurfaceChanged())
         return;
+    if (&picture == pixels->own) {
+        // What is lost is drawn whole at the next frame, and shown then.
+        SurfacePicture& own = *pixels->own;
+        if (!InPlace(own))
+            return;
+        const bool wasAside = own.isAside;
+        PutBack(own);
+        if (changed.empty() || wasAside) {
+            pixels->toPresent.clear();
+            pixels->presentWhole = true;
+            return;
+        }
+        const PixelRect& view = own.view;
+        for (const PixelRect& region : changed)
+            pixels->toPresent.push_back({view.x + region.x, view.y + region.y, region.width, region.height});
+        return;
+    }
+    SetAside();
     const Bitmap& from = static_cast<PixelTexture&>(picture).pixels;
     const PixelSurface into = pixels->Into();
     const PixelRect view = Viewport();

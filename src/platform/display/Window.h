@@ -35,6 +35,9 @@ public:
 
     PixelRect Viewport() const override;
     std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) override;
+    // Where the processor draws, the window's picture lies in the window's own surface, at the viewport.
+    std::unique_ptr<DeviceTexture> CreateWindowPicture(int width, int height) override;
+    bool Holds(const DeviceTexture& picture) override;
     void Draw(const DrawPass& pass) override;
     void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override;
 
@@ -74,6 +77,8 @@ private:
     struct X;
     // What it keeps where it draws with the processor.
     struct Pixels;
+    // The window's picture, drawn where the window's surface shows it.
+    class SurfacePicture;
 
     explicit Window(const char* videoDriver);
     void Open(const std::string& title, int width, int height, bool synchronised);
@@ -81,6 +86,9 @@ private:
     bool FindX();
     bool SurfaceChanged();
     void ShowPixels(DeviceTexture& picture, const std::vector<PixelRect>& changed);
+    bool InPlace(const SurfacePicture& picture);
+    void SetAside();
+    void PutBack(SurfacePicture& picture);
     void DrawTriangles(const DrawPass& pass, SDL_Texture* texture, std::size_t first, std::size_t count);
     void FindCopyToWindow();
     void ShowWhole(DeviceTexture& picture, const PixelRect& view);

@@ -31,6 +31,31 @@ std::uint64_t HashOf(const DrawPass::Corner* corners, std::size_t count) {
         std::string_view(reinterpret_cast<const char*>(corners), count * sizeof(DrawPass::Corner)));
 }
 
+// A triangle's corners, to find its like among those drawn before: a word at a time, for a frame hashes every triangle.
+// Two that collide are told apart by their corners, so a collision costs a comparison and no more.
+std::uint64_t TriangleHash(const DrawPass::Corner* corners) {
+    constexpr std::size_t kBytes = 3 * sizeof(DrawPass::Corner);
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ULL;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(corners);
+    std::uint64_t hash = kBytes;
+    std::size_t at = 0;
+    const auto take = [&](std::uint64_t word) {
+        hash = (hash ^ word) * kOdd;
+        hash ^= hash >> 29;
+    };
+    for (; at + sizeof(std::uint64_t) <= kBytes; at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        take(word);
+    }
+    if (at < kBytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, kBytes - at);
+        take(word);
+    }
+    return hash ^ (hash >> 32);
+}
+
 std::uint64_t KeyOf(const DrawPass::Batch& batch, std::uint64_t stamp) {
     std::uint64_t key = Mix(reinterpret_cast<std::uintptr_t>(batch.texture), stamp);
     key = Mix(key, batch.blend ? 1 : 0);
@@ -155,16 +180,31 @@ bool IsOpaqueQuad(const DrawPass::Corner* c) {
 // A panel over the scene hides most of what changes below it whole, which a look from the topmost cover down finds at
 // once. Otherwise the covers are taken away in the order drawn: the lower ones are mostly the larger, which leave fewer
 // pieces. Cut into too many pieces, the rest is kept as it is, which covers all that shows and more.
-void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& all) {
+//
+// A run of covers whose bounds do not hold the triangle's box has no cover that hides it, and one whose bounds miss the
+// pieces none that cuts them: either is passed over whole.
+void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& all,
+                             const std::vector<PixelRect>& blocks) {
     if (box.width <= 0 || box.height <= 0)
         return;
-    const auto after = std::ranges::upper_bound(all, triangle, {}, &Cover::before);
-    for (auto cover = all.end(); cover != after;)
-        if (Holds((--cover)->rect, box))
+    const auto first =
+        static_cast<std::size_t>(std::ranges::upper_bound(all, triangle, {}, &Cover::before) - all.begin());
+    for (std::size_t cover = all.size(); cover > first;) {
+        if (cover % kBlock == 0 && cover - kBlock >= first && !Holds(blocks[cover / kBlock - 1], box)) {
+            cover -= kBlock;
+            continue;
+        }
+        if (Holds(all[--cover].rect, box))
             return;
+    }
     pieces.assign(1, box);
     PixelRect bounds = box; // around the pieces
-    for (auto cover = after; cover != all.end() && !pieces.empty() && pieces.size() <= kMostPieces; ++cover) {
+    for (std::size_t index = first; index < all.size() && !pieces.empty() && pieces.size() <= kMostPieces; ++index) {
+        if (index % kBlock == 0 && index + kBlock <= all.size() && !Overlap(bounds, blocks[index / kBlock])) {
+            index += kBlock - 1;
+            continue;
+        }
+        const Cover* cover = &all[index];
         if (!Overlap(bounds, cover->rect))
             continue;
         nextPieces.clear();
@@ -188,6 +228,52 @@ void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const
             bounds = std::accumulate(pieces.begin() + 1, pieces.end(), pieces.front(), Union);
     }
     boxes.insert(boxes.end(), pieces.begin(), pieces.end());
+}
+
+void ChangeTracker::BoundBlocks(const std::vector<Cover>& covers, std::vector<PixelRect>& into) {
+    into.clear();
+    for (std::size_t first = 0; first + kBlock <= covers.size(); first += kBlock) {
+        PixelRect bounds = covers[first].rect;
+        for (std::size_t index = first + 1; index < first + kBlock; ++index)
+            bounds = Union(bounds, covers[index].rect);
+        into.push_back(bounds);
+    }
+}
+
+template <class KeyOf, class Take>
+void ChangeTracker::Index::Build(std::uint32_t count, KeyOf keyOf, Take take) {
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * std::size_t{count})
+        ++bits;
+    shift = 64 - bits;
+    slots.assign(std::size_t{1} << bits, kNone);
+    keys.resize(slots.size());
+    next.assign(count, kNone);
+    empty = true;
+    const std::size_t mask = slots.size() - 1;
+    // From the last drawn to the first, so that each key's list comes out in the order drawn.
+    for (std::uint32_t index = count; index-- > 0;) {
+        if (!take(index))
+            continue;
+        empty = false;
+        const std::uint64_t key = keyOf(index);
+        std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> shift;
+        while (slots[slot] != kNone && keys[slot] != key)
+            slot = (slot + 1) & mask;
+        next[index] = slots[slot];
+        slots[slot] = index;
+        keys[slot] = key;
+    }
+}
+
+std::uint32_t ChangeTracker::Index::First(std::uint64_t key) const {
+    if (slots.empty())
+        return kNone;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> shift; slots[slot] != kNone; slot = (slot + 1) & mask)
+        if (keys[slot] == key)
+            return slots[slot];
+    return kNone;
 }
 
 void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps,
@@ -218,7 +304,7 @@ void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into, s
             if (first + 6 <= batch.first + batch.count && IsOpaqueQuad(corner))
                 if (const PixelRect solid = Intersection(SolidPixels(corner, batch.texture), clip); solid.width > 0)
                     covers.push_back({static_cast<std::uint32_t>(into.size()), solid});
-            const std::uint64_t hash = HashOf(corner, 3);
+            const std::uint64_t hash = TriangleHash(corner);
             into.push_back({Mix(batchKey, hash), Mix(batchShape, hash), Intersection({x0, y0, x1 - x0, y1 - y0}, clip),
                             static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)});
         }
@@ -245,25 +331,28 @@ const std::vector<DeviceTexture::Solid>* ChangeTracker::PartsChanged(const Trian
 // drawn before, is the same triangle but for those parts.
 void ChangeTracker::MatchPartlyChanged() {
     partly.assign(triangles.size(), nullptr);
-    byShape.clear();
+    bool built = false;
     for (std::uint32_t now = 0; now < triangles.size(); ++now) {
         if (matched[now] != kNone || !current.batches[triangles[now].batch].texture)
             continue;
-        if (byShape.empty()) {
-            for (std::uint32_t index = 0; index < lastTriangles.size(); ++index)
-                if (taken[index] == 0 && last.batches[lastTriangles[index].batch].texture)
-                    byShape.emplace_back(lastTriangles[index].shape, index);
-            if (byShape.empty())
+        if (!built) {
+            built = true;
+            byShape.Build(
+                static_cast<std::uint32_t>(lastTriangles.size()),
+                [&](std::uint32_t index) { return lastTriangles[index].shape; },
+                [&](std::uint32_t index) {
+                    return taken[index] == 0 && last.batches[lastTriangles[index].batch].texture != nullptr;
+                });
+            if (byShape.Empty())
                 return;
-            std::ranges::sort(byShape);
         }
-        auto candidate = std::ranges::lower_bound(byShape, std::pair(triangles[now].shape, 0U));
-        for (; candidate != byShape.end() && candidate->first == triangles[now].shape; ++candidate) {
-            if (taken[candidate->second] != 0)
+        for (std::uint32_t candidate = byShape.First(triangles[now].shape); candidate != kNone;
+             candidate = byShape.next[candidate]) {
+            if (taken[candidate] != 0)
                 continue;
-            if (const auto* parts = PartsChanged(triangles[now], lastTriangles[candidate->second])) {
-                taken[candidate->second] = 1;
-                matched[now] = candidate->second;
+            if (const auto* parts = PartsChanged(triangles[now], lastTriangles[candidate])) {
+                taken[candidate] = 1;
+                matched[now] = candidate;
                 partly[now] = parts;
                 break;
             }
@@ -330,24 +419,24 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     current.corners.assign(pass.corners.begin(), pass.corners.end());
     current.batches.assign(pass.batches.begin(), pass.batches.end());
     Measure(current, triangles, currentStamps, covers);
+    BoundBlocks(covers, coverBlocks);
 
     Changes changes;
     if (!known || pass.width != last.width || pass.height != last.height) {
         changes.whole = true;
     } else {
         // Each triangle drawn now is matched with the first of the same ones drawn before that is still free.
-        byKey.clear();
-        for (std::uint32_t index = 0; index < lastTriangles.size(); ++index)
-            byKey.emplace_back(lastTriangles[index].key, index);
-        std::ranges::sort(byKey);
+        byKey.Build(
+            static_cast<std::uint32_t>(lastTriangles.size()),
+            [&](std::uint32_t index) { return lastTriangles[index].key; }, [](std::uint32_t) { return true; });
         taken.assign(lastTriangles.size(), 0);
         matched.assign(triangles.size(), kNone);
         for (std::size_t now = 0; now < triangles.size(); ++now) {
-            auto candidate = std::ranges::lower_bound(byKey, std::pair(triangles[now].key, 0U));
-            for (; candidate != byKey.end() && candidate->first == triangles[now].key; ++candidate) {
-                if (taken[candidate->second] == 0 && Same(triangles[now], lastTriangles[candidate->second])) {
-                    taken[candidate->second] = 1;
-                    matched[now] = candidate->second;
+            for (std::uint32_t candidate = byKey.First(triangles[now].key); candidate != kNone;
+                 candidate = byKey.next[candidate]) {
+                if (taken[candidate] == 0 && Same(triangles[now], lastTriangles[candidate])) {
+                    taken[candidate] = 1;
+                    matched[now] = candidate;
                     break;
                 }
             }
@@ -379,7 +468,7 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
         // it; what is drawn after it there is either the same in both frames or changed, and then counted itself.
         for (std::uint32_t now = 0; now < triangles.size(); ++now) {
             if (!kept[now]) {
-                AddShown(triangles[now].box, now, covers);
+                AddShown(triangles[now].box, now, covers, coverBlocks);
                 continue;
             }
             taken[matched[now]] = 1;
@@ -387,11 +476,11 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
                 for (const DeviceTexture::Solid& part : *partly[now])
                     AddShown(PartShown(&current.corners[triangles[now].first], part, triangles[now].box, pass.width,
                                        pass.height),
-                             now, covers);
+                             now, covers, coverBlocks);
         }
         for (std::uint32_t before = 0; before < lastTriangles.size(); ++before)
             if (taken[before] == 0)
-                AddShown(lastTriangles[before].box, before, lastCovers);
+                AddShown(lastTriangles[before].box, before, lastCovers, lastCoverBlocks);
 
         Merge(boxes, changes.regions);
         long area = 0;
@@ -410,6 +499,7 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     std::swap(lastStamps, currentStamps);
     std::swap(lastTriangles, triangles);
     std::swap(lastCovers, covers);
+    std::swap(lastCoverBlocks, coverBlocks);
     known = true;
     return changes;
 }

@@ -55,19 +55,38 @@ private:
     // The parts of its texture that changed since, when `now` is `before` but for the texture's pixels there.
     const std::vector<DeviceTexture::Solid>* PartsChanged(const Triangle& now, const Triangle& before) const;
     void MatchPartlyChanged();
-    void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers);
+    // The box around each run of kBlock covers, so that a run that cannot hide a triangle is passed over whole.
+    static constexpr std::size_t kBlock = 16;
+    static void BoundBlocks(const std::vector<Cover>& covers, std::vector<PixelRect>& into);
+    void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers,
+                  const std::vector<PixelRect>& blocks);
+
+    // Triangles of the last pass by a key of theirs, each key's in the order drawn: what a sorted list of (key, index)
+    // gives, for a look-up each instead of a sort and a search each.
+    struct Index {
+        std::vector<std::uint32_t> slots; // the first triangle of a key, or none
+        std::vector<std::uint64_t> keys;  // of each slot
+        std::vector<std::uint32_t> next;  // the next triangle of the same key, in the order drawn
+        int shift = 64;
+        // Of the triangles `count` and under for which `take(index)`, keyed by `keyOf(index)`.
+        template <class KeyOf, class Take>
+        void Build(std::uint32_t count, KeyOf keyOf, Take take);
+        std::uint32_t First(std::uint64_t key) const;
+        bool Empty() const { return empty; }
+        bool empty = true;
+    };
 
     DrawPass last, current;
     std::vector<std::uint64_t> lastStamps, currentStamps; // of each batch's texture
     std::vector<Triangle> lastTriangles, triangles;       // the second only while comparing
     std::vector<Cover> lastCovers, covers;                // likewise
+    std::vector<PixelRect> lastCoverBlocks, coverBlocks;  // of those, by runs of kBlock
     bool known = false;
     // Reused from frame to frame.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> byKey;
+    Index byKey, byShape;
     std::vector<std::uint32_t> taken, matched, tails, previousInRun;
     std::vector<bool> kept;
     std::vector<const std::vector<DeviceTexture::Solid>*> partly; // of each triangle drawn now
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> byShape;
     std::vector<PixelRect> boxes, pieces, nextPieces;
 };
 

@@ -150,6 +150,7 @@ void PictureStore::BeginFrame() {
     // An entry's owner can have expired only if some picture was destroyed since the last look.
     if (const long destroyed = Picture::Destroyed(); destroyed != destroyedSeen) {
         destroyedSeen = destroyed;
+        recent.fill({});
         std::erase_if(entries, [this](const auto& item) {
             if (!item.second.owner.expired())
                 return false;
@@ -254,7 +255,12 @@ long PictureStore::NewestUse(const Entry& entry) {
 }
 
 PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
-    Entry& entry = entries[&picture];
+    // What every picture's address is a multiple of.
+    constexpr std::size_t kAlignment = alignof(Picture);
+    Recent& known = recent[reinterpret_cast<std::uintptr_t>(&picture) / kAlignment % recent.size()];
+    if (known.picture != &picture)
+        known = {&picture, &entries[&picture]};
+    Entry& entry = *known.entry;
     // Left by a picture that is no more, at the same address.
     if (entry.owner.expired()) {
         for (const Version& version : entry.versions)

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Picture.h"
 
+#include <array>
 #include <future>
 #include <list>
 #include <unordered_map>
@@ -110,6 +111,13 @@ private:
     long destroyedSeen = -1;
     long madeOnTheSpot = 0;
     std::unordered_map<const Picture*, Entry> entries;
+    // The entries of pictures looked up lately, by address: each picture drawn is looked up each frame, and this costs
+    // less than the map. An entry stays where it is in the map until it is erased, and then these are forgotten.
+    struct Recent {
+        const Picture* picture = nullptr;
+        Entry* entry = nullptr;
+    };
+    std::array<Recent, 512> recent{};
     // The entries that may have a resolution coming or one to let go of, perhaps some twice and some no longer kept.
     // Most pictures have just the one, made, and need no look from one frame to the next.
     std::vector<const Picture*> watched;

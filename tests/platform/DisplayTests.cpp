@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <thread>
 
 namespace Tumbo::Testing {
@@ -175,6 +176,95 @@ TEST_F(DisplayTest, ASmallPictureCoversLittleMoreThanItsInkWhicheverWayItIsTurne
     corner.sprite = Svg(60, "");
     Shoot();
     EXPECT_EQ(counter.picturePixels, 0);
+    Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
+}
+
+// Passes the frame on to the screen, and keeps where the last drawn pass put its pictures, with their sizes in texels.
+class PlacingRecorder : public RenderDevice {
+public:
+    struct Quad {
+        Rect box; // in pixels
+        glm::ivec2 texels;
+    };
+
+    explicit PlacingRecorder(RenderDevice& screen) : screen(screen) {}
+
+    PixelRect Viewport() const override { return screen.Viewport(); }
+    std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) override {
+        auto texture = screen.CreateTexture(width, height, isTarget);
+        sizes[texture.get()] = {width, height};
+        ++made[{width, height}];
+        return texture;
+    }
+    // One box for each texture, around all of its triangles.
+    void Draw(const DrawPass& pass) override {
+        std::map<const DeviceTexture*, std::pair<Vec2, Vec2>> boxes;
+        for (const DrawPass::Batch& batch : pass.batches) {
+            for (std::size_t i = batch.first; batch.texture && i < batch.first + batch.count; ++i) {
+                const Vec2 corner(pass.corners[i].x, pass.corners[i].y);
+                auto [found, fresh] = boxes.try_emplace(batch.texture, corner, corner);
+                found->second = {glm::min(found->second.first, corner), glm::max(found->second.second, corner)};
+            }
+        }
+        quads.clear();
+        for (const auto& [texture, box] : boxes)
+            quads.push_back({Rect::FromCorners(box.first, box.second), sizes[texture]});
+        screen.Draw(pass);
+    }
+    void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override { screen.Show(picture, changed); }
+
+    std::vector<Quad> quads;
+    std::map<std::pair<int, int>, int> made;
+
+private:
+    RenderDevice& screen;
+    std::map<const DeviceTexture*, glm::ivec2> sizes;
+};
+
+// A picture at its natural size but off the pixel grid is filtered while it moves; once it has stayed put, it goes on
+// whole pixels, moved by less than half a pixel, so that the screen holds its texels themselves. Moved again, it goes
+// back to where it really is, and settled again it needs no new raster.
+TEST_F(DisplayTest, ASettledPictureGoesTexelForPixelAndAMovingOneWhereItIs) {
+    PlacingRecorder recorder(display.GetWindow());
+    Graphics::Current()->Connect(recorder, Graphics::Pace::Still);
+    SpriteRenderer& sprite = Square(0, {10.3F, 20.45F});
+    sprite.sprite = Svg(80, R"(<path d="M0 0h80v80H0z" fill="#00f"/><circle cx="37" cy="41" r="23" fill="red"/>)"
+                            R"(<path d="M60 10l15 60l-40 5z" fill="#ff0"/>)");
+    const auto frames = [&](int count, Vec2 step) {
+        for (int i = 0; i < count; ++i) {
+            sprite.GetObject().At(sprite.GetObject().position + step);
+            Step();
+            Shoot();
+        }
+    };
+    const auto placed = [&](Vec2 at) {
+        ASSERT_EQ(recorder.quads.size(), 1U);
+        EXPECT_NEAR(recorder.quads[0].box.x, 360 + at.x - 40, 1e-3);
+        EXPECT_NEAR(recorder.quads[0].box.y, 640 - at.y - 40, 1e-3);
+        EXPECT_EQ(recorder.quads[0].box.width, 80);
+    };
+
+    frames(1, {0, 0});
+    placed({10.3F, 20.45F});
+    frames(Painter::kSettleFrames + 1, {0, 0});
+    ASSERT_EQ(recorder.quads.size(), 1U);
+    EXPECT_EQ(recorder.quads[0].box, Rect(330, 580, 80, 80));
+    EXPECT_EQ(recorder.quads[0].texels, glm::ivec2(80, 80));
+    const Bitmap texels = sprite.sprite.Data()->rasterise(Graphics::Current()->Pictures(), 80, 80);
+    int differing = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            differing += shot.At(330 + x, 580 + y) != texels.At(x, y);
+    EXPECT_EQ(differing, 0);
+
+    for (int i = 1; i <= 2 * Painter::kSettleFrames; ++i) {
+        frames(1, {0.25F, 0});
+        placed({10.3F + 0.25F * static_cast<float>(i), 20.45F});
+    }
+    frames(Painter::kSettleFrames + 1, {0, 0});
+    ASSERT_EQ(recorder.quads.size(), 1U);
+    EXPECT_EQ(recorder.quads[0].box, Rect(334, 580, 80, 80));
+    EXPECT_EQ((recorder.made[{80, 80}]), 1);
     Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
 }
 

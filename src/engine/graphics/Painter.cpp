@@ -56,8 +56,10 @@ Painter::Painter(DrawPass& pass, PictureStore& pictures, const Affine& worldToPi
     : pass(pass), pictures(pictures), worldToPixels(worldToPixels),
       state{worldToPixels, {0, 0, static_cast<float>(pass.width), static_cast<float>(pass.height)}} {}
 
+// What a renderer places by itself, the drawer does not follow.
 void Painter::SetTransform(const Affine& localToWorld) {
     state.toPixels = worldToPixels * localToWorld;
+    state.settled = false;
 }
 
 void Painter::SetObject(const Affine& localToWorld, Color tint) {
@@ -129,6 +131,11 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
     if (uv.IsEmpty() || !((uv.width + 1) * (uv.height + 1) < kMostRepeats) || !IsVisible(rect))
         return;
     const Vec2 shown = texture ? texture.Size() : Vec2(1, 1);
+    const bool lettering = texture && texture.Data()->kind == Picture::Kind::Text;
+    // A settled picture shown upright and at most once goes on whole pixels where its raster is the size it shows at.
+    // Lettering has its own way.
+    const bool settled = state.settled && texture && !lettering && IsUpright() && uv.x >= 0 && uv.y >= 0 &&
+                         uv.Max().x <= 1 && uv.Max().y <= 1;
     const auto brush = Prepare(
         texture, std::max(std::abs(rect.width) / uv.width / shown.x, std::abs(rect.height) / uv.height / shown.y),
         paint);
@@ -136,19 +143,44 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
         return;
 
     if (uv == kWholePicture) {
-        const bool lettering = texture && texture.Data()->kind == Picture::Kind::Text;
-        return AddPiece(*brush, lettering ? SnappedToPixels(rect, brush->raster->width, brush->raster->height) : rect,
+        return AddPiece(*brush,
+                        lettering ? SnappedToPixels(rect, brush->raster->width, brush->raster->height)
+                        : settled ? SettledRect(rect, *brush)
+                                  : rect,
                         uv);
     }
+    // Cut from the whole picture put on whole pixels, the part lies texel for pixel as well.
+    const Rect placed =
+        settled ? Portion(SettledRect(Portion(rect, uv, kWholePicture), *brush), kWholePicture, uv) : rect;
     const Rect shifted{uv.x - std::floor(uv.x), uv.y - std::floor(uv.y), uv.width, uv.height};
     for (int row = 0; row < CeilToInt(shifted.Max().y); ++row) {
         for (int column = 0; column < CeilToInt(shifted.Max().x); ++column) {
             const Vec2 cell(column, row);
             const Rect part = shifted.Intersection({cell.x, cell.y, 1, 1});
             if (!part.IsEmpty())
-                AddPiece(*brush, Portion(rect, shifted, part), Rect::FromCorners(part.Min() - cell, part.Max() - cell));
+                AddPiece(*brush, Portion(placed, shifted, part),
+                         Rect::FromCorners(part.Min() - cell, part.Max() - cell));
         }
     }
+}
+
+// A settled picture whose raster is about the size that it shows at goes texel for pixel, moved by at most half a
+// pixel; anything else is left where it was, filtered.
+Rect Painter::SettledRect(const Rect& whole, const Brush& brush) const {
+    const Vec2 a = state.toPixels.Apply(whole.At({0, 0})), b = state.toPixels.Apply(whole.At({1, 1}));
+    const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+    const Vec2 texels(brush.raster->width, brush.raster->height);
+    constexpr float kNearEnough = 0.6F;
+    if (std::abs(high.x - low.x - texels.x) > kNearEnough || std::abs(high.y - low.y - texels.y) > kNearEnough)
+        return whole;
+    const Vec2 min = glm::round((low + high - texels) / 2.F);
+    const Vec2 max = min + texels;
+    // Each corner goes to the side that it was on, so that a mirrored picture stays mirrored.
+    const Vec2 from(a.x <= b.x ? min.x : max.x, a.y <= b.y ? min.y : max.y);
+    const Vec2 to(a.x <= b.x ? max.x : min.x, a.y <= b.y ? max.y : min.y);
+    const Affine back = state.toPixels.Inverse();
+    const Vec2 start = back.Apply(from), end = back.Apply(to);
+    return {start.x, start.y, end.x - start.x, end.y - start.y};
 }
 
 // Lettering at its natural size goes pixel for pixel, or filtering would blur it.

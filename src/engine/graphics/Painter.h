@@ -32,6 +32,9 @@ struct Vertex {
 // lends it to each Renderer::Draw.
 class Painter {
 public:
+    // How many frames an object stays in the same place before it counts as settled.
+    static constexpr long kSettleFrames = 8;
+
     // Restores the transform, clip, tint and greyscale at the end of a block.
     class Scope;
 
@@ -70,6 +73,8 @@ private:
         Color tint{1, 1, 1, 1};
         Color objectTint{1, 1, 1, 1}; // of the Tint components on the object and above it
         bool greyscale = false;
+        // The object has stayed in the same place for a while: its pictures then go on whole pixels.
+        bool settled = false;
     };
     struct Brush;
 
@@ -80,6 +85,8 @@ private:
     void ExtendBatch(const Brush& brush, std::size_t cornerCount);
     bool IsUpright() const;
     Rect SnappedToPixels(const Rect& rect, int width, int height) const;
+    // The whole picture's rectangle on whole pixels, when settled; what it is otherwise.
+    Rect SettledRect(const Rect& whole, const Brush& brush) const;
 
     DrawPass& pass;
     PictureStore& pictures;

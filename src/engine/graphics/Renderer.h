@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,14 @@ public:
     // "Background", "Default", "Foreground" or "UI", from back to front. Another name counts as "Default".
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
+
+private:
+    friend class SceneDrawer;
+
+    // Where the drawer last put the renderer's coordinates on its target, and since which frame they have been there:
+    // what has stayed put a while is drawn on whole pixels.
+    Affine placedAt{{0, 0}, {0, 0}, {0, 0}};
+    std::int64_t placedSince = 0;
 };
 
 // Draws its object and all below it as one item, parents before children and children in order. Only the group's own

@@ -1,6 +1,7 @@
 #include "engine/graphics/SceneDrawer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/PictureStore.h"
@@ -324,8 +325,22 @@ void SceneDrawer::PaintTree(Painter& painter, std::size_t index) {
             PaintTree(painter, child);
 }
 
+// A renderer whose place on the window has not changed for a few frames has settled, and its pictures go on whole
+// pixels. The frame's count is the clock, so that drawing the same frame twice gives the same picture twice; and a
+// renderer that two cameras show in different places never settles. What a camera draws into its target keeps its
+// placing as it is: a target is drawn again in parts, and drawn so, pictures put on whole pixels there did not give
+// the same picture as the target drawn whole.
 void SceneDrawer::PaintRenderer(Painter& painter, Renderer& renderer, const Node& node) {
     painter.SetObject(node.toWorld, node.tint);
+    const Affine& placed = painter.state.toPixels;
+    const std::int64_t frame = Time::FrameCount();
+    if (placed.xAxis != renderer.placedAt.xAxis || placed.yAxis != renderer.placedAt.yAxis ||
+        placed.origin != renderer.placedAt.origin) {
+        renderer.placedAt = placed;
+        renderer.placedSince = frame;
+    }
+    const bool onWindow = pass.target == kept.get() || pass.target == whole.get();
+    painter.state.settled = onWindow && frame - renderer.placedSince >= Painter::kSettleFrames;
     if (!painter.IsBlind())
         CatchFaults(renderer.GetObject().name, [&] { renderer.Draw(painter); });
 }

@@ -718,7 +718,7 @@ Bounds Reach(const DrawPass::Corner* corners, const Bounds& clip, int left, int 
     const auto [lowX, highX] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
     const auto [lowY, highY] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
     const auto whole = [](float value, auto round) {
-        constexpr float kFarOut = 1 << 29;
+        constexpr auto kFarOut = static_cast<float>(1 << 29);
         return static_cast<int>(round(std::clamp(value, -kFarOut, kFarOut)));
     };
     const auto down = [](float value) { return std::floor(value); };

@@ -29,24 +29,26 @@ constexpr Vec2 kStudio{-10000.f, 0.f};
 /// The paving that the characters stand on, below the middle of the screen.
 constexpr float kGroundY = -392.f;
 
-/// Covers the screen while its backdrops are still being drawn on another thread, so that they do not pop in one by
-/// one with the old scene showing through.
+/// Covers the screen while its backdrops and logo are still being drawn on another thread, so that they do not pop in
+/// one by one with the old scene showing through.
 class Curtain : public Component {
 public:
     Ref<Image> cloth;
     std::vector<Ref<RawImage>> backdrops;
+    Ref<LoadingLogoSelector> logo;
 
 protected:
-    void OnEnable() override { cloth->color.a = BackdropsAreReady() ? 0.f : 1.f; }
+    void OnEnable() override { cloth->color.a = PicturesAreReady() ? 0.f : 1.f; }
     void Update() override {
         constexpr float kOpeningSeconds = .15f;
         cloth->color.a =
-            BackdropsAreReady() ? MoveTowards(cloth->color.a, 0.f, Time::RealDelta() / kOpeningSeconds) : 1.f;
+            PicturesAreReady() ? MoveTowards(cloth->color.a, 0.f, Time::RealDelta() / kOpeningSeconds) : 1.f;
     }
 
 private:
-    bool BackdropsAreReady() const {
-        return std::ranges::all_of(backdrops, [](const auto& backdrop) { return backdrop->texture.IsReady(); });
+    bool PicturesAreReady() const {
+        return (!logo || logo->IsReady()) &&
+               std::ranges::all_of(backdrops, [](const auto& backdrop) { return backdrop->texture.IsReady(); });
     }
 };
 
@@ -61,7 +63,7 @@ struct Splash {
     explicit Splash(Object& screen)
         : background(AddBackdrop(screen, "Background", "splash/sky_morning")),
           foreground(AddBackdrop(screen, "Foreground", "splash/town_wheel")) {
-        AddImage(screen, "Logo").At(0, 420).Sized(580, 0).GetObject().Add<LoadingLogoSelector>();
+        logo = AddImage(screen, "Logo").At(0, 420).Sized(580, 0).GetObject().Add<LoadingLogoSelector>();
         Object& status = screen.AddChild("Status").At(0, -500);
         AddImage(AddImage(status, "Track", "splash/ring_track").At(-112, 0), "Ring", "splash/ring")
             .GetObject()
@@ -75,9 +77,11 @@ struct Splash {
         auto& curtain = cloth.GetObject().Add<Curtain>();
         curtain.cloth = cloth;
         curtain.backdrops = {background, foreground};
+        curtain.logo = logo;
     }
 
     Widget<RawImage> background, foreground;
+    Ref<LoadingLogoSelector> logo;
 };
 
 /// Quicker than the bar's own glide, which would not reach the end of a short load.

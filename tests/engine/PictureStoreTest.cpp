@@ -5,7 +5,12 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <latch>
 #include <map>
+#include <thread>
 
 namespace Tumbo::Testing {
 namespace {
@@ -153,6 +158,82 @@ TEST_F(PictureStoreTest, APictureOnTheDeviceNoLongerHoldsItsPixelsInTheHeap) {
     Frame(); // over budget, but all of them were drawn a moment ago
     EXPECT_EQ(store.BytesInUse(), std::size_t{kCount} * kLargeSide * kLargeSide * 4);
     EXPECT_LT(kept, std::size_t{kLargeSide} * kLargeSide * 4) << "of " << store.BytesInUse() << " on the device";
+}
+
+// A live store, whose workers make pictures ahead of the frame that first draws them. A picture wanted by a frame while
+// its pixels are still pending shows in that frame all the same, and is made once: by the worker that has begun it, or
+// by the frame, when no worker has.
+class LivePictureStoreTest : public testing::Test {
+protected:
+    // More than there are workers, so that a picture preloaded after these waits until they are let go.
+    static constexpr int kBusyWorkers = 4;
+
+    // Counts its makings; it tells `begun` when one begins, and waits for `go` before it ends.
+    std::shared_ptr<Picture> Counted(std::atomic<int>& made, std::latch* begun = nullptr) {
+        return std::make_shared<Picture>(
+            Picture::Kind::Vector, Vec2(kSide, kSide),
+            [&made, begun, released = released](const PictureDevice&, int width, int height) {
+                if (begun)
+                    begun->count_down();
+                released.wait();
+                ++made;
+                return Bitmap(width, height, 0xFF336699);
+            });
+    }
+
+    // Waits for what the workers have under way; the rest goes unmade.
+    void Finish() { store.reset(); }
+
+    ForgetfulDevice device;
+    NoPictureFiles files;
+    std::promise<void> go;
+    std::shared_future<void> released = go.get_future().share();
+    std::unique_ptr<PictureStore> store = std::make_unique<PictureStore>(device, files, true);
+};
+
+TEST_F(LivePictureStoreTest, APictureWantedWhileAWorkerMakesItShowsAndIsMadeOnce) {
+    std::atomic<int> made = 0;
+    std::latch begun(1);
+    const auto picture = Counted(made, &begun);
+    store->Preload(*picture);
+    begun.wait();
+    std::jthread letGo([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        go.set_value();
+    });
+    store->BeginFrame();
+    const Raster* shown = store->Get(*picture, 1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width, kSide);
+    EXPECT_FALSE(store->IsLoading(*picture));
+    letGo.join();
+    Finish();
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(LivePictureStoreTest, APictureWantedBeforeAnyWorkerBeginsItIsMadeInTheFrameAlone) {
+    std::atomic<int> madeBusy = 0, made = 0;
+    std::vector<std::shared_ptr<Picture>> busy;
+    for (int i = 0; i < kBusyWorkers; ++i)
+        store->Preload(*busy.emplace_back(Counted(madeBusy)));
+    // Made on the spot, it cannot wait for the workers to be let go.
+    const auto picture = std::make_shared<Picture>(Picture::Kind::Vector, Vec2(kSide, kSide),
+                                                   [&made](const PictureDevice&, int width, int height) {
+                                                       ++made;
+                                                       return Bitmap(width, height, 0xFF336699);
+                                                   });
+    store->Preload(*picture);
+    store->BeginFrame();
+    ASSERT_NE(store->Get(*picture, 1), nullptr);
+    EXPECT_EQ(made, 1);
+    go.set_value();
+    for (int frame = 0; frame < 1000 && store->AnyLoading(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        store->BeginFrame();
+    }
+    Finish();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(madeBusy, kBusyWorkers);
 }
 
 } // namespace

@@ -407,6 +407,12 @@ PictureStore::Prepared PictureStore::Prepare(Bitmap bitmap, int width, int heigh
 }
 
 void PictureStore::Make(const Picture& picture, Version& version) {
+    // Already under way on a worker, it is ready sooner than if it were begun again here; one not yet begun is
+    // made here, and the worker passes it by.
+    if (version.pending.valid() && version.begun->exchange(true)) {
+        Install(picture, version, version.pending.get());
+        return;
+    }
     const glm::ivec2 size = PixelSize(picture, version.scale);
     version.pending = {};
     ++madeOnTheSpot;
@@ -415,10 +421,13 @@ void PictureStore::Make(const Picture& picture, Version& version) {
 
 void PictureStore::MakeInBackground(const Picture& picture, Entry& entry, Version& version) {
     Watch(picture, entry);
-    version.pending = workers->Run([&pictures = pictures, owner = picture.weak_from_this(),
+    version.begun = std::make_shared<std::atomic<bool>>(false);
+    version.pending = workers->Run([&pictures = pictures, owner = picture.weak_from_this(), begun = version.begun,
                                     rasterise = picture.rasterise, size = PixelSize(picture, version.scale),
                                     greyscale = version.greyscale] {
-        return owner.expired() ? Prepared() : Prepare(rasterise(pictures, size.x, size.y), size.x, size.y, greyscale);
+        if (begun->exchange(true) || owner.expired())
+            return Prepared();
+        return Prepare(rasterise(pictures, size.x, size.y), size.x, size.y, greyscale);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/Picture.h"
 
 #include <array>
+#include <atomic>
 #include <future>
 #include <list>
 #include <unordered_map>
@@ -71,6 +72,9 @@ private:
         bool greyscale = false;
         bool made = false;
         std::future<Prepared> pending;
+        // Set by whoever begins making the pending pixels, a worker or the frame that cannot wait for one: the other
+        // then leaves them alone, so that a picture is never made twice over.
+        std::shared_ptr<std::atomic<bool>> begun;
         long lastUsed = 0, wantedSince = 0; // frames
     };
     struct Entry {

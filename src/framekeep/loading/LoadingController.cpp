@@ -11,6 +11,7 @@
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/panels/UI_Fade.h"
 #include "framekeep/scenes/SceneHistory.h"
+#include "framekeep/scenes/SceneResources.h"
 
 namespace Tumbo::inline Framekeep {
 namespace {
@@ -150,6 +151,10 @@ Routine LoadingController::StartupRoutine(SceneName sceneName) {
     fade->ForceOff();
     while (SplashIsPending())
         co_yield NextFrame{};
+    // Looked up now, they are made on the picture workers during the splash; held until the scene holds them itself.
+    std::vector<Texture> madeAhead;
+    for (const std::string& path : SceneResources::ListFor(target).slowPictures)
+        madeAhead.push_back(Texture::Find(path));
     co_yield RealSeconds{kSplashSeconds};
 
     SceneLoad load = LoadAsync(target);

@@ -51,9 +51,14 @@ Routine Loader::Spin() {
 }
 
 void LoadingLogoSelector::OnEnable() {
-    const Sprite logo = Sprite::Load("LoadingScreen/vtLogo");
+    logo = Sprite::Load("LoadingScreen/vtLogo");
     GetObject().size.y = logo.Size().y * GetObject().RectSize().x / logo.Size().x;
-    placeholder->sprite = logo;
+    Update();
+}
+
+void LoadingLogoSelector::Update() {
+    if (!placeholder->sprite && logo.IsReady())
+        placeholder->sprite = logo;
 }
 
 } // namespace Tumbo::inline Framekeep

@@ -45,14 +45,21 @@ private:
     Routine Spin();
 };
 
-/// Shows the logo in the image on its own object, at that object's width and in the logo's own proportions.
+/// Shows the logo in the image on its own object, at that object's width and in the logo's own proportions. The logo is
+/// drawn on another thread and shown once it is made: at the game's start it is first wanted behind a curtain, and
+/// made there and then, it held up the first picture.
 class LoadingLogoSelector : public Component {
+public:
+    bool IsReady() const { return logo.IsReady(); }
+
 protected:
     void OnCreate() override { placeholder = GetObject().Get<Image>(); }
     void OnEnable() override;
+    void Update() override;
 
 private:
     Ref<Image> placeholder;
+    Sprite logo;
 };
 
 } // namespace Tumbo::inline Framekeep

@@ -22,6 +22,9 @@ struct SceneResourceList {
 
     Banks audio, music, ambience;
     std::vector<ScenePanelData> uiPanels;
+    /// Pictures, by path, that the scene shows from its start and that take longest to make. The game's start has them
+    /// made behind its splash, while that is on show, so that the scene built after it need not wait for them.
+    std::vector<std::string> slowPictures;
 };
 
 /// The loaded scene's own list, on an object of that scene. The sound manager loads its banks and the canvas makes its

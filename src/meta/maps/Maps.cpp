@@ -1,6 +1,7 @@
 #include "meta/maps/Maps.h"
 
 #include "framekeep/panels/RegisterPanel.h"
+#include "framekeep/scenes/SceneResources.h"
 #include "meta/bars/UI_BottomBar.h"
 #include "meta/bars/UI_TopBar.h"
 #include "meta/hub/UI_HubMap.h"
@@ -19,6 +20,8 @@ void RegisterMaps() {
     RegisterPanel(Menu::BottomBar, UI_BottomBar::BuildTemplate, {WorldMapScene, AreaScene, HubScene});
     RegisterPanel(Menu::BottomBarSimple, UI_BottomBarSimple::BuildTemplate, {AreaScene, HubScene});
     RegisterPanel(Menu::Worldmap, UI_Worldmap::BuildTemplate, {WorldMapScene});
+    // The whole city, at the screen's height: on one thread it takes longer to draw than the game's splash is shown.
+    SceneResources::ListFor(WorldMapScene).slowPictures.push_back("map/world");
     RegisterPanel(Menu::Area, UI_AreaMap::BuildTemplate, {AreaScene});
     RegisterPanel(Menu::InfoPoint, UI_InfoPoint::BuildTemplate, {AreaScene});
     RegisterPanel(Menu::Hub, UI_HubMap::BuildTemplate, {HubScene});

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Tumbo {
@@ -255,9 +256,15 @@ long PictureStore::NewestUse(const Entry& entry) {
 }
 
 PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
-    // What every picture's address is a multiple of.
-    constexpr std::size_t kAlignment = alignof(Picture);
-    Recent& known = recent[reinterpret_cast<std::uintptr_t>(&picture) / kAlignment % recent.size()];
+    // Pictures are made together with their handles' counts, so many lie a fixed stride apart, and the stride shares
+    // most of its factors with the table's size: taken plainly, their addresses met in a few of its places, and a fifth
+    // to a third of the looks at rest fell through to the map. Multiplied by a large odd constant, their high bits
+    // spread over all of it, and about a tenth do.
+    static_assert(std::has_single_bit(std::tuple_size_v<decltype(recent)>));
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+    constexpr int kIndexBits = std::countr_zero(std::tuple_size_v<decltype(recent)>);
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(&picture);
+    Recent& known = recent[static_cast<std::size_t>(address * kSpread >> (64 - kIndexBits))];
     if (known.picture != &picture)
         known = {&picture, &entries[&picture]};
     Entry& entry = *known.entry;

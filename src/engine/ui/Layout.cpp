@@ -4,6 +4,9 @@
 #include "engine/core/PerRun.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 namespace Tumbo {
 namespace {
 
@@ -64,9 +67,14 @@ bool FitToText::Apply() {
     return Resize(1, std::ceil(wanted.y)) || widthChanged;
 }
 
+// Asked by every group every frame, for every child: the class is compared, which is all a cast to a final class
+// could find.
 std::vector<Object*> LayoutGroup::Members() const {
+    const auto ignored = [](const Component* component) { return typeid(*component) == typeid(IgnoreLayout); };
     std::vector<Object*> members = GetObject().Children();
-    std::erase_if(members, [](const Object* child) { return !child->IsActiveSelf() || child->Get<IgnoreLayout>(); });
+    std::erase_if(members, [&](const Object* child) {
+        return !child->IsActiveSelf() || std::ranges::any_of(child->Components(), ignored);
+    });
     return members;
 }
 

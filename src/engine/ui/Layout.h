@@ -33,8 +33,9 @@ private:
     Sides sides;
 };
 
-/// Keeps a child out of its parent's row, column or grid: a background, a badge.
-class IgnoreLayout : public Component {};
+/// Keeps a child out of its parent's row, column or grid: a background, a badge. Final, so that a layout asks for it
+/// by its exact class each frame and not by a cast.
+class IgnoreLayout final : public Component {};
 
 struct Padding {
     constexpr Padding(float all = 0.f) : Padding(all, all, all, all) {}

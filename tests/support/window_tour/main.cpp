@@ -43,6 +43,9 @@ constexpr int kGoalCount = 25;
 constexpr std::uint64_t kSeed = 7;
 /// Long enough for a scene's panels to pop in and its pictures to arrive.
 constexpr float kSettleSeconds = 1.5F;
+/// How often the guide looks for the signal to move on. Each look is a call to the system: made every frame, it showed in
+/// the profiles of the scenes at rest, which this program is measured by.
+constexpr float kLookSeconds = 0.1F;
 /// The spacing, in screen units, of the points at which a scene is searched for a button.
 constexpr float kSearchStep = 16;
 /// A button that covers fewer search points is too small to aim at by eye.
@@ -104,10 +107,13 @@ private:
             Log::Info("Showing {}", EnumName(kTour[stop]));
         }
         std::error_code error;
-        if (told && stop < goal)
+        if (told && stop < goal) {
             GoTo(stop = goal);
-        else if (told && stop + 1 < std::ssize(kTour) && std::filesystem::remove(signal, error))
-            GoTo(++stop);
+        } else if (told && stop + 1 < std::ssize(kTour) && (sinceLook += Time::RealDelta()) >= kLookSeconds) {
+            sinceLook = 0;
+            if (std::filesystem::remove(signal, error))
+                GoTo(++stop);
+        }
     }
 
     void OnApplicationPause(bool paused) override { Log::Info(paused ? "Paused by the desktop" : "Resumed"); }
@@ -134,7 +140,7 @@ private:
     const bool aims = std::getenv("TUMBO_TOUR_AIMS") != nullptr;
     std::ptrdiff_t goal, stop = 0;
     bool told = false;
-    float settled = 0;
+    float settled = 0, sinceLook = 0;
 };
 
 void Run(const std::filesystem::path& folder, std::ptrdiff_t goal) {

@@ -411,9 +411,96 @@ bool ChangeTracker::SameAsLast(const DrawPass& pass) const {
            std::memcmp(pass.corners.data(), last.corners.data(), pass.corners.size() * sizeof(DrawPass::Corner)) == 0;
 }
 
+// A triangle is kept out of the underlay by anything outside it drawn before whose box overlaps its own: the target is
+// cut into at most 64 columns of cells, a bit each in a word for each row of cells, and the cells of each triangle left
+// out are marked. A triangle whose box meets a marked cell is left out too, which may leave out a little more than
+// overlaps it: the underlay then holds a little less, and what it holds is still drawn first wherever it is drawn.
+template <class Before>
+void ChangeTracker::Settle(const std::vector<Triangle>& drawn, int width, int height, bool known, Before before) {
+    known = known && settledKnown;
+    ages.resize(drawn.size());
+    inUnderlay.assign(drawn.size(), 0);
+    for (std::uint32_t index = 0; index < drawn.size(); ++index) {
+        const std::uint32_t was = known ? before(index) : kNone;
+        ages[index] = was == kNone ? 0 : std::min(lastAges[was] + 1, underlayFrames);
+    }
+    const int cell = std::max(1, (width + 63) / 64);
+    blockedRows.assign(static_cast<std::size_t>(std::max(0, (height + cell - 1) / cell)), 0);
+    underlay.count = 0;
+    for (std::uint32_t index = 0; index < drawn.size(); ++index) {
+        const PixelRect& box = drawn[index].box;
+        const bool old = ages[index] >= underlayFrames;
+        if (box.width <= 0 || box.height <= 0) {
+            // It draws nothing, wherever it lies.
+            inUnderlay[index] = old ? 1 : 0;
+            continue;
+        }
+        const int firstColumn = box.x / cell, lastColumn = (box.x + box.width - 1) / cell;
+        const int firstRow = box.y / cell, lastRow = (box.y + box.height - 1) / cell;
+        const int columns = lastColumn - firstColumn + 1;
+        const std::uint64_t mask = (columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << columns) - 1)
+                                   << firstColumn;
+        bool blocked = !old;
+        for (int row = firstRow; !blocked && row <= lastRow; ++row)
+            blocked = (blockedRows[static_cast<std::size_t>(row)] & mask) != 0;
+        if (blocked) {
+            for (int row = firstRow; row <= lastRow; ++row)
+                blockedRows[static_cast<std::size_t>(row)] |= mask;
+        } else {
+            inUnderlay[index] = 1;
+            ++underlay.count;
+        }
+    }
+
+    // Where the underlay's triangles are the same as the last pass's, in the same order, its picture is the same.
+    underlay.known = known;
+    underlay.whole = false;
+    underlay.regions.clear();
+    if (!known)
+        return;
+    boxes.clear();
+    stayed.assign(lastInUnderlay.size(), 0);
+    for (std::uint32_t index = 0; index < drawn.size(); ++index) {
+        if (inUnderlay[index] == 0)
+            continue;
+        const std::uint32_t was = before(index);
+        if (lastInUnderlay[was] != 0)
+            stayed[was] = 1;
+        else
+            boxes.push_back(drawn[index].box);
+    }
+    for (std::uint32_t was = 0; was < lastInUnderlay.size(); ++was)
+        if (lastInUnderlay[was] != 0 && stayed[was] == 0 && lastTriangles[was].box.width > 0)
+            boxes.push_back(lastTriangles[was].box);
+    std::erase_if(boxes, [](const PixelRect& box) { return box.width <= 0 || box.height <= 0; });
+    if (boxes.empty())
+        return;
+    Merge(boxes, underlay.regions);
+    long area = 0;
+    for (const PixelRect& region : underlay.regions)
+        area += Area(region);
+    underlay.whole = static_cast<float>(area) > kWholeShare * static_cast<float>(Area({0, 0, width, height}));
+    if (underlay.whole)
+        underlay.regions.clear();
+}
+
+void ChangeTracker::KeepUnderlay(std::uint32_t frames) {
+    if (frames != underlayFrames)
+        settledKnown = false;
+    underlayFrames = frames;
+}
+
 ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
-    if (SameAsLast(pass))
+    if (SameAsLast(pass)) {
+        // Nothing changed, and each triangle is a frame older: some may join the underlay.
+        if (underlayFrames > 0) {
+            Settle(lastTriangles, pass.width, pass.height, true, [](std::uint32_t index) { return index; });
+            std::swap(lastAges, ages);
+            std::swap(lastInUnderlay, inUnderlay);
+            settledKnown = true;
+        }
         return {};
+    }
     current.width = pass.width;
     current.height = pass.height;
     current.corners.assign(pass.corners.begin(), pass.corners.end());
@@ -422,7 +509,8 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     BoundBlocks(covers, coverBlocks);
 
     Changes changes;
-    if (!known || pass.width != last.width || pass.height != last.height) {
+    const bool comparable = known && pass.width == last.width && pass.height == last.height;
+    if (!comparable) {
         changes.whole = true;
     } else {
         // Each triangle drawn now is matched with the first of the same ones drawn before that is still free.
@@ -494,18 +582,28 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
         changes.regions.clear();
         changes.share = 1;
     }
+    if (underlayFrames > 0) {
+        // Only what was drawn just as before, in the same order, and whole, grows older; what was matched with itself
+        // but for some of its texture's pixels changed.
+        Settle(triangles, pass.width, pass.height, comparable,
+               [&](std::uint32_t index) { return kept[index] && partly[index] == nullptr ? matched[index] : kNone; });
+    }
 
     std::swap(last, current);
     std::swap(lastStamps, currentStamps);
     std::swap(lastTriangles, triangles);
     std::swap(lastCovers, covers);
     std::swap(lastCoverBlocks, coverBlocks);
+    std::swap(lastAges, ages);
+    std::swap(lastInUnderlay, inUnderlay);
+    settledKnown = underlayFrames > 0;
     known = true;
     return changes;
 }
 
 void ChangeTracker::Forget() {
     known = false;
+    settledKnown = false;
 }
 
 std::uint64_t ChangeTracker::Fingerprint(const DrawPass& pass) {

@@ -47,6 +47,24 @@ public:
     // Stands for everything that `pass` would draw, the stamps of its textures included.
     static std::uint64_t Fingerprint(const DrawPass& pass);
 
+    // The settled underlay of a pass: in the order drawn, each triangle that has been drawn unchanged for at least
+    // `frames` frames and over which nothing drawn before it that overlaps it is outside the underlay. At every pixel
+    // the underlay's triangles are then the first of those drawn there, so a picture of the underlay alone holds what
+    // drawing everything holds after them, and a region can be drawn again from that picture with the rest alone. The
+    // tracker then ages its triangles and finds the underlay at each Compare; 0 keeps none.
+    void KeepUnderlay(std::uint32_t frames);
+    struct Underlay {
+        // Whether `regions` say where its picture differs from the last pass's; otherwise it is to be drawn whole.
+        bool known = false;
+        bool whole = false; // it differs in so much of the target that drawing it whole costs no more
+        // Around the triangles that joined or left it, merged into a few.
+        std::vector<PixelRect> regions;
+        std::size_t count = 0; // of its triangles
+    };
+    const Underlay& UnderlayChanges() const { return underlay; }
+    // Of each triangle of the pass last compared, whether it lies in the underlay.
+    const std::vector<std::uint8_t>& InUnderlay() const { return lastInUnderlay; }
+
 private:
     void Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps,
                  std::vector<Cover>& covers) const;
@@ -60,6 +78,10 @@ private:
     static void BoundBlocks(const std::vector<Cover>& covers, std::vector<PixelRect>& into);
     void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers,
                   const std::vector<PixelRect>& blocks);
+    // Ages the triangles `drawn` by those of the last pass that they stand for unchanged (`before` gives none for the
+    // others), and finds the underlay among them, and where it changed when `known`.
+    template <class Before>
+    void Settle(const std::vector<Triangle>& drawn, int width, int height, bool known, Before before);
 
     // Triangles of the last pass by a key of theirs, each key's in the order drawn: what a sorted list of (key, index)
     // gives, for a look-up each instead of a sort and a search each.
@@ -88,6 +110,14 @@ private:
     std::vector<bool> kept;
     std::vector<const std::vector<DeviceTexture::Solid>*> partly; // of each triangle drawn now
     std::vector<PixelRect> boxes, pieces, nextPieces;
+    // The underlay: how many frames each triangle stayed as it is, and whether it lies in the underlay, of the last
+    // pass (while `settledKnown`) and of the one compared.
+    std::uint32_t underlayFrames = 0;
+    bool settledKnown = false;
+    std::vector<std::uint32_t> lastAges, ages;
+    std::vector<std::uint8_t> lastInUnderlay, inUnderlay, stayed;
+    std::vector<std::uint64_t> blockedRows; // of cells, a bit each, where something outside the underlay lies
+    Underlay underlay;
 };
 
 } // namespace Tumbo

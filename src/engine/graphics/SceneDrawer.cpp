@@ -117,11 +117,13 @@ float SceneDrawer::Draw(Redraw redraw) {
         return 1;
     }
 
+    tracker.KeepUnderlay(device.KeepsUnderlay() ? kUnderlayFrames : 0);
     const ChangeTracker::Changes changes = tracker.Compare(pass);
+    const bool fromUnderlay = KeepUnderlay();
     if (changes.whole)
         device.Draw(pass);
     else if (!changes.regions.empty())
-        Repaint(tracker, changes.regions);
+        Repaint(tracker, changes.regions, fromUnderlay ? underlay.get() : nullptr);
     if (changes.whole)
         device.Show(*picture, {});
     else if (!changes.regions.empty())
@@ -134,26 +136,37 @@ void SceneDrawer::ShowAgain() {
         device.Show(*kept, {});
 }
 
-// Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region.
-void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions) {
-    repaint.target = pass.target;
-    repaint.forWindow = pass.forWindow;
-    repaint.width = pass.width;
-    repaint.height = pass.height;
-    repaint.regions = regions;
-    repaint.corners.clear();
-    repaint.batches.clear();
+template <class Take, class TakeCover>
+void SceneDrawer::Gather(const ChangeTracker& changes, const std::vector<PixelRect>& regions, DrawPass& into,
+                         DeviceTexture* underlayPicture, Take take, TakeCover takeCover) {
+    into.corners.clear();
+    into.batches.clear();
     const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
     for (const PixelRect& region : regions) {
+        // The underlay's pixels, texel for pixel and unblended, so that they are copied as they are, and replace what
+        // was there: the region need not be cleared first.
+        if (underlayPicture) {
+            const float width = static_cast<float>(pass.width), height = static_cast<float>(pass.height);
+            const auto corner = [&](int x, int y) {
+                return DrawPass::Corner{
+                    static_cast<float>(x),         static_cast<float>(y),         0xFF, 0xFF, 0xFF, 0xFF,
+                    static_cast<float>(x) / width, static_cast<float>(y) / height};
+            };
+            const int right = region.x + region.width, bottom = region.y + region.height;
+            into.batches.push_back({underlayPicture, region, false, into.corners.size(), 6});
+            into.corners.insert(into.corners.end(),
+                                {corner(region.x, region.y), corner(right, region.y), corner(right, bottom),
+                                 corner(region.x, region.y), corner(right, bottom), corner(region.x, bottom)});
+        }
         // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene.
         regionCovers.clear();
         for (const ChangeTracker::Cover& cover : changes.Covers())
-            if (const PixelRect hides = Within(cover.rect, region); hides.width > 0)
+            if (const PixelRect hides = Within(cover.rect, region); hides.width > 0 && takeCover(cover))
                 regionCovers.push_back({cover.before, hides});
         for (std::uint32_t index = 0; index < triangles.size(); ++index) {
             const ChangeTracker::Triangle& triangle = triangles[index];
             const PixelRect drawn = Within(triangle.box, region);
-            if (drawn.width == 0)
+            if (drawn.width == 0 || !take(index))
                 continue;
             const auto hides = [&](const ChangeTracker::Cover& cover) {
                 return cover.before > index && cover.rect.x <= drawn.x && cover.rect.y <= drawn.y &&
@@ -164,15 +177,73 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
                 continue;
             const DrawPass::Batch& batch = pass.batches[triangle.batch];
             const PixelRect clip = Within(batch.clip, region);
-            const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
+            const DrawPass::Batch* last = into.batches.empty() ? nullptr : &into.batches.back();
             if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
-                repaint.batches.push_back({batch.texture, clip, batch.blend, repaint.corners.size(), 0});
-            repaint.batches.back().count += 3;
+                into.batches.push_back({batch.texture, clip, batch.blend, into.corners.size(), 0});
+            into.batches.back().count += 3;
             const auto first = pass.corners.begin() + triangle.first;
-            repaint.corners.insert(repaint.corners.end(), first, first + 3);
+            into.corners.insert(into.corners.end(), first, first + 3);
         }
     }
+}
+
+// Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region; or,
+// from the underlay's picture, that picture's pixels and then every triangle outside the underlay.
+void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions,
+                          DeviceTexture* underlayPicture) {
+    repaint.target = pass.target;
+    repaint.forWindow = pass.forWindow;
+    repaint.width = pass.width;
+    repaint.height = pass.height;
+    repaint.regions = regions;
+    if (underlayPicture) {
+        const std::vector<std::uint8_t>& inUnderlay = changes.InUnderlay();
+        Gather(
+            changes, regions, repaint, underlayPicture, [&](std::uint32_t index) { return inUnderlay[index] == 0; },
+            [](const ChangeTracker::Cover&) { return true; });
+    } else {
+        Gather(
+            changes, regions, repaint, nullptr, [](std::uint32_t) { return true; },
+            [](const ChangeTracker::Cover&) { return true; });
+    }
     device.Draw(repaint);
+}
+
+// The underlay's picture is drawn again only where its triangles joined or left it, from them alone: what hides a
+// triangle there may be taken only from the underlay too, as a moving cover above would leave a hole in it.
+bool SceneDrawer::KeepUnderlay() {
+    const ChangeTracker::Underlay& changes = tracker.UnderlayChanges();
+    if (!device.KeepsUnderlay() || changes.count == 0) {
+        underlayHolds = false;
+        return false;
+    }
+    if (!underlay || underlayWidth != pass.width || underlayHeight != pass.height) {
+        underlay = device.CreateTexture(pass.width, pass.height, true);
+        std::tie(underlayWidth, underlayHeight) = std::pair(pass.width, pass.height);
+        underlayHolds = false;
+        if (!underlay)
+            return false;
+    }
+    const bool whole = !underlayHolds || !changes.known || changes.whole;
+    if (whole || !changes.regions.empty()) {
+        underlayPass.target = underlay.get();
+        // Cleared to the bars' colour, as the window is, so that its pixels are those that the window holds there.
+        underlayPass.forWindow = true;
+        underlayPass.width = pass.width;
+        underlayPass.height = pass.height;
+        underlayPass.regions = whole ? std::vector<PixelRect>{} : changes.regions;
+        const std::vector<std::uint8_t>& inUnderlay = tracker.InUnderlay();
+        const auto covered = [&](const ChangeTracker::Cover& cover) {
+            return inUnderlay[cover.before] != 0 && cover.before + 1 < inUnderlay.size() &&
+                   inUnderlay[cover.before + 1] != 0;
+        };
+        Gather(
+            tracker, whole ? std::vector<PixelRect>{{0, 0, pass.width, pass.height}} : changes.regions, underlayPass,
+            nullptr, [&](std::uint32_t index) { return inUnderlay[index] != 0; }, covered);
+        device.Draw(underlayPass);
+    }
+    underlayHolds = true;
+    return true;
 }
 
 void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup) {

@@ -136,37 +136,40 @@ void SceneDrawer::ShowAgain() {
         device.Show(*kept, {});
 }
 
-template <class Take, class TakeCover>
-void SceneDrawer::Gather(const ChangeTracker& changes, const std::vector<PixelRect>& regions, DrawPass& into,
-                         DeviceTexture* underlayPicture, Take take, TakeCover takeCover) {
+void SceneDrawer::Gather(const ChangeTracker& changes, const std::vector<ChangeTracker::Piece>& within, DrawPass& into,
+                         DeviceTexture* underlayPicture, bool below) {
     into.corners.clear();
     into.batches.clear();
     const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
-    for (const PixelRect& region : regions) {
+    for (const auto& [region, depth] : within) {
+        if (region.width <= 0 || region.height <= 0)
+            continue;
         // The underlay's pixels, texel for pixel and unblended, so that they are copied as they are, and replace what
-        // was there: the region need not be cleared first.
+        // was there: the region need not be cleared first. The quad is the whole picture's, clipped to the region, as
+        // texture coordinates of 0 and 1 alone place each texel exactly on its pixel.
         if (underlayPicture) {
-            const float width = static_cast<float>(pass.width), height = static_cast<float>(pass.height);
-            const auto corner = [&](int x, int y) {
-                return DrawPass::Corner{
-                    static_cast<float>(x),         static_cast<float>(y),         0xFF, 0xFF, 0xFF, 0xFF,
-                    static_cast<float>(x) / width, static_cast<float>(y) / height};
+            const auto width = static_cast<float>(pass.width), height = static_cast<float>(pass.height);
+            const auto corner = [](float x, float y, float u, float v) {
+                return DrawPass::Corner{x, y, 0xFF, 0xFF, 0xFF, 0xFF, u, v};
             };
-            const int right = region.x + region.width, bottom = region.y + region.height;
             into.batches.push_back({underlayPicture, region, false, into.corners.size(), 6});
             into.corners.insert(into.corners.end(),
-                                {corner(region.x, region.y), corner(right, region.y), corner(right, bottom),
-                                 corner(region.x, region.y), corner(right, bottom), corner(region.x, bottom)});
+                                {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(width, height, 1, 1),
+                                 corner(0, 0, 0, 0), corner(width, height, 1, 1), corner(0, height, 0, 1)});
         }
-        // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene.
+        // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene. In
+        // the underlay, only what lies in it may hide anything, as a cover that moves above would leave a hole there.
         regionCovers.clear();
         for (const ChangeTracker::Cover& cover : changes.Covers())
-            if (const PixelRect hides = Within(cover.rect, region); hides.width > 0 && takeCover(cover))
+            if (const PixelRect hides = Within(cover.rect, region);
+                hides.width > 0 && (!below || cover.before + 1 < depth))
                 regionCovers.push_back({cover.before, hides});
-        for (std::uint32_t index = 0; index < triangles.size(); ++index) {
+        const std::uint32_t first = below ? 0 : depth;
+        const auto end = below ? depth : static_cast<std::uint32_t>(triangles.size());
+        for (std::uint32_t index = first; index < end; ++index) {
             const ChangeTracker::Triangle& triangle = triangles[index];
             const PixelRect drawn = Within(triangle.box, region);
-            if (drawn.width == 0 || !take(index))
+            if (drawn.width == 0)
                 continue;
             const auto hides = [&](const ChangeTracker::Cover& cover) {
                 return cover.before > index && cover.rect.x <= drawn.x && cover.rect.y <= drawn.y &&
@@ -181,14 +184,14 @@ void SceneDrawer::Gather(const ChangeTracker& changes, const std::vector<PixelRe
             if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
                 into.batches.push_back({batch.texture, clip, batch.blend, into.corners.size(), 0});
             into.batches.back().count += 3;
-            const auto first = pass.corners.begin() + triangle.first;
-            into.corners.insert(into.corners.end(), first, first + 3);
+            const auto corners = pass.corners.begin() + triangle.first;
+            into.corners.insert(into.corners.end(), corners, corners + 3);
         }
     }
 }
 
 // Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region; or,
-// from the underlay's picture, that picture's pixels and then every triangle outside the underlay.
+// from the underlay's picture, that picture's pixels and then every triangle after the underlay there.
 void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions,
                           DeviceTexture* underlayPicture) {
     repaint.target = pass.target;
@@ -196,24 +199,23 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
     repaint.width = pass.width;
     repaint.height = pass.height;
     repaint.regions = regions;
-    if (underlayPicture) {
-        const std::vector<std::uint8_t>& inUnderlay = changes.InUnderlay();
-        Gather(
-            changes, regions, repaint, underlayPicture, [&](std::uint32_t index) { return inUnderlay[index] == 0; },
-            [](const ChangeTracker::Cover&) { return true; });
-    } else {
-        Gather(
-            changes, regions, repaint, nullptr, [](std::uint32_t) { return true; },
-            [](const ChangeTracker::Cover&) { return true; });
+    pieces.clear();
+    for (const PixelRect& region : regions) {
+        if (!underlayPicture) {
+            pieces.push_back({region, 0});
+            continue;
+        }
+        changes.UnderlayPieces(region, regionPieces);
+        pieces.insert(pieces.end(), regionPieces.begin(), regionPieces.end());
     }
+    Gather(changes, pieces, repaint, underlayPicture, false);
     device.Draw(repaint);
 }
 
-// The underlay's picture is drawn again only where its triangles joined or left it, from them alone: what hides a
-// triangle there may be taken only from the underlay too, as a moving cover above would leave a hole in it.
+// The underlay's picture is drawn again only in the cells where it changed.
 bool SceneDrawer::KeepUnderlay() {
     const ChangeTracker::Underlay& changes = tracker.UnderlayChanges();
-    if (!device.KeepsUnderlay() || changes.count == 0) {
+    if (!device.KeepsUnderlay() || changes.cells == 0) {
         underlayHolds = false;
         return false;
     }
@@ -232,14 +234,13 @@ bool SceneDrawer::KeepUnderlay() {
         underlayPass.width = pass.width;
         underlayPass.height = pass.height;
         underlayPass.regions = whole ? std::vector<PixelRect>{} : changes.regions;
-        const std::vector<std::uint8_t>& inUnderlay = tracker.InUnderlay();
-        const auto covered = [&](const ChangeTracker::Cover& cover) {
-            return inUnderlay[cover.before] != 0 && cover.before + 1 < inUnderlay.size() &&
-                   inUnderlay[cover.before + 1] != 0;
-        };
-        Gather(
-            tracker, whole ? std::vector<PixelRect>{{0, 0, pass.width, pass.height}} : changes.regions, underlayPass,
-            nullptr, [&](std::uint32_t index) { return inUnderlay[index] != 0; }, covered);
+        pieces.clear();
+        for (const PixelRect& region :
+             whole ? std::vector<PixelRect>{{0, 0, pass.width, pass.height}} : changes.regions) {
+            tracker.UnderlayPieces(region, regionPieces);
+            pieces.insert(pieces.end(), regionPieces.begin(), regionPieces.end());
+        }
+        Gather(tracker, pieces, underlayPass, nullptr, true);
         device.Draw(underlayPass);
     }
     underlayHolds = true;

@@ -64,11 +64,11 @@ private:
     // its underlay where there is one.
     void Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions,
                  DeviceTexture* underlayPicture = nullptr);
-    // Puts into `into`, region by region, the triangles of `pass` that reach into the region and that `take` accepts,
-    // but for those hidden there by a cover that `takeCover` accepts.
-    template <class Take, class TakeCover>
-    void Gather(const ChangeTracker& changes, const std::vector<PixelRect>& regions, DrawPass& into,
-                DeviceTexture* underlayPicture, Take take, TakeCover takeCover);
+    // Puts into `into`, piece by piece, the triangles of `pass` that reach into the piece, those before its depth when
+    // `below` and the others otherwise, but for those hidden there by a cover among them. With a picture, its pixels
+    // go into each piece first.
+    void Gather(const ChangeTracker& changes, const std::vector<ChangeTracker::Piece>& pieces, DrawPass& into,
+                DeviceTexture* underlayPicture, bool below);
     // Brings the picture of the window's underlay to the pass just compared; false where there is none to draw from.
     bool KeepUnderlay();
     void BeginPass(DeviceTexture* target, int width, int height);
@@ -89,6 +89,7 @@ private:
     int keptWidth = 0, keptHeight = 0, wholeWidth = 0, wholeHeight = 0;
     ChangeTracker tracker;
     std::vector<ChangeTracker::Cover> regionCovers;
+    std::vector<ChangeTracker::Piece> pieces, regionPieces;
     // The picture of what has long stayed as it is below all that changes, where the device keeps one: `underlayHolds`
     // while it holds the underlay of the pass last compared.
     std::unique_ptr<DeviceTexture> underlay;

@@ -3,7 +3,6 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/PictureFiles.h"
 #include "engine/graphics/PictureStore.h"
-#include "engine/graphics/SceneDrawer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextRenderer.h"
 #include "engine/graphics/Tint.h"
@@ -18,7 +17,6 @@
 #include <SDL.h>
 
 #include <map>
-#include <set>
 #include <thread>
 
 namespace Tumbo::Testing {
@@ -456,140 +454,6 @@ TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotDrawnAgainAndWhatShowsIs) {
         EXPECT_EQ(display.DrawFrame() > 0, shows);
         EXPECT_EQ(display.Capture().pixels, display.Capture(true).pixels);
     }
-}
-
-// Passes the frame on to the window, keeping its picture there and an underlay where the window keeps one, and adds up
-// the pixels that the window's passes draw through the scene's layers: the boxes of their triangles within their clips,
-// but for copies of a picture of the window's size.
-class LayerCounter : public RenderDevice {
-public:
-    explicit LayerCounter(RenderDevice& screen) : screen(screen) {}
-
-    PixelRect Viewport() const override { return screen.Viewport(); }
-    std::unique_ptr<DeviceTexture> CreateTexture(int width, int height, bool isTarget) override {
-        auto texture = screen.CreateTexture(width, height, isTarget);
-        if (width == Viewport().width && height == Viewport().height)
-            windowSized.insert(texture.get());
-        return texture;
-    }
-    std::unique_ptr<DeviceTexture> CreateWindowPicture(int width, int height) override {
-        auto picture = screen.CreateWindowPicture(width, height);
-        windowPicture = picture.get();
-        return picture;
-    }
-    bool Holds(const DeviceTexture& picture) override { return screen.Holds(picture); }
-    bool KeepsUnderlay() const override { return screen.KeepsUnderlay(); }
-    void Draw(const DrawPass& pass) override {
-        for (const DrawPass::Batch& batch : pass.batches) {
-            if (pass.target != windowPicture || windowSized.contains(batch.texture))
-                continue;
-            for (std::size_t i = batch.first; i < batch.first + batch.count; i += 3) {
-                const auto [left, right] =
-                    std::minmax({pass.corners[i].x, pass.corners[i + 1].x, pass.corners[i + 2].x});
-                const auto [top, bottom] =
-                    std::minmax({pass.corners[i].y, pass.corners[i + 1].y, pass.corners[i + 2].y});
-                const float width = std::min(right, static_cast<float>(batch.clip.x + batch.clip.width)) -
-                                    std::max(left, static_cast<float>(batch.clip.x));
-                const float height = std::min(bottom, static_cast<float>(batch.clip.y + batch.clip.height)) -
-                                     std::max(top, static_cast<float>(batch.clip.y));
-                layerPixels += width > 0 && height > 0 ? static_cast<long>(width * height) : 0;
-            }
-        }
-        screen.Draw(pass);
-    }
-    void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override { screen.Show(picture, changed); }
-
-    long layerPixels = 0;
-
-private:
-    RenderDevice& screen;
-    const DeviceTexture* windowPicture = nullptr;
-    std::set<const DeviceTexture*> windowSized;
-};
-
-// A region drawn again starts from a picture of what has long stayed as it is below all that changes, and the window
-// holds what drawing everything gives: while something moves over a settled stack of filtered, see-through pictures,
-// while one in the middle of the stack below it moves, once that has settled again, and when one goes. Once all below
-// what moves has settled, those layers are not drawn again below it.
-TEST_F(DisplayTest, ARegionDrawnAgainStartsFromWhatHasSettledBelowIt) {
-    LayerCounter counter(display.GetWindow());
-    Graphics::Current()->Connect(counter, Graphics::Pace::Still);
-    const auto layer = [](Vec2 at, int size, std::string_view body, Vec2 scale, float degrees, int order) -> Object& {
-        SpriteRenderer& renderer = Square(0, at);
-        renderer.sprite = Svg(size, body);
-        renderer.sortingOrder = order;
-        renderer.GetObject().scale = scale;
-        renderer.GetObject().rotation = degrees;
-        return renderer.GetObject();
-    };
-    layer({-20.5F, 60.25F}, 160,
-          R"(<defs><linearGradient id="g" x2="1" y2="1"><stop offset="0" stop-color="#7cc8f5"/>)"
-          R"(<stop offset="1" stop-color="#ffc53d" stop-opacity="0.5"/></linearGradient></defs>)"
-          R"svg(<rect width="160" height="160" fill="url(#g)"/>)svg",
-          {2.3F, 2.6F}, 3, 0);
-    Object& haze = layer({-60.3F, 120.7F}, 100, R"(<circle cx="50" cy="50" r="45" fill="#fff" fill-opacity="0.5"/>)",
-                         {1.7F, 1.7F}, -7, 1);
-    Object& sleeper = layer(
-        {-120, 150}, 60,
-        R"(<path d="M5 5h50v50H5z" fill="#e5383b"/><circle cx="30" cy="30" r="15" fill="#2f7bea" fill-opacity="0.7"/>)",
-        {1.3F, 1.3F}, 11, 2);
-    layer({-100, 170}, 80, R"(<rect width="80" height="80" rx="15" fill="#9b5de5" fill-opacity="0.4"/>)", {1.6F, 1.3F},
-          20, 3);
-    SpriteRenderer& mover = Square(kGreen, {-150, 150});
-    mover.color.a = 0.8F;
-    mover.sortingOrder = 4;
-    mover.GetObject().scale = {0.5F, 0.5F};
-
-    long drawn = 0;
-    int frame = 0;
-    const auto frames = [&](int count, const std::function<void()>& change) {
-        for (int i = 0; i < count && !HasFatalFailure(); ++i, ++frame) {
-            display.ShowAgain();
-            display.GetWindow().Present();
-            Step();
-            mover.GetObject().position.x += 0.5F;
-            change();
-            counter.layerPixels = 0;
-            display.DrawFrame();
-            drawn = counter.layerPixels;
-            // What is drawn wrongly stays in the window until drawn again there, so a settling scene is looked at
-            // now and then.
-            if (count > 4 && i % 5 != 0 && i != count - 1)
-                continue;
-            const Bitmap shown = display.GetWindow().ReadPixels(), whole = display.Capture(true);
-            ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
-            // Filtered within a region, a turned picture may round a level or two apart from the same drawn whole.
-            long differing = 0;
-            const bool same = shown.pixels == whole.pixels;
-            for (std::size_t at = 0; !same && at < shown.pixels.size(); ++at)
-                for (int shift = 0; shift < 32 && shown.pixels[at] != whole.pixels[at]; shift += 8)
-                    differing += std::abs(static_cast<int>(shown.pixels[at] >> shift & 0xFF) -
-                                          static_cast<int>(whole.pixels[at] >> shift & 0xFF)) > 2;
-            ASSERT_EQ(differing, 0) << "at frame " << frame;
-        }
-    };
-    const auto still = [] {};
-    const int settling = Painter::kSettleFrames + static_cast<int>(SceneDrawer::kUnderlayFrames) + 2;
-
-    frames(3, still);
-    const long moving = drawn;
-    frames(settling, still);
-    EXPECT_LT(drawn * 2, moving);
-    {
-        SCOPED_TRACE("one in the middle moves");
-        frames(4, [&] { sleeper.position += Vec2(2, 1.5F); });
-    }
-    {
-        SCOPED_TRACE("and settles");
-        frames(settling, still);
-        EXPECT_LT(drawn * 2, moving);
-    }
-    {
-        SCOPED_TRACE("one goes");
-        frames(1, [&] { haze.SetActive(false); });
-        frames(3, still);
-    }
-    Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
 }
 
 constexpr DrawPass::Corner kWhiteInk{0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};

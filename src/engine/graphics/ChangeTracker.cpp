@@ -411,136 +411,9 @@ bool ChangeTracker::SameAsLast(const DrawPass& pass) const {
            std::memcmp(pass.corners.data(), last.corners.data(), pass.corners.size() * sizeof(DrawPass::Corner)) == 0;
 }
 
-// Each cell's underlay ends at the first triangle that reaches into it and has not settled. Its picture differs from
-// the last pass's in a cell where a triangle joined or left that cell's underlay: one that settled, or changed, or
-// went, or one that something below it there did. The rest of the underlay is drawn just as before there, in the same
-// order.
-template <class Before>
-void ChangeTracker::Settle(const std::vector<Triangle>& drawn, int width, int height, bool known, Before before) {
-    known = known && settledKnown;
-    const auto count = static_cast<std::uint32_t>(drawn.size());
-    ages.resize(count);
-    for (std::uint32_t index = 0; index < count; ++index) {
-        const std::uint32_t was = known ? before(index) : kNone;
-        ages[index] = was == kNone ? 0 : std::min(lastAges[was] + 1, underlayFrames);
-    }
-    cellColumns = std::max(0, (width + kCell - 1) / kCell);
-    cellRows = std::max(0, (height + kCell - 1) / kCell);
-    // Calls `visit` with each cell that the box reaches into. Boxes lie within the target.
-    const auto eachCell = [&](const PixelRect& box, auto visit) {
-        if (box.width <= 0 || box.height <= 0)
-            return;
-        const int firstColumn = box.x / kCell, lastColumn = (box.x + box.width - 1) / kCell;
-        for (int row = box.y / kCell; row <= (box.y + box.height - 1) / kCell; ++row)
-            for (int column = firstColumn; column <= lastColumn; ++column)
-                visit(static_cast<std::size_t>(row) * cellColumns + column);
-    };
-    depths.assign(static_cast<std::size_t>(cellColumns) * cellRows, count);
-    for (std::uint32_t index = 0; index < count; ++index)
-        if (ages[index] < underlayFrames)
-            eachCell(drawn[index].box, [&](std::size_t at) {
-                if (depths[at] == count)
-                    depths[at] = index;
-            });
-    underlay.cells =
-        static_cast<std::size_t>(std::ranges::count_if(depths, [](std::uint32_t depth) { return depth > 0; }));
-
-    underlay.known = known;
-    underlay.whole = false;
-    underlay.regions.clear();
-    if (!known)
-        return;
-    dirty.assign(depths.size(), 0);
-    stayed.assign(lastTriangles.size(), 0);
-    for (std::uint32_t index = 0; index < count; ++index) {
-        const std::uint32_t was = before(index);
-        if (was == kNone)
-            continue;
-        stayed[was] = 1;
-        if (ages[index] >= underlayFrames)
-            eachCell(drawn[index].box, [&](std::size_t at) {
-                if ((index < depths[at]) != (was < lastDepths[at]))
-                    dirty[at] = 1;
-            });
-    }
-    for (std::uint32_t was = 0; was < lastTriangles.size(); ++was)
-        if (stayed[was] == 0)
-            eachCell(lastTriangles[was].box, [&](std::size_t at) {
-                if (was < lastDepths[at])
-                    dirty[at] = 1;
-            });
-    boxes.clear();
-    for (int row = 0; row < cellRows; ++row) {
-        for (int column = 0; column < cellColumns;) {
-            if (dirty[static_cast<std::size_t>(row) * cellColumns + column] == 0) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < cellColumns && dirty[static_cast<std::size_t>(row) * cellColumns + column] != 0)
-                ++column;
-            boxes.push_back(
-                Intersection({first * kCell, row * kCell, (column - first) * kCell, kCell}, {0, 0, width, height}));
-        }
-    }
-    if (boxes.empty())
-        return;
-    Merge(boxes, underlay.regions);
-    long area = 0;
-    for (const PixelRect& region : underlay.regions)
-        area += Area(region);
-    underlay.whole = static_cast<float>(area) > kWholeShare * static_cast<float>(Area({0, 0, width, height}));
-    if (underlay.whole)
-        underlay.regions.clear();
-}
-
-// Runs of cells of one depth along each row of cells, joined with the run of the row above where it spans the same.
-void ChangeTracker::UnderlayPieces(const PixelRect& region, std::vector<Piece>& into) const {
-    into.clear();
-    if (region.width <= 0 || region.height <= 0 || lastDepths.empty())
-        return;
-    const int firstColumn = std::max(0, region.x / kCell);
-    const int lastColumn = std::min(cellColumns - 1, (region.x + region.width - 1) / kCell);
-    const int firstRow = std::max(0, region.y / kCell);
-    const int lastRow = std::min(cellRows - 1, (region.y + region.height - 1) / kCell);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const std::size_t rowStart = into.size();
-        for (int column = firstColumn; column <= lastColumn;) {
-            const std::uint32_t depth = lastDepths[static_cast<std::size_t>(row) * cellColumns + column];
-            const int first = column;
-            while (column <= lastColumn && lastDepths[static_cast<std::size_t>(row) * cellColumns + column] == depth)
-                ++column;
-            const PixelRect rect = Intersection({first * kCell, row * kCell, (column - first) * kCell, kCell}, region);
-            const auto above = std::find_if(
-                into.begin(), into.begin() + static_cast<std::ptrdiff_t>(rowStart), [&](const Piece& piece) {
-                    return piece.depth == depth && piece.rect.x == rect.x && piece.rect.width == rect.width &&
-                           piece.rect.y + piece.rect.height == rect.y;
-                });
-            if (above != into.begin() + static_cast<std::ptrdiff_t>(rowStart))
-                above->rect.height += rect.height;
-            else
-                into.push_back({rect, depth});
-        }
-    }
-}
-
-void ChangeTracker::KeepUnderlay(std::uint32_t frames) {
-    if (frames != underlayFrames)
-        settledKnown = false;
-    underlayFrames = frames;
-}
-
 ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
-    if (SameAsLast(pass)) {
-        // Nothing changed, and each triangle is a frame older: some may join the underlay.
-        if (underlayFrames > 0) {
-            Settle(lastTriangles, pass.width, pass.height, true, [](std::uint32_t index) { return index; });
-            std::swap(lastAges, ages);
-            std::swap(lastDepths, depths);
-            settledKnown = true;
-        }
+    if (SameAsLast(pass))
         return {};
-    }
     current.width = pass.width;
     current.height = pass.height;
     current.corners.assign(pass.corners.begin(), pass.corners.end());
@@ -549,8 +422,7 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     BoundBlocks(covers, coverBlocks);
 
     Changes changes;
-    const bool comparable = known && pass.width == last.width && pass.height == last.height;
-    if (!comparable) {
+    if (!known || pass.width != last.width || pass.height != last.height) {
         changes.whole = true;
     } else {
         // Each triangle drawn now is matched with the first of the same ones drawn before that is still free.
@@ -622,28 +494,18 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
         changes.regions.clear();
         changes.share = 1;
     }
-    if (underlayFrames > 0) {
-        // Only what was drawn just as before, in the same order, and whole, grows older; what was matched with itself
-        // but for some of its texture's pixels changed.
-        Settle(triangles, pass.width, pass.height, comparable,
-               [&](std::uint32_t index) { return kept[index] && partly[index] == nullptr ? matched[index] : kNone; });
-    }
 
     std::swap(last, current);
     std::swap(lastStamps, currentStamps);
     std::swap(lastTriangles, triangles);
     std::swap(lastCovers, covers);
     std::swap(lastCoverBlocks, coverBlocks);
-    std::swap(lastAges, ages);
-    std::swap(lastDepths, depths);
-    settledKnown = underlayFrames > 0;
     known = true;
     return changes;
 }
 
 void ChangeTracker::Forget() {
     known = false;
-    settledKnown = false;
 }
 
 std::uint64_t ChangeTracker::Fingerprint(const DrawPass& pass) {

@@ -47,30 +47,6 @@ public:
     // Stands for everything that `pass` would draw, the stamps of its textures included.
     static std::uint64_t Fingerprint(const DrawPass& pass);
 
-    // The settled underlay of a pass. The target is cut into cells, and in each cell the underlay is the triangles
-    // that reach into it drawn before the first that has not stayed unchanged for `frames` frames: at every pixel they
-    // are the first of those drawn there, so a picture of the underlay alone holds what drawing everything holds after
-    // them, and a region can be drawn again from that picture with the rest alone. Things that move deep in the order,
-    // as clouds behind the scenery, then keep the scenery out of the underlay only around them. The tracker ages its
-    // triangles and finds the underlay at each Compare; 0 keeps none.
-    void KeepUnderlay(std::uint32_t frames);
-    struct Underlay {
-        // Whether `regions` say where its picture differs from the last pass's; otherwise it is to be drawn whole.
-        bool known = false;
-        bool whole = false; // it differs in so much of the target that drawing it whole costs no more
-        // The cells where it changed, merged into a few.
-        std::vector<PixelRect> regions;
-        std::size_t cells = 0; // in which it holds anything
-    };
-    const Underlay& UnderlayChanges() const { return underlay; }
-    // A part of a region within which the underlay of the pass last compared is the triangles before `depth`.
-    struct Piece {
-        PixelRect rect;
-        std::uint32_t depth;
-    };
-    // Cuts the region into such parts, a few cells each.
-    void UnderlayPieces(const PixelRect& region, std::vector<Piece>& into) const;
-
 private:
     void Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps,
                  std::vector<Cover>& covers) const;
@@ -84,10 +60,6 @@ private:
     static void BoundBlocks(const std::vector<Cover>& covers, std::vector<PixelRect>& into);
     void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers,
                   const std::vector<PixelRect>& blocks);
-    // Ages the triangles `drawn` by those of the last pass that they stand for unchanged (`before` gives none for the
-    // others), and finds the underlay of each cell, and where it changed when `known`.
-    template <class Before>
-    void Settle(const std::vector<Triangle>& drawn, int width, int height, bool known, Before before);
 
     // Triangles of the last pass by a key of theirs, each key's in the order drawn: what a sorted list of (key, index)
     // gives, for a look-up each instead of a sort and a search each.
@@ -116,15 +88,6 @@ private:
     std::vector<bool> kept;
     std::vector<const std::vector<DeviceTexture::Solid>*> partly; // of each triangle drawn now
     std::vector<PixelRect> boxes, pieces, nextPieces;
-    // The underlay: how many frames each triangle stayed as it is, and of each cell the first triangle that is not in
-    // it, of the last pass (while `settledKnown`) and of the one compared.
-    static constexpr int kCell = 16; // pixels
-    std::uint32_t underlayFrames = 0;
-    bool settledKnown = false;
-    int cellColumns = 0, cellRows = 0;
-    std::vector<std::uint32_t> lastAges, ages, lastDepths, depths;
-    std::vector<std::uint8_t> stayed, dirty;
-    Underlay underlay;
 };
 
 } // namespace Tumbo

@@ -136,12 +136,6 @@ public:
     // Whether a picture still holds all that was drawn into it. One kept in the window's pixels loses it when the
     // window system makes those again, as it does when the window's size changes, and must then be drawn whole.
     virtual bool Holds(const DeviceTexture& /*picture*/) { return true; }
-    // Whether the scene's drawer is to keep a picture of what has long stayed as it is below everything that changes,
-    // and draw a changed region from it: one more picture of the window's size, and a copy of its pixels for each
-    // region, in place of every layer drawn again there. A device that draws with the processor pays for each layer
-    // drawn again, mostly filtered, many times what a copy costs; a GPU draws them again for next to nothing, and
-    // there the copy and the memory would be the dearer.
-    virtual bool KeepsUnderlay() const { return false; }
     virtual void Draw(const DrawPass& pass) = 0;
     // Copies a picture drawn as a target into the viewport, in the window's frame to come, with bars around. When only
     // the changed regions of it differ from what the window was last shown of it, those are enough; none means all.

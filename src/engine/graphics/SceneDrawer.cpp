@@ -117,13 +117,11 @@ float SceneDrawer::Draw(Redraw redraw) {
         return 1;
     }
 
-    tracker.KeepUnderlay(device.KeepsUnderlay() ? kUnderlayFrames : 0);
     const ChangeTracker::Changes changes = tracker.Compare(pass);
-    const bool fromUnderlay = KeepUnderlay();
     if (changes.whole)
         device.Draw(pass);
     else if (!changes.regions.empty())
-        Repaint(tracker, changes.regions, fromUnderlay ? underlay.get() : nullptr);
+        Repaint(tracker, changes.regions);
     if (changes.whole)
         device.Show(*picture, {});
     else if (!changes.regions.empty())
@@ -136,37 +134,23 @@ void SceneDrawer::ShowAgain() {
         device.Show(*kept, {});
 }
 
-void SceneDrawer::Gather(const ChangeTracker& changes, const std::vector<ChangeTracker::Piece>& within, DrawPass& into,
-                         DeviceTexture* underlayPicture, bool below) {
-    into.corners.clear();
-    into.batches.clear();
+// Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region.
+void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions) {
+    repaint.target = pass.target;
+    repaint.forWindow = pass.forWindow;
+    repaint.width = pass.width;
+    repaint.height = pass.height;
+    repaint.regions = regions;
+    repaint.corners.clear();
+    repaint.batches.clear();
     const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
-    for (const auto& [region, depth] : within) {
-        if (region.width <= 0 || region.height <= 0)
-            continue;
-        // The underlay's pixels, texel for pixel and unblended, so that they are copied as they are, and replace what
-        // was there: the region need not be cleared first. The quad is the whole picture's, clipped to the region, as
-        // texture coordinates of 0 and 1 alone place each texel exactly on its pixel.
-        if (underlayPicture) {
-            const auto width = static_cast<float>(pass.width), height = static_cast<float>(pass.height);
-            const auto corner = [](float x, float y, float u, float v) {
-                return DrawPass::Corner{x, y, 0xFF, 0xFF, 0xFF, 0xFF, u, v};
-            };
-            into.batches.push_back({underlayPicture, region, false, into.corners.size(), 6});
-            into.corners.insert(into.corners.end(),
-                                {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(width, height, 1, 1),
-                                 corner(0, 0, 0, 0), corner(width, height, 1, 1), corner(0, height, 0, 1)});
-        }
-        // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene. In
-        // the underlay, only what lies in it may hide anything, as a cover that moves above would leave a hole there.
+    for (const PixelRect& region : regions) {
+        // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene.
         regionCovers.clear();
         for (const ChangeTracker::Cover& cover : changes.Covers())
-            if (const PixelRect hides = Within(cover.rect, region);
-                hides.width > 0 && (!below || cover.before + 1 < depth))
+            if (const PixelRect hides = Within(cover.rect, region); hides.width > 0)
                 regionCovers.push_back({cover.before, hides});
-        const std::uint32_t first = below ? 0 : depth;
-        const auto end = below ? depth : static_cast<std::uint32_t>(triangles.size());
-        for (std::uint32_t index = first; index < end; ++index) {
+        for (std::uint32_t index = 0; index < triangles.size(); ++index) {
             const ChangeTracker::Triangle& triangle = triangles[index];
             const PixelRect drawn = Within(triangle.box, region);
             if (drawn.width == 0)
@@ -180,71 +164,15 @@ void SceneDrawer::Gather(const ChangeTracker& changes, const std::vector<ChangeT
                 continue;
             const DrawPass::Batch& batch = pass.batches[triangle.batch];
             const PixelRect clip = Within(batch.clip, region);
-            const DrawPass::Batch* last = into.batches.empty() ? nullptr : &into.batches.back();
+            const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
             if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
-                into.batches.push_back({batch.texture, clip, batch.blend, into.corners.size(), 0});
-            into.batches.back().count += 3;
-            const auto corners = pass.corners.begin() + triangle.first;
-            into.corners.insert(into.corners.end(), corners, corners + 3);
+                repaint.batches.push_back({batch.texture, clip, batch.blend, repaint.corners.size(), 0});
+            repaint.batches.back().count += 3;
+            const auto first = pass.corners.begin() + triangle.first;
+            repaint.corners.insert(repaint.corners.end(), first, first + 3);
         }
     }
-}
-
-// Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region; or,
-// from the underlay's picture, that picture's pixels and then every triangle after the underlay there.
-void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions,
-                          DeviceTexture* underlayPicture) {
-    repaint.target = pass.target;
-    repaint.forWindow = pass.forWindow;
-    repaint.width = pass.width;
-    repaint.height = pass.height;
-    repaint.regions = regions;
-    pieces.clear();
-    for (const PixelRect& region : regions) {
-        if (!underlayPicture) {
-            pieces.push_back({region, 0});
-            continue;
-        }
-        changes.UnderlayPieces(region, regionPieces);
-        pieces.insert(pieces.end(), regionPieces.begin(), regionPieces.end());
-    }
-    Gather(changes, pieces, repaint, underlayPicture, false);
     device.Draw(repaint);
-}
-
-// The underlay's picture is drawn again only in the cells where it changed.
-bool SceneDrawer::KeepUnderlay() {
-    const ChangeTracker::Underlay& changes = tracker.UnderlayChanges();
-    if (!device.KeepsUnderlay() || changes.cells == 0) {
-        underlayHolds = false;
-        return false;
-    }
-    if (!underlay || underlayWidth != pass.width || underlayHeight != pass.height) {
-        underlay = device.CreateTexture(pass.width, pass.height, true);
-        std::tie(underlayWidth, underlayHeight) = std::pair(pass.width, pass.height);
-        underlayHolds = false;
-        if (!underlay)
-            return false;
-    }
-    const bool whole = !underlayHolds || !changes.known || changes.whole;
-    if (whole || !changes.regions.empty()) {
-        underlayPass.target = underlay.get();
-        // Cleared to the bars' colour, as the window is, so that its pixels are those that the window holds there.
-        underlayPass.forWindow = true;
-        underlayPass.width = pass.width;
-        underlayPass.height = pass.height;
-        underlayPass.regions = whole ? std::vector<PixelRect>{} : changes.regions;
-        pieces.clear();
-        for (const PixelRect& region :
-             whole ? std::vector<PixelRect>{{0, 0, pass.width, pass.height}} : changes.regions) {
-            tracker.UnderlayPieces(region, regionPieces);
-            pieces.insert(pieces.end(), regionPieces.begin(), regionPieces.end());
-        }
-        Gather(tracker, pieces, underlayPass, nullptr, true);
-        device.Draw(underlayPass);
-    }
-    underlayHolds = true;
-    return true;
 }
 
 void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup) {

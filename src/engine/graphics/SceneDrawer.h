@@ -29,10 +29,6 @@ public:
         Everything,
     };
 
-    // Frames that a triangle stays as it is before it joins the window's underlay, where the device keeps one: things
-    // that move now and then stay out of it, so that it is seldom drawn again where they join and leave.
-    static constexpr std::uint32_t kUnderlayFrames = 40;
-
     SceneDrawer(RenderDevice& device, PictureStore& pictures) : device(device), pictures(pictures) {}
 
     // The share of the window's picture that was drawn again and shown: 0 when nothing changed, and nothing was shown.
@@ -60,17 +56,8 @@ private:
 
     void Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup);
     void DrawTarget(Picture& target, Redraw redraw);
-    // Draws `pass` again only within the regions, which `changes` found when it compared the pass: from the picture of
-    // its underlay where there is one.
-    void Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions,
-                 DeviceTexture* underlayPicture = nullptr);
-    // Puts into `into`, piece by piece, the triangles of `pass` that reach into the piece, those before its depth when
-    // `below` and the others otherwise, but for those hidden there by a cover among them. With a picture, its pixels
-    // go into each piece first.
-    void Gather(const ChangeTracker& changes, const std::vector<ChangeTracker::Piece>& pieces, DrawPass& into,
-                DeviceTexture* underlayPicture, bool below);
-    // Brings the picture of the window's underlay to the pass just compared; false where there is none to draw from.
-    bool KeepUnderlay();
+    // Draws `pass` again only within the regions, which `changes` found when it compared the pass.
+    void Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions);
     void BeginPass(DeviceTexture* target, int width, int height);
     void PaintCameras(const Picture* target);
     Affine ToPixels(const Rect& view) const;
@@ -89,13 +76,6 @@ private:
     int keptWidth = 0, keptHeight = 0, wholeWidth = 0, wholeHeight = 0;
     ChangeTracker tracker;
     std::vector<ChangeTracker::Cover> regionCovers;
-    std::vector<ChangeTracker::Piece> pieces, regionPieces;
-    // The picture of what has long stayed as it is below all that changes, where the device keeps one: `underlayHolds`
-    // while it holds the underlay of the pass last compared.
-    std::unique_ptr<DeviceTexture> underlay;
-    int underlayWidth = 0, underlayHeight = 0;
-    bool underlayHolds = false;
-    DrawPass underlayPass;
     // What was last drawn into a camera's target.
     struct TargetDrawn {
         std::uint64_t stamp = 0; // the target's, after it was drawn

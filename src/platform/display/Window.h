@@ -38,7 +38,6 @@ public:
     // Where the processor draws, the window's picture lies in the window's own surface, at the viewport.
     std::unique_ptr<DeviceTexture> CreateWindowPicture(int width, int height) override;
     bool Holds(const DeviceTexture& picture) override;
-    bool KeepsUnderlay() const override { return pixels != nullptr; }
     void Draw(const DrawPass& pass) override;
     void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override;
 

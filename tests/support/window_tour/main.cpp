@@ -43,8 +43,8 @@ constexpr int kGoalCount = 25;
 constexpr std::uint64_t kSeed = 7;
 /// Long enough for a scene's panels to pop in and its pictures to arrive.
 constexpr float kSettleSeconds = 1.5F;
-/// How often the guide looks for the signal to move on. Each look is a call to the system: made every frame, it showed in
-/// the profiles of the scenes at rest, which this program is measured by.
+/// How often the guide looks for the signal to move on. Each look is a call to the system: made every frame, it showed
+/// in the profiles of the scenes at rest, which this program is measured by.
 constexpr float kLookSeconds = 0.1F;
 /// The spacing, in screen units, of the points at which a scene is searched for a button.
 constexpr float kSearchStep = 16;

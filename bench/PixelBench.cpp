@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
+#include <tuple>
 
 namespace Tumbo::Testing {
 namespace {
@@ -22,17 +24,27 @@ Bitmap Picture(int width, int height) {
 }
 
 // Quads of one kind over the whole screen, as many as make it `depth` deep.
-DrawPass Layers(DeviceTexture* texture, float scale, DrawPass::Corner ink, bool varying, bool blend) {
+DrawPass Layers(DeviceTexture* texture, float scale, DrawPass::Corner ink, bool varying, bool blend, bool onGrid,
+                float turn) {
     DrawPass pass{nullptr, true, kWidth, kHeight};
     const float size = 160 * scale;
-    // Texel for pixel at its own size, and off the pixel grid otherwise.
-    const Vec2 start = scale == 1 ? Vec2(-12, -8) : Vec2(-11.6F, -7.3F);
+    const Vec2 start = onGrid ? Vec2(-12, -8) : Vec2(-11.6F, -7.3F);
+    // Turned about its centre, a quad's corners move by a share of its size.
+    const float cosine = std::cos(turn), sine = std::sin(turn);
+    const auto turned = [&](float x, float y, float left, float top) {
+        const float cx = left + size / 2, cy = top + size / 2;
+        return std::array<float, 2>{cx + (x - cx) * cosine - (y - cy) * sine, cy + (x - cx) * sine + (y - cy) * cosine};
+    };
     for (float top = start.y; top < kHeight; top += size * 0.8F)
         for (float left = start.x; left < kWidth; left += size * 0.8F) {
-            const std::array<std::array<float, 4>, 4> corners{{{left, top, 0, 0},
-                                                               {left + size, top, 1, 0},
-                                                               {left + size, top + size, 1, 1},
-                                                               {left, top + size, 0, 1}}};
+            std::array<std::array<float, 4>, 4> corners{{{left, top, 0, 0},
+                                                         {left + size, top, 1, 0},
+                                                         {left + size, top + size, 1, 1},
+                                                         {left, top + size, 0, 1}}};
+            for (auto& corner : corners) {
+                const auto [x, y] = turned(corner[0], corner[1], left, top);
+                std::tie(corner[0], corner[1]) = std::tuple(x, y);
+            }
             std::array<DrawPass::Corner, 4> quad{};
             for (std::size_t i = 0; i < 4; ++i) {
                 quad[i] = ink;
@@ -51,10 +63,12 @@ DrawPass Layers(DeviceTexture* texture, float scale, DrawPass::Corner ink, bool 
 void DrawSpans(benchmark::State& state) {
     const bool textured = state.range(0) != 0, varying = state.range(1) != 0;
     const float scale = static_cast<float>(state.range(2)) / 100;
+    const bool onGrid = state.range(3) != 0;
+    const float turn = static_cast<float>(state.range(4)) * 3.14159265F / 180;
     Platform::PixelTexture texture(160, 160);
     texture.Upload(Picture(160, 160));
     const DrawPass::Corner white{0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
-    const DrawPass pass = Layers(textured ? &texture : nullptr, scale, white, varying, true);
+    const DrawPass pass = Layers(textured ? &texture : nullptr, scale, white, varying, true, onGrid, turn);
     Bitmap screen(kWidth, kHeight);
     const Platform::PixelSurface into{screen.pixels.data(), kWidth, kWidth, kHeight};
     const Platform::PixelDrawer drawer(0);
@@ -69,15 +83,18 @@ void DrawSpans(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pixels) * 1e-9,
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-// Textured or plain, in one colour or shaded from corner to corner; texel for pixel, enlarged or shrunk.
+// Textured or plain, in one colour or shaded from corner to corner; texel for pixel, on the pixel grid or off it,
+// enlarged or shrunk, upright or turned.
 BENCHMARK(DrawSpans)
-    ->ArgNames({"textured", "shaded", "scale%"})
-    ->Args({1, 0, 100})
-    ->Args({1, 0, 133})
-    ->Args({1, 0, 75})
-    ->Args({1, 1, 133})
-    ->Args({0, 0, 133})
-    ->Args({0, 1, 133})
+    ->ArgNames({"textured", "shaded", "scale%", "grid", "turn"})
+    ->Args({1, 0, 100, 1, 0})
+    ->Args({1, 0, 100, 0, 0})
+    ->Args({1, 0, 133, 0, 0})
+    ->Args({1, 0, 75, 0, 0})
+    ->Args({1, 0, 100, 0, 20})
+    ->Args({1, 1, 133, 0, 0})
+    ->Args({0, 0, 133, 0, 0})
+    ->Args({0, 1, 133, 0, 0})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

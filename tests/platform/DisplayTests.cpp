@@ -629,9 +629,9 @@ TEST(PixelDrawer, DrawsWhatOpenGlDraws) {
 
 // The processor's drawing takes four pixels at once where it can, and must give what it gives one pixel at a time: a
 // pass drawn whole against the same pass drawn a column at a time, where every span is one pixel long. Every kind of
-// span is there, texel for pixel forwards and mirrored, enlarged and shrunk by two, plain, each faded, tinted, added
-// and shaded, blended and not, over a ground of many colours; sizes and places are such that stepping along a span
-// lands exactly where a span of its own would begin.
+// span is there, texel for pixel forwards and mirrored and off the grid, enlarged and shrunk by two, leant, plain, each
+// faded, tinted, added and shaded, blended and not, over a ground of many colours; sizes and places are such that
+// stepping along a span lands exactly where a span of its own would begin.
 TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
     Bitmap picture(16, 8);
     for (int x = 0; x < picture.width; ++x)
@@ -646,15 +646,15 @@ TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
     Platform::PixelTexture texture(picture.width, picture.height);
     texture.Upload(picture);
 
-    constexpr int kWidth = 420, kHeight = 260;
+    constexpr int kWidth = 740, kHeight = 260;
     DrawPass pass{nullptr, true, kWidth, kHeight};
     const auto quad = [&](DeviceTexture* from, float x, float y, float width, float height, bool mirrored, bool blend,
-                          DrawPass::Corner left, DrawPass::Corner right) {
-        const float u0 = mirrored ? 1.F : 0.F, u1 = 1 - u0;
+                          DrawPass::Corner left, DrawPass::Corner right, float lean = 0, float reach = 1) {
+        const float u0 = mirrored ? reach : 0.F, u1 = reach - u0;
         DrawPass::Corner a = left, b = right, c = right, d = left;
         std::tie(a.x, a.y, a.u, a.v) = std::tuple(x, y, u0, 0.F);
-        std::tie(b.x, b.y, b.u, b.v) = std::tuple(x + width, y, u1, 0.F);
-        std::tie(c.x, c.y, c.u, c.v) = std::tuple(x + width, y + height, u1, 1.F);
+        std::tie(b.x, b.y, b.u, b.v) = std::tuple(x + width, y + lean, u1, 0.F);
+        std::tie(c.x, c.y, c.u, c.v) = std::tuple(x + width, y + height + lean, u1, 1.F);
         std::tie(d.x, d.y, d.u, d.v) = std::tuple(x, y + height, u0, 1.F);
         pass.batches.push_back({from, {0, 0, kWidth, kHeight}, blend, pass.corners.size(), 6});
         pass.corners.insert(pass.corners.end(), {a, b, c, a, c, d});
@@ -670,18 +670,32 @@ TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
     const DrawPass::Corner shadedTo{0, 0, 0x50, 0xD0, 0x80, 0xD0, 0, 0};
     const std::array<std::pair<DrawPass::Corner, DrawPass::Corner>, 5> inks{
         {{kWhiteInk, kWhiteInk}, {faded, faded}, {tinted, tinted}, {added, added}, {shadedFrom, shadedTo}}};
-    // Texel for pixel, mirrored, enlarged, shrunk and plain, in a column each.
-    const std::array<std::tuple<DeviceTexture*, float, bool>, 5> kinds{{{&texture, 1, false},
-                                                                        {&texture, 1, true},
-                                                                        {&texture, 2, false},
-                                                                        {&texture, 0.5F, false},
-                                                                        {nullptr, 2, false}}};
+    // Texel for pixel, mirrored, enlarged, shrunk, texel for pixel a quarter pixel off the grid, enlarged and leant
+    // (its texels' rows then slope across the pixels' rows), enlarged by 8 / 5 (each of four pixels in a row weighs its
+    // texels differently), texel for pixel off the grid and reaching beyond the picture's right edge, and plain, in a
+    // column each.
+    struct Kind {
+        DeviceTexture* from;
+        float scale;
+        bool mirrored;
+        float offset, lean, reach;
+    };
+    const std::array<Kind, 9> kinds{{{&texture, 1, false, 0, 0, 1},
+                                     {&texture, 1, true, 0, 0, 1},
+                                     {&texture, 2, false, 0, 0, 1},
+                                     {&texture, 0.5F, false, 0, 0, 1},
+                                     {&texture, 1, false, 0.25F, 0, 1},
+                                     {&texture, 2, false, 0, 4, 1},
+                                     {&texture, 1, false, 0, 0, 0.625F},
+                                     {&texture, 2, false, 0.25F, 0, 2},
+                                     {nullptr, 2, false, 0, 0, 1}}};
     for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         for (std::size_t ink = 0; ink < inks.size(); ++ink)
             for (const bool blend : {true, false}) {
-                const auto [from, scale, mirrored] = kinds[kind];
-                const float x = 3 + kind * 82.F + (blend ? 0 : 40), y = 5 + ink * 50.F;
-                quad(from, x, y, 16 * scale, 8 * scale, mirrored, blend, inks[ink].first, inks[ink].second);
+                const Kind& k = kinds[kind];
+                const float x = 3 + kind * 82.F + (blend ? 0 : 40) + k.offset, y = 5 + ink * 50.F;
+                quad(k.from, x, y, 16 * k.scale, 8 * k.scale, k.mirrored, blend, inks[ink].first, inks[ink].second,
+                     k.lean, k.reach);
             }
 
     const Platform::PixelDrawer drawer(0);

@@ -122,29 +122,19 @@ struct Sampler {
         return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
     }
 
-    // Two pixels at once, the same colours as Linear gives each: the texels of both in one register, row by row.
-    [[gnu::always_inline]] __m128i LinearPair(std::int32_t s0, std::int32_t t0, std::int32_t s1,
-                                              std::int32_t t1) const {
-        const int column0 = s0 >> kTexelBits, row0 = t0 >> kTexelBits;
-        const int column1 = s1 >> kTexelBits, row1 = t1 >> kTexelBits;
-        const auto within = [&](int column, int row) {
-            return static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
-                   static_cast<unsigned>(row) < static_cast<unsigned>(lastRow);
-        };
-        if (!within(column0, row0) || !within(column1, row1))
-            return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Linear(s0, t0))),
-                                      _mm_cvtsi32_si128(static_cast<int>(Linear(s1, t1))));
-        const std::uint32_t* first = texels + static_cast<std::size_t>(row0) * width + column0;
-        const std::uint32_t* second = texels + static_cast<std::size_t>(row1) * width + column1;
-        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-        const auto lanes = [](std::int32_t value) {
-            return static_cast<short>(static_cast<std::uint32_t>(value) >> 8 & 0xFF);
-        };
-        const short across0 = lanes(s0), across1 = lanes(s1), down0 = lanes(t0), down1 = lanes(t1);
-        const __m128i rightward = _mm_set_epi16(across1, across1, across1, across1, across0, across0, across0, across0);
-        const __m128i leftward = _mm_sub_epi16(_mm_set1_epi16(256), rightward);
-        const __m128i downward = _mm_set_epi16(down1, down1, down1, down1, down0, down0, down0, down0);
-        const __m128i upward = _mm_sub_epi16(_mm_set1_epi16(256), downward);
+    // Whether the texel and those right of and below it all lie within the picture.
+    [[gnu::always_inline]] bool Inside(int column, int row) const {
+        return static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
+               static_cast<unsigned>(row) < static_cast<unsigned>(lastRow);
+    }
+
+    // Two pixels weighed from the four texels from each of `first` and `second`, which lie within the picture, the
+    // weights across and down in lanes of 16 bits, the first pixel's in the low four: the same colours as Within gives
+    // each, in lanes of 16 bits.
+    [[gnu::always_inline]] __m128i WithinPair(const std::uint32_t* first, const std::uint32_t* second,
+                                              __m128i rightward, __m128i downward) const {
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
+        const __m128i leftward = _mm_sub_epi16(whole, rightward), upward = _mm_sub_epi16(whole, downward);
         // The left texels of both pixels in one register, the right ones in another.
         const auto row = [&](const std::uint32_t* a, const std::uint32_t* b) {
             const __m128i pairs = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
@@ -155,8 +145,27 @@ struct Sampler {
         };
         const __m128i top = row(first, second), bottom = row(first + width, second + width);
         const __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, upward), _mm_mullo_epi16(bottom, downward));
-        const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(column, half), 8);
-        return _mm_packus_epi16(mixed, zero);
+        return _mm_srli_epi16(_mm_add_epi16(column, half), 8);
+    }
+
+    // Two pixels at once, the same colours as Linear gives each.
+    [[gnu::always_inline]] __m128i LinearPair(std::int32_t s0, std::int32_t t0, std::int32_t s1,
+                                              std::int32_t t1) const {
+        const int column0 = s0 >> kTexelBits, row0 = t0 >> kTexelBits;
+        const int column1 = s1 >> kTexelBits, row1 = t1 >> kTexelBits;
+        if (!Inside(column0, row0) || !Inside(column1, row1))
+            return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(Linear(s0, t0))),
+                                      _mm_cvtsi32_si128(static_cast<int>(Linear(s1, t1))));
+        const auto lanes = [](std::int32_t value) {
+            return static_cast<short>(static_cast<std::uint32_t>(value) >> 8 & 0xFF);
+        };
+        const short across0 = lanes(s0), across1 = lanes(s1), down0 = lanes(t0), down1 = lanes(t1);
+        const __m128i mixed =
+            WithinPair(texels + static_cast<std::size_t>(row0) * width + column0,
+                       texels + static_cast<std::size_t>(row1) * width + column1,
+                       _mm_set_epi16(across1, across1, across1, across1, across0, across0, across0, across0),
+                       _mm_set_epi16(down1, down1, down1, down1, down0, down0, down0, down0));
+        return _mm_packus_epi16(mixed, _mm_setzero_si128());
     }
 
     std::uint32_t AtEdge(int column, int row, std::uint32_t across, std::uint32_t down) const {
@@ -220,6 +229,114 @@ inline __m128i Over4(__m128i sources, __m128i targets) {
 struct Pairs {
     __m128i low, high;
 };
+
+// Four weights of 0 to 255 in lanes of 32 bits, each in the four lanes of 16 bits of its pixel: the first two pixels'
+// and the last two's.
+inline Pairs Spread(__m128i weights) {
+    const __m128i doubled = _mm_or_si128(weights, _mm_slli_epi32(weights, 16));
+    return {_mm_unpacklo_epi32(doubled, doubled), _mm_unpackhi_epi32(doubled, doubled)};
+}
+
+// The filtering's weight at a position, as Linear takes it: the top 8 bits of its fraction, in each lane of 32 bits.
+inline __m128i WeightsOf(__m128i positions) {
+    return _mm_and_si128(_mm_srli_epi32(positions, 8), _mm_set1_epi32(0xFF));
+}
+
+// A position `ahead` pixels further along a span.
+inline std::int32_t Ahead(std::int32_t value, std::int32_t by, int ahead) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                     static_cast<std::uint32_t>(by) * static_cast<std::uint32_t>(ahead));
+}
+
+// Filtered pixels from the start of a span, the same colours as Linear gives each: one at a time by `one` where they
+// reach beyond the picture's edge, then four at a time by `four` for as long as all their texels lie within it. What
+// lies within a picture is a rectangle, so a span's pixels that do are one run. Returns how many it put, and leaves
+// the span's position after them, to go on from there.
+template <typename One, typename Four>
+[[gnu::always_inline]] inline int Filtered(Span& span, const Sampler& sampler, One&& one, Four&& four) {
+    const auto inside = [&](int ahead) {
+        return sampler.Inside(Ahead(span.s, span.ds, ahead) >> kTexelBits, Ahead(span.t, span.dt, ahead) >> kTexelBits);
+    };
+    int done = 0;
+    for (; done < span.count && !inside(0); ++done)
+        one();
+    if (done + 4 > span.count || !inside(3))
+        return done;
+    const __m128i half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
+    const auto weight = [](std::int32_t position) {
+        return _mm_set1_epi16(static_cast<short>(static_cast<std::uint32_t>(position) >> 8 & 0xFF));
+    };
+    if (span.dt == 0) {
+        // Along one pair of rows, with one weight down.
+        const std::uint32_t* top = sampler.texels + static_cast<std::size_t>(span.t >> kTexelBits) * sampler.width;
+        const __m128i downward = weight(span.t);
+        if (span.ds == 1 << kTexelBits) {
+            // Texel for pixel off the grid: one weight across too, and each pixel's right texels are the next one's
+            // left, so rows of four are read at once.
+            const __m128i zero = _mm_setzero_si128(), rightward = weight(span.s);
+            const __m128i leftward = _mm_sub_epi16(whole, rightward), upward = _mm_sub_epi16(whole, downward);
+            const auto across = [&](__m128i left, __m128i right) {
+                const __m128i weighed =
+                    _mm_add_epi16(_mm_mullo_epi16(left, leftward), _mm_mullo_epi16(right, rightward));
+                return _mm_srli_epi16(_mm_add_epi16(weighed, half), 8);
+            };
+            const auto row = [&](const std::uint32_t* left) {
+                const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left));
+                const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + 1));
+                return Pairs{across(_mm_unpacklo_epi8(here, zero), _mm_unpacklo_epi8(next, zero)),
+                             across(_mm_unpackhi_epi8(here, zero), _mm_unpackhi_epi8(next, zero))};
+            };
+            const auto down = [&](__m128i upper, __m128i lower) {
+                const __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, upward), _mm_mullo_epi16(lower, downward));
+                return _mm_srli_epi16(_mm_add_epi16(column, half), 8);
+            };
+            const int column = span.s >> kTexelBits;
+            // The pixel `k` on lies within while column + k < lastColumn.
+            const int fours = std::min((span.count - done) / 4, (sampler.lastColumn - column) / 4);
+            const std::uint32_t* at = top + column;
+            for (int n = 0; n < fours; ++n, at += 4) {
+                const Pairs upper = row(at), lower = row(at + sampler.width);
+                four(_mm_packus_epi16(down(upper.low, lower.low), down(upper.high, lower.high)));
+            }
+            span.s = Ahead(span.s, span.ds, 4 * fours);
+            return done + 4 * fours;
+        }
+        __m128i positions =
+            _mm_set_epi32(Ahead(span.s, span.ds, 3), Ahead(span.s, span.ds, 2), Ahead(span.s, span.ds, 1), span.s);
+        const __m128i stride = _mm_set1_epi32(Ahead(0, span.ds, 4));
+        for (; done + 4 <= span.count && inside(3); done += 4) {
+            const Pairs across = Spread(WeightsOf(positions));
+            const std::int32_t s1 = Ahead(span.s, span.ds, 1), s2 = Ahead(span.s, span.ds, 2);
+            const std::int32_t s3 = Ahead(span.s, span.ds, 3);
+            const __m128i low =
+                sampler.WithinPair(top + (span.s >> kTexelBits), top + (s1 >> kTexelBits), across.low, downward);
+            const __m128i high =
+                sampler.WithinPair(top + (s2 >> kTexelBits), top + (s3 >> kTexelBits), across.high, downward);
+            four(_mm_packus_epi16(low, high));
+            span.s = Ahead(span.s, span.ds, 4);
+            positions = _mm_add_epi32(positions, stride);
+        }
+        return done;
+    }
+    // Anywhere: four pixels' positions stepped on together.
+    __m128i ss = _mm_set_epi32(Ahead(span.s, span.ds, 3), Ahead(span.s, span.ds, 2), Ahead(span.s, span.ds, 1), span.s);
+    __m128i ts = _mm_set_epi32(Ahead(span.t, span.dt, 3), Ahead(span.t, span.dt, 2), Ahead(span.t, span.dt, 1), span.t);
+    const __m128i sStride = _mm_set1_epi32(Ahead(0, span.ds, 4)), tStride = _mm_set1_epi32(Ahead(0, span.dt, 4));
+    const auto texel = [&](int ahead) {
+        const std::int32_t s = Ahead(span.s, span.ds, ahead), t = Ahead(span.t, span.dt, ahead);
+        return sampler.texels + static_cast<std::size_t>(t >> kTexelBits) * sampler.width + (s >> kTexelBits);
+    };
+    for (; done + 4 <= span.count && inside(3); done += 4) {
+        const Pairs across = Spread(WeightsOf(ss)), down = Spread(WeightsOf(ts));
+        four(_mm_packus_epi16(sampler.WithinPair(texel(0), texel(1), across.low, down.low),
+                              sampler.WithinPair(texel(2), texel(3), across.high, down.high)));
+        span.s = Ahead(span.s, span.ds, 4);
+        span.t = Ahead(span.t, span.dt, 4);
+        ss = _mm_add_epi32(ss, sStride);
+        ts = _mm_add_epi32(ts, tStride);
+    }
+    return done;
+}
 
 template <Filter filter, Ink ink, bool blend>
 void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
@@ -338,6 +455,29 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
             const __m128i low = two();
             return Pairs{low, two()};
         };
+        if constexpr (filter == Filter::Linear) {
+            const auto one = [&]() __attribute__((always_inline)) {
+                const std::uint32_t source = inked(sample());
+                if constexpr (blend) {
+                    if (source != 0)
+                        *target = Over(source, *target);
+                } else {
+                    *target = source;
+                }
+                ++target;
+            };
+            i = Filtered(
+                span, sampler, one, [&](__m128i sources) __attribute__((always_inline)) {
+                    if constexpr (ink == Ink::Varying) {
+                        const Pairs factors = varying();
+                        sources = Scaled4(sources, factors.low, factors.high);
+                    } else {
+                        sources = tinted(sources);
+                    }
+                    put(sources);
+                    target += 4;
+                });
+        }
         for (; i + 4 <= span.count; i += 4, target += 4) {
             __m128i sources = _mm_setzero_si128();
             if constexpr (filter == Filter::Linear) {

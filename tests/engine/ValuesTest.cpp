@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,14 @@ TEST(Names, EnumeratorsRoundTrip) {
 TEST(Math, HalvesRoundToTheEvenNeighbour) {
     for (const auto& [value, rounded] : {std::pair{.5, 0}, {1.5, 2}, {2.5, 2}, {-1.5, -2}, {1e30, INT_MAX}, {NAN, 0}})
         EXPECT_EQ(RoundToInt(value), rounded) << value;
+}
+
+TEST(Math, HalvesRoundAwayFromZeroAsTheLibraryRoundsThem) {
+    const double justBelowAHalf = std::nextafter(.5, 0.), justAboveAHalf = std::nextafter(.5, 1.);
+    for (const double value :
+         {0., .5, -.5, 1.5, 2.5, -2.5, justBelowAHalf, -justBelowAHalf, justAboveAHalf, std::nextafter(1.5, 1.),
+          65535.49999999999, 4503599627370495.5, 4503599627370497., -9.2e18, -1073741824.5, 1e-300})
+        EXPECT_EQ(RoundHalfAway(value), std::llround(value)) << value;
 }
 
 TEST(Curve, IsClampedOutsideItsKeys) {

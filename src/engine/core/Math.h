@@ -50,6 +50,21 @@ constexpr float InverseLerp(float from, float to, float value) {
 
 /// The nearest integer, a half going to the even neighbour. Saturates; not-a-number gives 0.
 int RoundToInt(double value);
+/// The nearest integer, a half going away from zero, as std::llround gives it for a magnitude under 2^63, without
+/// the library's call: drawing rounds every corner and span so. Adding a half is exact from a half up to 2^52, beyond
+/// which every value is whole already.
+constexpr std::int64_t RoundHalfAway(double value) {
+    constexpr double kAllWhole = 4503599627370496.; // 2^52
+    const double magnitude = value < 0 ? -value : value;
+    if (magnitude < .5 || magnitude >= kAllWhole) {
+        const auto whole = magnitude < .5 ? 0 : static_cast<std::int64_t>(magnitude);
+        return value < 0 ? -whole : whole;
+    }
+    // Where the check's concern, a value just below a half, cannot come.
+    const auto rounded = static_cast<std::int64_t>(magnitude + .5); // NOLINT(bugprone-incorrect-roundings)
+    return value < 0 ? -rounded : rounded;
+}
+
 int FloorToInt(double value);
 int CeilToInt(double value);
 

@@ -1,5 +1,6 @@
 #include "platform/display/PixelDrawer.h"
 
+#include "engine/core/Math.h"
 #include "engine/graphics/WorkerPool.h"
 
 #include <emmintrin.h>
@@ -540,7 +541,7 @@ FillFunction Choose(Filter filter, Ink ink, bool blend) {
 // Far beyond any texel or colour that a visible pixel reaches, and within what stepping along a span can hold.
 std::int32_t Fixed(double value) {
     constexpr double kLimit = 1 << 30;
-    return static_cast<std::int32_t>(std::lround(std::clamp(value, -kLimit, kLimit)));
+    return static_cast<std::int32_t>(RoundHalfAway(std::clamp(value, -kLimit, kLimit)));
 }
 
 std::uint32_t Packed(const DrawPass::Corner& corner) {
@@ -632,7 +633,7 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     const auto snap = [](float value) {
         constexpr double kFarOut = 1 << 29;
         return static_cast<std::int64_t>(
-            std::llround(std::clamp(static_cast<double>(value) * kSubpixels, -kFarOut, kFarOut)));
+            RoundHalfAway(std::clamp(static_cast<double>(value) * kSubpixels, -kFarOut, kFarOut)));
     };
     std::int64_t ax = snap(a->x + left), ay = snap(a->y + top);
     std::int64_t bx = snap(b->x + left), by = snap(b->y + top);

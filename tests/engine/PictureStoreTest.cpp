@@ -101,6 +101,44 @@ TEST_F(PictureStoreTest, OverBudgetTheTextureDrawnLongestAgoGoesFirst) {
     EXPECT_EQ(store.BytesInUse(), 3 * kPictureBytes);
 }
 
+// Drawn as on the frame before, a picture gets the same resolution, made once; drawn otherwise, the one for that.
+TEST_F(PictureStoreTest, EachDrawingGetsTheResolutionForWhatItAsks) {
+    Picture& picture = Named("a");
+    const struct {
+        float scale;
+        bool greyscale;
+        int width, made;
+    } cases[] = {
+        {1, false, kSide, 1},        {1, false, kSide, 1},        {2, false, 2 * kSide, 2}, {2, false, 2 * kSide, 2},
+        {1, false, kSide, 2},        {1, true, kSide, 3},         {1, true, kSide, 3},      {1, false, kSide, 3},
+        {0.5F, false, kSide / 2, 4}, {0.5F, false, kSide / 2, 4},
+    };
+    for (const auto& [scale, greyscale, width, count] : cases) {
+        SCOPED_TRACE(testing::Message() << scale << (greyscale ? " grey" : ""));
+        for (int frame = 0; frame < 2; ++frame) {
+            store.BeginFrame();
+            const Raster* raster = store.Get(picture, scale, greyscale);
+            ASSERT_NE(raster, nullptr);
+            EXPECT_EQ(raster->width, width);
+        }
+        EXPECT_EQ(made["a"], count);
+    }
+}
+
+// Pictures drawn together and then not for a while are over budget, and one of them goes: drawn again, as before, it
+// is made again, where the others are not.
+TEST_F(PictureStoreTest, APictureLetGoOfIsMadeAgainWhenDrawnAsBefore) {
+    Frame({"b", "c", "d", "e"});
+    Frame({"b", "c", "d", "e"});
+    Frames(20);
+    EXPECT_EQ(store.BytesInUse(), 3 * kPictureBytes);
+    Frame({"b", "c", "d", "e"});
+    int total = 0;
+    for (const auto& [name, count] : made)
+        total += count;
+    EXPECT_EQ(total, 5);
+}
+
 TEST_F(PictureStoreTest, ASpareResolutionGoesBeforeAnotherPicturesLastOne) {
     Frame({"a"});
     Frame({"b"});

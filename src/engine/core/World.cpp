@@ -7,6 +7,11 @@
 #include "engine/core/PerRun.h"
 
 namespace Tumbo {
+namespace {
+
+constexpr std::size_t kCacheLine = 64;
+
+} // namespace
 
 World& World::Current() {
     static PerRun<World> world;
@@ -94,10 +99,30 @@ void World::RunStartHooks() {
 }
 
 void World::RunOnLive(void (Component::*hook)(), std::uint8_t flag) {
+    // Between frames the components fall out of the cache, and the walk then spends most of its time waiting for each
+    // in turn: those due a visit a few places on are asked for ahead, so that the waits overlap with the hooks. A flag
+    // that a hook changes meanwhile costs at most a wasted or a missed fetch.
+    constexpr int kFetchedAhead = 8;
+    constexpr std::size_t kFetchedBytes = 128; // the hook's own fields as well as the component's
+    const std::size_t count = created.size();
+    std::size_t ahead = 0;
+    const auto fetchNext = [&] {
+        while (ahead < count && (mayRun[ahead] & flag) == 0)
+            ++ahead;
+        if (ahead < count) {
+            const char* component = reinterpret_cast<const char*>(created[ahead++]);
+            for (std::size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine)
+                __builtin_prefetch(component + offset);
+        }
+    };
+    for (int fetched = 0; fetched < kFetchedAhead; ++fetched)
+        fetchNext();
+
     // By index: hooks create further components, whose turn comes after their start hook.
-    for (std::size_t i = 0, count = created.size(); i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if ((mayRun[i] & flag) == 0)
             continue;
+        fetchNext();
         if (Component* component = created[i]; component->live && component->startHookRan) {
             component->RunHook(hook);
             if ((component->noOwnHooks & flag) != 0)

@@ -147,10 +147,14 @@ PictureStore::~PictureStore() = default;
 
 void PictureStore::BeginFrame() {
     ++frame;
-    displayScale = static_cast<float>(device.Viewport().height) / Screen::kHeight;
+    if (const float scale = static_cast<float>(device.Viewport().height) / Screen::kHeight; scale != displayScale) {
+        displayScale = scale;
+        ++versionChanges;
+    }
     // An entry's owner can have expired only if some picture was destroyed since the last look.
     if (const long destroyed = Picture::Destroyed(); destroyed != destroyedSeen) {
         destroyedSeen = destroyed;
+        ++versionChanges;
         recent.fill({});
         std::erase_if(entries, [this](const auto& item) {
             if (!item.second.owner.expired())
@@ -207,14 +211,15 @@ void PictureStore::LetGoOfIdle(const Picture& picture, Entry& entry) {
     if (picture.kind == Picture::Kind::Stream || picture.kind == Picture::Kind::Target)
         return;
     const long newest = NewestUse(entry);
-    entry.versions.remove_if([&](const Version& version) {
-        const long idle = frame - version.lastUsed;
-        if (!version.made)
-            return idle > 1 && !version.pending.valid();
-        const bool goes = version.lastUsed < newest && idle > kIdleFrames;
-        bytesInUse -= goes ? BytesOf(version) : 0;
-        return goes;
-    });
+    if (entry.versions.remove_if([&](const Version& version) {
+            const long idle = frame - version.lastUsed;
+            if (!version.made)
+                return idle > 1 && !version.pending.valid();
+            const bool goes = version.lastUsed < newest && idle > kIdleFrames;
+            bytesInUse -= goes ? BytesOf(version) : 0;
+            return goes;
+        }) > 0)
+        ++versionChanges;
 }
 
 // Over budget, the textures drawn longest ago go until it fits: first the spare resolutions, then a picture's last one.
@@ -245,6 +250,7 @@ void PictureStore::Evict() {
             break;
         bytesInUse -= BytesOf(*candidate.version);
         candidate.versions->erase(candidate.version);
+        ++versionChanges;
     }
 }
 
@@ -255,7 +261,7 @@ long PictureStore::NewestUse(const Entry& entry) {
     return newest;
 }
 
-PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
+PictureStore::Recent& PictureStore::RecentOf(const Picture& picture) {
     // Pictures are made together with their handles' counts, so many lie a fixed stride apart, and the stride shares
     // most of its factors with the table's size: taken plainly, their addresses met in a few of its places, and a fifth
     // to a third of the looks at rest fell through to the map. Multiplied by a large odd constant, their high bits
@@ -264,7 +270,11 @@ PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
     constexpr int kIndexBits = std::countr_zero(std::tuple_size_v<decltype(recent)>);
     const std::uint64_t address = reinterpret_cast<std::uintptr_t>(&picture);
-    Recent& known = recent[static_cast<std::size_t>(address * kSpread >> (64 - kIndexBits))];
+    return recent[static_cast<std::size_t>(address * kSpread >> (64 - kIndexBits))];
+}
+
+PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
+    Recent& known = RecentOf(picture);
     if (known.picture != &picture)
         known = {&picture, &entries[&picture]};
     Entry& entry = *known.entry;
@@ -273,6 +283,7 @@ PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
         for (const Version& version : entry.versions)
             bytesInUse -= BytesOf(version);
         entry = {picture.weak_from_this(), {}};
+        ++versionChanges;
     }
     return entry;
 }
@@ -282,6 +293,7 @@ PictureStore::Version& PictureStore::VersionOf(const Picture& picture, Entry& en
         return version.scale == scale && version.greyscale == greyscale;
     });
     if (found == entry.versions.end()) {
+        ++versionChanges;
         found = entry.versions.emplace(entry.versions.end());
         found->scale = scale;
         found->greyscale = greyscale;
@@ -309,6 +321,13 @@ const Raster* PictureStore::Get(Picture& picture, float scale, bool greyscale) {
 }
 
 const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool greyscale) {
+    // A picture that ended within the frame may have left its address to another.
+    if (const Recent& known = RecentOf(picture);
+        known.given && known.picture == &picture && known.changes == versionChanges && known.scale == scale &&
+        known.greyscale == greyscale && known.size == picture.size && Picture::Destroyed() == destroyedSeen) {
+        known.given->lastUsed = frame;
+        return known.given;
+    }
     Entry& entry = EntryOf(picture);
     const float step = StepFor(picture, scale);
     Version* nearest = nullptr;
@@ -328,8 +347,11 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
         // Lettering shows every bit of blur, so it is worth making again for a smaller gain.
         const float mostShrunk = picture.kind == Picture::Kind::Text ? 1 : kMostShrunk;
         const float share = scale / nearest->scale;
-        if (nearest->scale == step || (share >= mostShrunk && share <= kMostStretched))
+        if (nearest->scale == step || (share >= mostShrunk && share <= kMostStretched)) {
+            // EntryOf has just put the picture's entry here.
+            RecentOf(picture) = {&picture, &entry, nearest, scale, greyscale, picture.size, versionChanges};
             return nearest;
+        }
     }
     if (live && coming && (nearest || IsLarge(picture, step)))
         return nearest;
@@ -443,6 +465,7 @@ void PictureStore::Install(const Picture& picture, Version& version, Prepared pr
         Log::Missing("The picture '{}' is malformed", picture.name);
     bytesInUse -= BytesOf(version);
     version.made = true;
+    ++versionChanges;
     version.lastUsed = frame;
     version.width = prepared.bitmap.width;
     version.height = prepared.bitmap.height;

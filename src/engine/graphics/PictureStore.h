@@ -117,11 +117,23 @@ private:
     std::unordered_map<const Picture*, Entry> entries;
     // The entries of pictures looked up lately, by address: each picture drawn is looked up each frame, and this costs
     // less than the map. An entry stays where it is in the map until it is erased, and then these are forgotten.
+    //
+    // Beside it, the resolution last given for the picture, and for what: at rest every picture is drawn as it was
+    // on the frame before, and the same answer is then found without a visit to the entry and its resolutions, each
+    // a wait on memory. It holds while none of the store's resolutions has come or gone and no picture has ended.
     struct Recent {
         const Picture* picture = nullptr;
         Entry* entry = nullptr;
+        Version* given = nullptr;
+        float scale = 0;
+        bool greyscale = false;
+        Vec2 size{0, 0};
+        std::uint64_t changes = 0;
     };
+    Recent& RecentOf(const Picture& picture);
     std::array<Recent, 512> recent{};
+    // Bumped whenever a resolution comes, is made or goes, or the display's scale changes.
+    std::uint64_t versionChanges = 0;
     // The entries that may have a resolution coming or one to let go of, perhaps some twice and some no longer kept.
     // Most pictures have just the one, made, and need no look from one frame to the next.
     std::vector<const Picture*> watched;

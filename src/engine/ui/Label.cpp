@@ -2,6 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 
+#include <typeinfo>
+
 namespace Tumbo {
 
 Label::Label(std::string text, TextStyle style) : style(std::move(style)), shownText(std::move(text)) {
@@ -23,6 +25,10 @@ int Label::LinkAt(Vec2 screenPoint) {
 }
 
 void Label::LateUpdate() {
+    // The size is watched only for a class that hears of its changes. A plain label, as most are, has nothing to do
+    // each frame, and the base's hook takes it off the list of those visited.
+    if (typeid(*this) == typeid(Label))
+        return Component::LateUpdate();
     const Vec2 size = GetObject().RectSize();
     if (std::exchange(knownSize, size) != size)
         OnSizeChanged();

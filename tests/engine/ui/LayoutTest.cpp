@@ -3,6 +3,7 @@
 namespace Tumbo::Testing {
 namespace {
 
+using testing::ElementsAre;
 using LayoutTest = CanvasFixture;
 
 TEST_F(LayoutTest, ARowClosesUpAndLeavesAMovingChildAlone) {
@@ -43,6 +44,29 @@ TEST_F(LayoutTest, AGridFillsRowsFromTheTopLeft) {
     EXPECT_EQ(grid.RectSize(), Vec2(320, 110));
     EXPECT_EQ(grid.Child(2).WorldBounds(), (Rect{420, 645, 100, 50}));
     EXPECT_EQ(grid.Child(3).WorldBounds(), (Rect{200, 585, 100, 50}));
+}
+
+// A plain label is not visited each frame, having nothing to do then: its layout still follows its size. A class that
+// hears of changes of size goes on hearing of each, however many frames apart.
+TEST_F(LayoutTest, ALabelFollowsItsSizeAndItsClassHearsOfEachChange) {
+    struct Watching : Label {
+        using Label::Label;
+        void OnSizeChanged() override { sizes.push_back(GetObject().RectSize().x); }
+        std::vector<float> sizes;
+    };
+    // Without a text device each character is 10 units wide: the words share a line of 400 and not one of 60.
+    const TextStyle style{.size = 20};
+    Label& plain = root.AddChild("Plain").Sized(400, 100).Add<Label>("two words", style);
+    Watching& watching = root.AddChild("Watching").Sized(400, 100).Add<Watching>("two words", style);
+    Step();
+    for (const float width : {60.F, 400.F, 60.F}) {
+        for (Label* label : {&plain, static_cast<Label*>(&watching)})
+            label->GetObject().Sized(width, 100);
+        for (int frame = 0; frame < 3; ++frame)
+            Step();
+        EXPECT_EQ(plain.Layout().lineCount, width < 100 ? 2 : 1) << width;
+    }
+    EXPECT_THAT(watching.sizes, ElementsAre(400, 60, 400, 60));
 }
 
 } // namespace

@@ -249,6 +249,35 @@ TEST_F(LivePictureStoreTest, APictureWantedWhileAWorkerMakesItShowsAndIsMadeOnce
     EXPECT_EQ(made, 1);
 }
 
+// A picture that has settled at a size between the store's steps shows as it did until a resolution of just that size
+// is made, and then has that one.
+TEST_F(LivePictureStoreTest, ASettledPictureGetsItsOwnSizeFromTheWorkers) {
+    go.set_value();
+    std::atomic<int> made = 0;
+    const auto picture = Counted(made);
+    store->BeginFrame();
+    ASSERT_NE(store->Get(*picture, 1), nullptr);
+    constexpr float kShown = 0.8F * kSide;
+    const Raster* shown = nullptr;
+    for (int frame = 0; frame < 1000; ++frame) {
+        store->BeginFrame();
+        shown = store->Get(*picture, 0.8F, false, {kShown, kShown});
+        ASSERT_NE(shown, nullptr);
+        if (shown->width != kSide)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(shown->width, 51);
+    EXPECT_EQ(shown->height, 51);
+    // Unevenly, it cannot go texel for pixel at any one size, and is filtered from the usual resolution.
+    store->BeginFrame();
+    const Raster* stretched = store->Get(*picture, 0.8F, false, {kShown, kShown / 2});
+    ASSERT_NE(stretched, nullptr);
+    EXPECT_EQ(stretched->width, kSide);
+    Finish();
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(LivePictureStoreTest, APictureWantedBeforeAnyWorkerBeginsItIsMadeInTheFrameAlone) {
     std::atomic<int> madeBusy = 0, made = 0;
     std::vector<std::shared_ptr<Picture>> busy;

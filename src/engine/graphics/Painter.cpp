@@ -96,7 +96,8 @@ bool Painter::IsUpright() const {
     return state.toPixels.xAxis.y == 0 && state.toPixels.yAxis.x == 0;
 }
 
-std::optional<Painter::Brush> Painter::Prepare(const Texture& texture, float unitsPerPictureUnit, const Paint& paint) {
+std::optional<Painter::Brush> Painter::Prepare(const Texture& texture, float unitsPerPictureUnit, const Paint& paint,
+                                               Vec2 settled) {
     Color color = paint.color * state.tint * state.objectTint;
     const float scale = unitsPerPictureUnit * PixelsPerUnit();
     if (!(color.a >= kFaintestAlpha) || !std::isnormal(scale) || IsBlind())
@@ -105,7 +106,7 @@ std::optional<Painter::Brush> Painter::Prepare(const Texture& texture, float uni
     if (greyscale)
         color.r = color.g = color.b = 0.3F * color.r + 0.59F * color.g + 0.11F * color.b;
 
-    const Raster* raster = texture ? pictures.Get(*texture.Data(), scale, greyscale) : nullptr;
+    const Raster* raster = texture ? pictures.Get(*texture.Data(), scale, greyscale, settled) : nullptr;
     // A camera may well see the image that shows its own picture.
     if (texture && (!raster || raster->texture.get() == pass.target))
         return std::nullopt;
@@ -136,9 +137,10 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
     // Lettering has its own way.
     const bool settled = state.settled && texture && !lettering && IsUpright() && uv.x >= 0 && uv.y >= 0 &&
                          uv.Max().x <= 1 && uv.Max().y <= 1;
+    // Shown whole, it is worth a resolution of the size it settled at.
     const auto brush = Prepare(
         texture, std::max(std::abs(rect.width) / uv.width / shown.x, std::abs(rect.height) / uv.height / shown.y),
-        paint);
+        paint, settled && uv == kWholePicture ? state.toPixels.Bounds(rect).Size() : Vec2(0, 0));
     if (!brush)
         return;
 
@@ -170,7 +172,7 @@ Rect Painter::SettledRect(const Rect& whole, const Brush& brush) const {
     const Vec2 a = state.toPixels.Apply(whole.At({0, 0})), b = state.toPixels.Apply(whole.At({1, 1}));
     const Vec2 low = glm::min(a, b), high = glm::max(a, b);
     const Vec2 texels(brush.raster->width, brush.raster->height);
-    constexpr float kNearEnough = 0.6F;
+    constexpr float kNearEnough = PictureStore::kTexelForPixel;
     if (std::abs(high.x - low.x - texels.x) > kNearEnough || std::abs(high.y - low.y - texels.y) > kNearEnough)
         return whole;
     const Vec2 min = glm::round((low + high - texels) / 2.F);

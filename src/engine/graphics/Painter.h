@@ -79,7 +79,9 @@ private:
     struct Brush;
 
     void SetObject(const Affine& localToWorld, Color tint);
-    std::optional<Brush> Prepare(const Texture& texture, float unitsPerPictureUnit, const Paint& paint);
+    // `settled`: the size in pixels at which a settled picture shows whole, or none.
+    std::optional<Brush> Prepare(const Texture& texture, float unitsPerPictureUnit, const Paint& paint,
+                                 Vec2 settled = {0, 0});
     void AddPiece(const Brush& brush, const Rect& rect, const Rect& uv);
     void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv);
     void ExtendBatch(const Brush& brush, std::size_t cornerCount);

@@ -313,22 +313,51 @@ float PictureStore::StepFor(const Picture& picture, float scale) const {
     return std::min(step, kLargestSidePixels / std::max(picture.size.x, picture.size.y));
 }
 
-const Raster* PictureStore::Get(Picture& picture, float scale, bool greyscale) {
+const Raster* PictureStore::Get(Picture& picture, float scale, bool greyscale, Vec2 settled) {
     const Raster* raster = picture.kind == Picture::Kind::Stream   ? GetStream(picture)
                            : picture.kind == Picture::Kind::Target ? Target(picture)
-                                                                   : GetScalable(picture, scale, greyscale);
+                                                                   : GetScalable(picture, scale, greyscale, settled);
     return raster && raster->texture && !raster->parts.empty() ? raster : nullptr;
 }
 
-const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool greyscale) {
+PictureStore::Version* PictureStore::ExactFor(const Picture& picture, Entry& entry, bool greyscale,
+                                              Vec2 settled) const {
+    for (Version& version : entry.versions) {
+        if (version.greyscale != greyscale || (!version.made && !version.pending.valid()))
+            continue;
+        const Vec2 off = glm::abs(Vec2(PixelSize(picture, version.scale)) - settled);
+        if (off.x <= kTexelForPixel && off.y <= kTexelForPixel)
+            return &version;
+    }
+    return nullptr;
+}
+
+const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool greyscale, Vec2 settled) {
     // A picture that ended within the frame may have left its address to another.
-    if (const Recent& known = RecentOf(picture);
-        known.given && known.picture == &picture && known.changes == versionChanges && known.scale == scale &&
-        known.greyscale == greyscale && known.size == picture.size && Picture::Destroyed() == destroyedSeen) {
+    if (const Recent& known = RecentOf(picture); known.given && known.picture == &picture &&
+                                                 known.changes == versionChanges && known.scale == scale &&
+                                                 known.greyscale == greyscale && known.size == picture.size &&
+                                                 known.settled == settled && Picture::Destroyed() == destroyedSeen) {
         known.given->lastUsed = frame;
         return known.given;
     }
     Entry& entry = EntryOf(picture);
+    const auto remember = [&](Version& version) {
+        version.lastUsed = frame;
+        // EntryOf has just put the picture's entry here.
+        RecentOf(picture) = {&picture, &entry, &version, scale, greyscale, picture.size, settled, versionChanges};
+        return &version;
+    };
+    // Only where it can be made in the background, so that settling never holds a frame up, and only at a size that
+    // scales the picture evenly, as it shows. Lettering is made to its own pixels already.
+    const Vec2 evenly = glm::abs(Vec2(PixelSize(picture, scale)) - settled);
+    const bool exact = live && picture.kind == Picture::Kind::Vector && settled.x > 0 && settled.y > 0 &&
+                       evenly.x <= kTexelForPixel && evenly.y <= kTexelForPixel &&
+                       std::max(settled.x, settled.y) <= kLargestSidePixels;
+    Version* const exactly = exact ? ExactFor(picture, entry, greyscale, settled) : nullptr;
+    if (exactly && exactly->made)
+        return remember(*exactly);
+
     const float step = StepFor(picture, scale);
     Version* nearest = nullptr;
     Version* coming = nullptr;
@@ -342,16 +371,19 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
             nearest = &version;
     }
 
+    // It shows as it did until its own size is made.
+    if (exact && nearest) {
+        if (!exactly)
+            MakeInBackground(picture, entry, VersionOf(picture, entry, scale, greyscale));
+        return remember(*nearest);
+    }
     if (nearest) {
         nearest->lastUsed = frame;
         // Lettering shows every bit of blur, so it is worth making again for a smaller gain.
         const float mostShrunk = picture.kind == Picture::Kind::Text ? 1 : kMostShrunk;
         const float share = scale / nearest->scale;
-        if (nearest->scale == step || (share >= mostShrunk && share <= kMostStretched)) {
-            // EntryOf has just put the picture's entry here.
-            RecentOf(picture) = {&picture, &entry, nearest, scale, greyscale, picture.size, versionChanges};
-            return nearest;
-        }
+        if (nearest->scale == step || (share >= mostShrunk && share <= kMostStretched))
+            return remember(*nearest);
     }
     if (live && coming && (nearest || IsLarge(picture, step)))
         return nearest;

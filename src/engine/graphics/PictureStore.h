@@ -48,7 +48,13 @@ public:
     void BeginFrame();
 
     // `scale` is device pixels to one of the picture's units. None when there is nothing to show yet.
-    const Raster* Get(Picture& picture, float scale, bool greyscale = false);
+    //
+    // `settled` is the size in pixels at which a picture that has stopped moving shows whole, upright; none for one
+    // that moves. Such a picture is worth a resolution of exactly that size, which the drawer puts texel for pixel in
+    // place of filtering it at every pixel; while it is made, the picture shows as it did.
+    const Raster* Get(Picture& picture, float scale, bool greyscale = false, Vec2 settled = {0, 0});
+    // How far a resolution's size may be from the size it shows at and still go texel for pixel, in pixels.
+    static constexpr float kTexelForPixel = 0.6F;
     // Where a camera draws, or none if the device refuses.
     Raster* Target(Picture& picture);
 
@@ -91,7 +97,9 @@ private:
     // Has BeginFrame look at the entry until it has nothing to take in or let go of.
     void Watch(const Picture& picture, Entry& entry);
     static bool NeedsWatching(const Picture& picture, const Entry& entry);
-    const Raster* GetScalable(Picture& picture, float scale, bool greyscale);
+    const Raster* GetScalable(Picture& picture, float scale, bool greyscale, Vec2 settled);
+    // The resolution that shows texel for pixel at `settled`, made or coming, if there is one.
+    Version* ExactFor(const Picture& picture, Entry& entry, bool greyscale, Vec2 settled) const;
     const Raster* GetStream(Picture& picture);
     float StepFor(const Picture& picture, float scale) const;
     std::size_t BudgetBytes() const;
@@ -127,7 +135,7 @@ private:
         Version* given = nullptr;
         float scale = 0;
         bool greyscale = false;
-        Vec2 size{0, 0};
+        Vec2 size{0, 0}, settled{0, 0};
         std::uint64_t changes = 0;
     };
     Recent& RecentOf(const Picture& picture);

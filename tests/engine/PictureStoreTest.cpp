@@ -249,33 +249,37 @@ TEST_F(LivePictureStoreTest, APictureWantedWhileAWorkerMakesItShowsAndIsMadeOnce
     EXPECT_EQ(made, 1);
 }
 
-// A picture that has settled at a size between the store's steps shows as it did until a resolution of just that size
-// is made, and then has that one.
-TEST_F(LivePictureStoreTest, ASettledPictureGetsItsOwnSizeFromTheWorkers) {
+// A picture that has settled at a size between the store's steps, and is drawn again frame after frame, shows as it did
+// until a resolution of just that size is made, and then has that one. One that is left on the screen keeps its own.
+TEST_F(LivePictureStoreTest, ASettledPictureDrawnFrameAfterFrameGetsItsOwnSizeFromTheWorkers) {
     go.set_value();
     std::atomic<int> made = 0;
-    const auto picture = Counted(made);
-    store->BeginFrame();
-    ASSERT_NE(store->Get(*picture, 1), nullptr);
+    const auto redrawn = Counted(made), left = Counted(made);
     constexpr float kShown = 0.8F * kSide;
-    const Raster* shown = nullptr;
-    for (int frame = 0; frame < 1000; ++frame) {
+    const auto shown = [&](Picture& picture, Vec2 settled) {
+        const Raster* raster = store->Get(picture, 0.8F, false, settled);
+        EXPECT_NE(raster, nullptr);
+        return raster ? raster->width : 0;
+    };
+    store->BeginFrame();
+    ASSERT_EQ(shown(*redrawn, {0, 0}), kSide);
+    ASSERT_EQ(shown(*left, {0, 0}), kSide);
+    int width = kSide;
+    for (int frame = 0; frame < 1000 && width == kSide; ++frame) {
         store->BeginFrame();
-        shown = store->Get(*picture, 0.8F, false, {kShown, kShown});
-        ASSERT_NE(shown, nullptr);
-        if (shown->width != kSide)
-            break;
+        width = shown(*redrawn, {kShown, kShown});
+        EXPECT_EQ(shown(*left, {kShown, kShown}), kSide);
+        // Drawn again in every other frame, as a level at rest draws.
+        if (frame % 2 == 0)
+            store->Drawn(*store->Get(*redrawn, 0.8F, false, {kShown, kShown})->texture);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(shown->width, 51);
-    EXPECT_EQ(shown->height, 51);
+    EXPECT_EQ(width, 51);
     // Unevenly, it cannot go texel for pixel at any one size, and is filtered from the usual resolution.
     store->BeginFrame();
-    const Raster* stretched = store->Get(*picture, 0.8F, false, {kShown, kShown / 2});
-    ASSERT_NE(stretched, nullptr);
-    EXPECT_EQ(stretched->width, kSide);
+    EXPECT_EQ(shown(*redrawn, {kShown, kShown / 2}), kSide);
     Finish();
-    EXPECT_EQ(made, 2);
+    EXPECT_EQ(made, 3);
 }
 
 TEST_F(LivePictureStoreTest, APictureWantedBeforeAnyWorkerBeginsItIsMadeInTheFrameAlone) {

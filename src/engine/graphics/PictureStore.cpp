@@ -19,6 +19,9 @@ constexpr float kLargePixels = 250'000;
 // Drawn at between these shares of its resolution, a picture still looks sharp and smooth.
 constexpr float kMostShrunk = 0.55F, kMostStretched = 1.12F;
 constexpr long kSettleFrames = 8;
+// A picture drawn again at least once in so many frames, for so many, is drawn frame after frame. A level draws every
+// other frame at rest.
+constexpr long kDrawnGapFrames = 3, kDrawnFrames = 30;
 constexpr long kIdleFrames = 600;
 constexpr int kCellPixels = 32;
 
@@ -164,6 +167,7 @@ void PictureStore::BeginFrame() {
             return true;
         });
     }
+    std::erase_if(drawn, [this](const auto& item) { return item.second.last < frame - kDrawnGapFrames; });
     // The entries watched take in their finished resolutions, then let go of their idle ones.
     std::erase_if(watched, [this](const Picture* picture) {
         const auto found = entries.find(picture);
@@ -332,6 +336,21 @@ PictureStore::Version* PictureStore::ExactFor(const Picture& picture, Entry& ent
     return nullptr;
 }
 
+void PictureStore::Drawn(const DeviceTexture& texture) {
+    Streak& streak = drawn.try_emplace(&texture, Streak{frame, frame}).first->second;
+    streak.last = frame;
+    // The answers remembered for settled pictures may change now.
+    if (!streak.lasting && frame - streak.since >= kDrawnFrames) {
+        streak.lasting = true;
+        ++versionChanges;
+    }
+}
+
+bool PictureStore::DrawnFrameAfterFrame(const Raster& raster) const {
+    const auto found = raster.texture ? drawn.find(raster.texture.get()) : drawn.end();
+    return found != drawn.end() && found->second.lasting;
+}
+
 const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool greyscale, Vec2 settled) {
     // A picture that ended within the frame may have left its address to another.
     if (const Recent& known = RecentOf(picture); known.given && known.picture == &picture &&
@@ -372,7 +391,7 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
     }
 
     // It shows as it did until its own size is made.
-    if (exact && nearest) {
+    if (exact && nearest && (exactly || DrawnFrameAfterFrame(*nearest))) {
         if (!exactly)
             MakeInBackground(picture, entry, VersionOf(picture, entry, scale, greyscale));
         return remember(*nearest);

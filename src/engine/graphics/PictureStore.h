@@ -55,6 +55,10 @@ public:
     const Raster* Get(Picture& picture, float scale, bool greyscale = false, Vec2 settled = {0, 0});
     // How far a resolution's size may be from the size it shows at and still go texel for pixel, in pixels.
     static constexpr float kTexelForPixel = 0.6F;
+    // Tells it that a picture was drawn in this frame, where something over or under it changed. Only a picture drawn
+    // again frame after frame is worth a resolution of its own size: the one made for a picture that is drawn once
+    // and then left on the screen would save nothing.
+    void Drawn(const DeviceTexture& texture);
     // Where a camera draws, or none if the device refuses.
     Raster* Target(Picture& picture);
 
@@ -142,6 +146,13 @@ private:
     std::array<Recent, 512> recent{};
     // Bumped whenever a resolution comes, is made or goes, or the display's scale changes.
     std::uint64_t versionChanges = 0;
+    // Of each texture drawn lately, since when it has been drawn in every few frames, and when last.
+    struct Streak {
+        long since = 0, last = 0;
+        bool lasting = false;
+    };
+    std::unordered_map<const DeviceTexture*, Streak> drawn;
+    bool DrawnFrameAfterFrame(const Raster& raster) const;
     // The entries that may have a resolution coming or one to let go of, perhaps some twice and some no longer kept.
     // Most pictures have just the one, made, and need no look from one frame to the next.
     std::vector<const Picture*> watched;

@@ -108,6 +108,7 @@ float SceneDrawer::Draw(Redraw redraw) {
     // A device that cannot keep a picture gets every frame whole.
     if (!picture) {
         device.Draw(pass);
+        NoteDrawn(pass.batches);
         return 1;
     }
     pass.forWindow = true;
@@ -118,10 +119,13 @@ float SceneDrawer::Draw(Redraw redraw) {
     }
 
     const ChangeTracker::Changes changes = tracker.Compare(pass);
-    if (changes.whole)
+    if (changes.whole) {
         device.Draw(pass);
-    else if (!changes.regions.empty())
+        NoteDrawn(pass.batches);
+    } else if (!changes.regions.empty()) {
         Repaint(tracker, changes.regions);
+        NoteDrawn(repaint.batches);
+    }
     if (changes.whole)
         device.Show(*picture, {});
     else if (!changes.regions.empty())
@@ -132,6 +136,14 @@ float SceneDrawer::Draw(Redraw redraw) {
 void SceneDrawer::ShowAgain() {
     if (kept)
         device.Show(*kept, {});
+}
+
+// The store makes a settled picture that is drawn again frame after frame at the size it shows at.
+void SceneDrawer::NoteDrawn(const std::vector<DrawPass::Batch>& batches) {
+    const DeviceTexture* last = nullptr;
+    for (const DrawPass::Batch& batch : batches)
+        if (batch.texture && batch.texture != last)
+            pictures.Drawn(*(last = batch.texture));
 }
 
 // Draws, within each region, every triangle of the frame that reaches into it, in order, over the cleared region.

@@ -58,6 +58,7 @@ private:
     void DrawTarget(Picture& target, Redraw redraw);
     // Draws `pass` again only within the regions, which `changes` found when it compared the pass.
     void Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions);
+    void NoteDrawn(const std::vector<DrawPass::Batch>& batches);
     void BeginPass(DeviceTexture* target, int width, int height);
     void PaintCameras(const Picture* target);
     Affine ToPixels(const Rect& view) const;

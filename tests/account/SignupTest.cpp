@@ -10,6 +10,7 @@
 #include "platform/WebKitBrowser.h"
 #include "services/ServicesFixture.h"
 #include "state/BackendAdapter.h"
+#include "support/OwnXServer.h"
 #include "support/standin/Content.h"
 #include "support/standin/Credentials.h"
 #include "support/standin/StandIn.h"
@@ -360,8 +361,8 @@ TEST_F(Wizard, AForgottenPasswordIsAskedForOnItsTwoPages) {
 
 /// With the real browser, the stand-in's page signs the player in only when it comes from the configured site.
 TEST_F(SignInPage, TheRealBrowserSignsInFromTheSiteAlone) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "the browser needs a display";
+    if (RanInOwnXServer("DISPLAY"))
+        return;
     UseTheRealBrowser();
     {
         VTWebview elsewhere(byNumber + "/site/message?path=auth/ok",
@@ -376,8 +377,8 @@ TEST_F(SignInPage, TheRealBrowserSignsInFromTheSiteAlone) {
 }
 
 TEST_F(SignInPage, TheRealBrowserTakesNoSignInFromAFrameOfAnotherSiteInsideTheSitesPage) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "the browser needs a display";
+    if (RanInOwnXServer("DISPLAY"))
+        return;
     UseTheRealBrowser();
     // The frame asks first; the site's own page closes once the frame has spoken.
     VTWebview site(byName + "/site/framed?path=auth/close", [this](bool loggedIn) { closings.push_back(loggedIn); });

@@ -13,6 +13,7 @@
 #include "platform/display/Window.h"
 #include "platform/video/LibavVideo.h"
 #include "support/EngineFixture.h"
+#include "support/OwnXServer.h"
 
 #include <SDL.h>
 
@@ -811,11 +812,13 @@ TEST(PixelDrawer, ClearsOnlyWhatNoOpaqueQuadFillsFirst) {
 class DesktopWindowTest : public EngineFixture {
 protected:
     void SetUp() override {
-        if (!std::getenv("TUMBO_DESKTOP_WINDOW"))
-            GTEST_SKIP() << "runs in a window of its own X server";
-        display.emplace("Tumbo");
+        // Elsewhere the test runs itself again in an X server of its own, and needs no window here.
+        if (std::getenv(kOwnServer))
+            display.emplace("Tumbo");
         DisplayTest::AddCamera();
     }
+
+    static constexpr const char* kOwnServer = "TUMBO_DESKTOP_WINDOW";
 
     // As the game's loop does, which is where SDL hears of the new size.
     void ResizeTo(int width, int height) {
@@ -839,6 +842,8 @@ protected:
 };
 
 TEST_F(DesktopWindowTest, ShowsAfterAResizeWhatDrawingEverythingGives) {
+    if (RanInOwnXServer(kOwnServer, {std::string(kOwnServer) + "=1", "SDL_VIDEODRIVER=x11"}))
+        return;
     Platform::Window& window = display->GetWindow();
     auto& square = Object::Create("Square").Add<SpriteRenderer>();
     square.sprite = Texture::Solid(Color::Hex(kRed), {100, 100});

@@ -1,6 +1,7 @@
 #include "platform/WebKitBrowser.h"
 #include "engine/graphics/GraphicsDevices.h"
 #include "engine/io/Json.h"
+#include "support/OwnXServer.h"
 #include "support/standin/Content.h"
 #include "support/standin/StandIn.h"
 
@@ -50,8 +51,8 @@ TEST(WebKitBrowser, APageWithoutItsHelperIsLost) {
 }
 
 TEST(WebKitBrowser, ShowsAPageFollowsALinkGoesBackAndPassesTheMessagesWithTheirOrigin) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "the browser needs a display";
+    if (RanInOwnXServer("DISPLAY"))
+        return;
     StandIn standIn(SampleContent());
     const std::string site = standIn.Url();
     const auto page = Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER)->NewPage();
@@ -89,8 +90,8 @@ TEST(WebKitBrowser, ShowsAPageFollowsALinkGoesBackAndPassesTheMessagesWithTheirO
 }
 
 TEST(WebKitBrowser, GivesAMessageTheOriginOfItsOwnFrameAndNoneToAFrameOfAnotherOrigin) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "the browser needs a display";
+    if (RanInOwnXServer("DISPLAY"))
+        return;
     StandIn standIn(SampleContent());
     const std::string byNumber = standIn.Url(), byName = "http://localhost:" + byNumber.substr(byNumber.rfind(':') + 1);
     const auto page = Platform::MakeWebKitBrowser(TUMBO_WEBVIEW_HELPER)->NewPage();

@@ -14,6 +14,8 @@ struct Quad {
     PixelRect rect;
     std::uint8_t alpha = 255;
     std::uint8_t red = 200;
+    // Moves its left and right sides off whole pixels.
+    float left = 0, right = 0;
 };
 
 DrawPass PassOf(const std::vector<Quad>& quads) {
@@ -21,12 +23,13 @@ DrawPass PassOf(const std::vector<Quad>& quads) {
     pass.width = pass.height = kSide;
     pass.batches.push_back({nullptr, {0, 0, kSide, kSide}, true, 0, 0});
     for (const Quad& quad : quads) {
-        const auto corner = [&](int x, int y) {
-            return DrawPass::Corner{static_cast<float>(x), static_cast<float>(y), quad.red, 0, 0, quad.alpha, 0, 0};
+        const auto corner = [&](float x, int y) {
+            return DrawPass::Corner{x, static_cast<float>(y), quad.red, 0, 0, quad.alpha, 0, 0};
         };
         const PixelRect& r = quad.rect;
-        const DrawPass::Corner a = corner(r.x, r.y), b = corner(r.x + r.width, r.y),
-                               c = corner(r.x + r.width, r.y + r.height), d = corner(r.x, r.y + r.height);
+        const float left = static_cast<float>(r.x) + quad.left, right = static_cast<float>(r.x + r.width) + quad.right;
+        const DrawPass::Corner a = corner(left, r.y), b = corner(right, r.y), c = corner(right, r.y + r.height),
+                               d = corner(left, r.y + r.height);
         pass.corners.insert(pass.corners.end(), {a, b, c, a, c, d});
     }
     pass.batches.back().count = pass.corners.size();
@@ -36,6 +39,10 @@ DrawPass PassOf(const std::vector<Quad>& quads) {
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
            outer.y + outer.height >= inner.y + inner.height;
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 long AreaOf(const std::vector<PixelRect>& regions) {
@@ -112,6 +119,23 @@ TEST(ChangeTracker, FindsWhatCameWentOrChangedItsPlaceAndNoMore) {
          // be drawn as one.
          {0, 24, 20, 12},
          (kSide - 6 * 20) * 12},
+        {"a change that two opaque quads meeting between pixels hide",
+         // Each pixel's centre lies within one of them, as in a panel drawn in parts.
+         [](auto& before, auto& now) {
+             before.insert(before.begin(), Quad{{0, 25, kSide, 10}, 128});
+             now.insert(now.begin(), Quad{{0, 25, kSide, 10}, 128, 10});
+             for (auto* frame : {&before, &now})
+                 frame->insert(frame->end(), {Quad{{0, 20, 170, 20}, 255, 200, 0, .4F},
+                                              Quad{{170, 20, kSide - 170, 20}, 255, 200, .4F, 0}});
+         },
+         {},
+         0},
+        {"a box and a thin line that came beside it",
+         // Drawn as one, they would take in all that lies along the line.
+         [](auto&, auto& now) {
+             now.insert(now.end(), {Quad{{102, 102, 36, 36}, 128}, Quad{{144, 0, 1, 300}, 128}});
+         },
+         Around({102, 102, 36, 36}), 38 * 38 + 3 * 302},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -131,6 +155,10 @@ TEST(ChangeTracker, FindsWhatCameWentOrChangedItsPlaceAndNoMore) {
             held = held || Holds(region, test.changed);
         EXPECT_TRUE(held);
         EXPECT_LE(AreaOf(changes.regions), test.mostArea);
+        // Regions are drawn one after another, each over what was cleared: one drawn over another would blend twice.
+        for (std::size_t a = 0; a < changes.regions.size(); ++a)
+            for (std::size_t b = a + 1; b < changes.regions.size(); ++b)
+                EXPECT_FALSE(Overlap(changes.regions[a], changes.regions[b]));
         // Compared again, the frame is the same as the last.
         EXPECT_TRUE(tracker.Compare(PassOf(now)).regions.empty());
     }

@@ -12,7 +12,9 @@ namespace {
 
 // Regions this close, in pixels, are drawn as one: each draw of a region has a cost of its own.
 constexpr int kJoinGap = 8;
-constexpr std::size_t kMostRegions = 8;
+// Pixels that joining two near regions may add and still be cheaper than drawing them apart.
+constexpr long kJoinWaste = 1024;
+constexpr std::size_t kMostRegions = 24;
 // Past this share of the target, drawing it whole costs no more than drawing the regions.
 constexpr float kWholeShare = 0.6F;
 // Around a triangle's box, for the pixels that its edges only graze.
@@ -96,10 +98,18 @@ bool Near(const PixelRect& a, const PixelRect& b) {
            b.y - kJoinGap < a.y + a.height;
 }
 
-// Joins the box to every region that it comes near, and those to the ones that they then come near.
+// Whether two regions near each other are drawn for little more as one. A thin sliver beside a box, as where the
+// seam between two parts of a panel shows what changes behind it, would otherwise join it to all that lies along it.
+bool CheapToJoin(const PixelRect& a, const PixelRect& b) {
+    const long apart = Area(a) + Area(b);
+    return Area(Union(a, b)) - apart <= std::max(kJoinWaste, apart / 4);
+}
+
+// Joins the box to every region that it overlaps, or comes near where joining them wastes little, and those to the
+// ones that they then reach: regions are drawn one after another, so none may share a pixel.
 void Absorb(std::vector<PixelRect>& regions, PixelRect box) {
     for (auto found = regions.begin(); found != regions.end();) {
-        if (Near(*found, box)) {
+        if (Overlap(*found, box) || (Near(*found, box) && CheapToJoin(*found, box))) {
             box = Union(box, *found);
             regions.erase(found);
             found = regions.begin();
@@ -151,12 +161,18 @@ PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture* texture
     };
     const auto [left, right] = span(quad[0].x, quad[1].x, quad[0].u, quad[1].u, solid.left, solid.right);
     const auto [top, bottom] = span(quad[0].y, quad[5].y, quad[0].v, quad[5].v, solid.top, solid.bottom);
-    // Only pixels wholly within; far outside the target is as good as just outside.
-    const auto pixel = [](float value, auto round) { return static_cast<int>(round(std::clamp(value, -1E6F, 1E6F))); };
-    const int x0 = pixel(left, [](float v) { return std::ceil(v); });
-    const int y0 = pixel(top, [](float v) { return std::ceil(v); });
-    const int x1 = pixel(right, [](float v) { return std::floor(v); });
-    const int y1 = pixel(bottom, [](float v) { return std::floor(v); });
+    // The pixels whose centres lie within, as both drawers fill a triangle, by more than their snapping of corners to
+    // a 256th of a pixel can move an edge: the solid part already leaves room for filtering. Counting only the pixels
+    // wholly within left a seam of a pixel between the parts of a panel drawn in several quads, through which whatever
+    // changed below showed. Far outside the target is as good as just outside.
+    constexpr float kInside = 2.F / 256;
+    const auto from = [](float edge) {
+        return static_cast<int>(std::ceil(std::clamp(edge + kInside - .5F, -1E6F, 1E6F)));
+    };
+    const auto to = [](float edge) {
+        return static_cast<int>(std::floor(std::clamp(edge - kInside - .5F, -1E6F, 1E6F))) + 1;
+    };
+    const int x0 = from(left), y0 = from(top), x1 = to(right), y1 = to(bottom);
     return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
 }
 

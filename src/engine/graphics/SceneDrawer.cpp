@@ -13,8 +13,18 @@
 namespace Tumbo {
 namespace {
 
-// An object's fields that the drawer reads lie in its first few cache lines.
-constexpr std::size_t kLine = 64, kObjectLines = 3;
+constexpr std::size_t kLine = 64;
+
+// Asks for the lines of an object that the walk reads: its placement, its lists and its flags, which lie from its layer
+// to its end. The name and tag before them are not read. The flags come last, and whether the object is active at all
+// is the first thing the walk asks.
+void FetchPlacement(const Object& object) {
+    const char* const first = reinterpret_cast<const char*>(&object.layer);
+    const char* const last = reinterpret_cast<const char*>(&object) + sizeof(Object) - 1;
+    for (const char* line = first; line < last; line += kLine)
+        __builtin_prefetch(line);
+    __builtin_prefetch(last);
+}
 
 // What the drawer makes of a component, noted on it when first met.
 enum Kind : std::uint8_t { kUnknown, kOther, kRenderer, kGroup, kTint, kCamera };
@@ -190,20 +200,19 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
 void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup) {
     if (!object.IsActiveInHierarchy())
         return;
+    // The walk waits on memory more than it computes: what it reads next is asked for ahead, so that the misses
+    // overlap, also with placing the object, which comes after.
+    for (const Component* component : object.Components())
+        __builtin_prefetch(component);
+    for (const Object* child : object.Children())
+        FetchPlacement(*child);
+
     const std::size_t index = nodes.size();
     Node node{parent.toWorld * object.LocalTransformWithin(parentSize), parent.tint, parent.z + object.z,
               renderers.size()};
     const auto addItem = [&](Renderer* renderer, SortingGroup* group) {
         items.push_back({renderer->SortingLayerRank(), renderer->sortingOrder, -node.z, index, renderer, group});
     };
-
-    // The walk waits on memory more than it computes: what it reads next is asked for ahead, so that the misses
-    // overlap.
-    for (const Component* component : object.Components())
-        __builtin_prefetch(component);
-    for (const Object* child : object.Children())
-        for (std::size_t line = 0; line < kObjectLines; ++line)
-            __builtin_prefetch(reinterpret_cast<const char*>(child) + line * kLine);
 
     // The casts are static: each component's class was found by a dynamic cast when it was first met.
     for (Component* component : object.Components()) {
@@ -226,6 +235,13 @@ void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentS
         }
     }
     node.endRenderer = renderers.size();
+    // By now the children's own lines have mostly come: the lists they hold are asked for together, rather than each
+    // in turn as the walk reaches that child.
+    for (const Object* child : object.Children())
+        if (child->IsActiveInHierarchy()) {
+            __builtin_prefetch(child->Components().data());
+            __builtin_prefetch(child->Children().data());
+        }
     for (std::size_t i = node.firstRenderer; !inGroup && i < node.endRenderer; ++i)
         addItem(renderers[i], nullptr);
 

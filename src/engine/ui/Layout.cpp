@@ -69,39 +69,53 @@ bool FitToText::Apply() {
 
 // Asked by every group every frame, for every child: the class is compared, which is all a cast to a final class
 // could find.
-std::vector<Object*> LayoutGroup::Members() const {
+const std::vector<Object*>& LayoutGroup::Members() {
     const auto ignored = [](const Component* component) { return typeid(*component) == typeid(IgnoreLayout); };
-    std::vector<Object*> members = GetObject().Children();
-    std::erase_if(members, [&](const Object* child) {
-        return !child->IsActiveSelf() || std::ranges::any_of(child->Components(), ignored);
-    });
-    return members;
+    activeChildren.clear();
+    for (Object* child : GetObject().Children())
+        if (child->IsActiveSelf() && !std::ranges::any_of(child->Components(), ignored))
+            activeChildren.push_back(child);
+    return activeChildren;
+}
+
+std::vector<LayoutGroup::Placing>& LayoutGroup::Placings() {
+    placing.clear();
+    return placing;
 }
 
 Rect LayoutGroup::Inside(const Padding& padding) const {
     return Rect::FromCorners({padding.left, padding.bottom}, GetObject().RectSize() - Vec2(padding.right, padding.top));
 }
 
-bool LayoutGroup::Place(std::vector<Slot> slots) {
-    if (slots == placed)
+// Mostly every child is where it was: that is found without making the references that are kept.
+bool LayoutGroup::Place(const std::vector<Placing>& slots) {
+    const auto kept = [&](std::size_t i) {
+        return i < placed.size() && placed[i].child.Get() == slots[i].child && placed[i].rect == slots[i].rect;
+    };
+    bool same = slots.size() == placed.size();
+    for (std::size_t i = 0; same && i < slots.size(); ++i)
+        same = kept(i);
+    if (same)
         return false;
     for (std::size_t i = 0; i < slots.size(); ++i)
-        if (const auto& [child, rect] = slots[i]; i >= placed.size() || slots[i] != placed[i])
+        if (const auto& [child, rect] = slots[i]; !kept(i))
             child->Anchored(Anchor::kBottomLeft).Sized(rect.Size()).At(rect.At(child->pivot));
-    placed = std::move(slots);
+    placed.clear();
+    for (const auto& [child, rect] : slots)
+        placed.push_back({child, rect});
     return true;
 }
 
 bool StackLayout::Apply() {
     const int along = direction == Direction::Row ? 0 : 1, across = 1 - along;
-    const std::vector<Object*> members = Members();
+    const std::vector<Object*>& members = Members();
     Vec2 needed(0.f);
     for (const Object* member : members)
         needed[along] += member->RectSize()[along] + (member == members.front() ? 0.f : options.spacing);
     const bool resized = options.fit && Resize(along, needed[along] + Total(options.padding)[along]);
 
     const Rect inside = Inside(options.padding), block = Aligned(needed, inside, options.align);
-    std::vector<Slot> slots;
+    std::vector<Placing>& slots = Placings();
     float used = 0.f;
     for (Object* member : members) {
         Vec2 size = member->RectSize();
@@ -115,11 +129,11 @@ bool StackLayout::Apply() {
         slots.push_back({member, rect});
         used += size[along] + options.spacing;
     }
-    return Place(std::move(slots)) || resized;
+    return Place(slots) || resized;
 }
 
 bool GridLayout::Apply() {
-    const std::vector<Object*> members = Members();
+    const std::vector<Object*>& members = Members();
     const int count = static_cast<int>(members.size());
     const Vec2 pitch = options.cellSize + options.spacing;
     const int fitting = FloorToInt((Inside(options.padding).width + options.spacing.x + kSameLength) / pitch.x);
@@ -129,13 +143,13 @@ bool GridLayout::Apply() {
     const bool resized = options.fit && Resize(1, std::max(0.f, needed.y) + Total(options.padding).y);
 
     const Vec2 topLeft = Aligned(needed, Inside(options.padding), options.align).At(Anchor::kTopLeft);
-    std::vector<Slot> slots;
+    std::vector<Placing>& slots = Placings();
     for (Object* member : members) {
         const auto [row, column] = std::div(static_cast<int>(slots.size()), columns);
         const Vec2 corner = topLeft + Vec2(column, -row) * pitch;
         slots.push_back({member, {corner.x, corner.y - options.cellSize.y, options.cellSize.x, options.cellSize.y}});
     }
-    return Place(std::move(slots)) || resized;
+    return Place(slots) || resized;
 }
 
 Widget<StackLayout> AddRow(Object& parent, std::string name, StackOptions options) {

@@ -56,13 +56,25 @@ protected:
         bool operator==(const Slot&) const = default;
     };
 
-    std::vector<Object*> Members() const;
+    /// Where a child is to go, as a group works it out.
+    struct Placing {
+        Object* child;
+        Rect rect;
+    };
+
+    /// The active children in order. The list is kept to be filled again: every group asks every frame.
+    const std::vector<Object*>& Members();
     /// The part of the rectangle within the padding, from its bottom left corner.
     Rect Inside(const Padding& padding) const;
-    bool Place(std::vector<Slot> slots);
+    /// A list kept to be filled again, cleared, for Place.
+    std::vector<Placing>& Placings();
+    bool Place(const std::vector<Placing>& slots);
 
 private:
     std::vector<Slot> placed;
+    // Filled again each frame; kept so that a frame at rest allocates nothing and copies no reference.
+    std::vector<Object*> activeChildren;
+    std::vector<Placing> placing;
 };
 
 struct StackOptions {

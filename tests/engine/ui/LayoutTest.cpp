@@ -22,6 +22,37 @@ TEST_F(LayoutTest, ARowClosesUpAndLeavesAMovingChildAlone) {
     EXPECT_EQ(second.WorldBounds().Center(), kMiddle + Vec2(0, 7));
 }
 
+// A group that finds every place as it was moves nothing; any change of who stands where moves those it concerns,
+// though the places themselves are the same.
+TEST_F(LayoutTest, ARowPlacesItsMembersAgainWhenTheyChangeButNotTheirPlaces) {
+    Object& row = AddRow(root, "Row");
+    Object& first = row.AddChild("First").Sized(100, 40);
+    Object* second = &row.AddChild("Second").Sized(100, 40);
+    const auto left = [](const Object& object) { return object.WorldBounds().x; };
+    Step();
+    EXPECT_EQ(left(first), 260);
+    EXPECT_EQ(left(*second), 360);
+
+    second->SetSiblingIndex(0);
+    Step();
+    EXPECT_EQ(left(*second), 260);
+    EXPECT_EQ(left(first), 360);
+
+    // It goes at the end of the frame, and the row closes up on the next.
+    second->Destroy();
+    Step();
+    Step();
+    EXPECT_EQ(left(first), 310);
+    Object& third = row.AddChild("Third").Sized(100, 40);
+    Step();
+    EXPECT_EQ(left(first), 260);
+    EXPECT_EQ(left(third), 360);
+
+    third.position.y += 7;
+    Step();
+    EXPECT_EQ(third.WorldBounds().Center(), kMiddle + Vec2(50, 7));
+}
+
 TEST_F(LayoutTest, NestedSizesSettleWithinOneFrame) {
     Object& outer = AddColumn(root, "Outer", {.spacing = 5, .padding = 10, .stretch = true, .fit = true}).Sized(220, 0);
     Object& inner = AddColumn(outer, "Inner", {.stretch = true, .fit = true});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Tumbo::Testing {
@@ -64,6 +65,47 @@ std::vector<Quad> Grid() {
         for (int column = 0; column < 6; ++column)
             quads.push_back({{20 + column * 60, 20 + row * 60, 20, 20}});
     return quads;
+}
+
+// What a tracker found of the pass that it compared last, which a partial redraw picks from: the same however it was
+// found.
+void ExpectMeasuredAsNew(const ChangeTracker& tracker, const DrawPass& pass) {
+    ChangeTracker fresh;
+    fresh.Compare(pass);
+    const auto& triangles = tracker.Triangles();
+    const auto& expected = fresh.Triangles();
+    ASSERT_EQ(triangles.size(), expected.size());
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(triangles[index].key, expected[index].key);
+        EXPECT_EQ(triangles[index].shape, expected[index].shape);
+        EXPECT_EQ(triangles[index].box, expected[index].box);
+        EXPECT_EQ(triangles[index].batch, expected[index].batch);
+        EXPECT_EQ(triangles[index].first, expected[index].first);
+    }
+    ASSERT_EQ(tracker.Covers().size(), fresh.Covers().size());
+    for (std::size_t index = 0; index < tracker.Covers().size(); ++index) {
+        EXPECT_EQ(tracker.Covers()[index].before, fresh.Covers()[index].before);
+        EXPECT_EQ(tracker.Covers()[index].rect, fresh.Covers()[index].rect);
+    }
+}
+
+void ExpectRegions(const ChangeTracker::Changes& changes, const PixelRect& changed, long mostArea) {
+    EXPECT_FALSE(changes.whole);
+    if (changed.width == 0) {
+        EXPECT_TRUE(changes.regions.empty());
+        return;
+    }
+    ASSERT_FALSE(changes.regions.empty());
+    bool held = false;
+    for (const PixelRect& region : changes.regions)
+        held = held || Holds(region, changed);
+    EXPECT_TRUE(held);
+    EXPECT_LE(AreaOf(changes.regions), mostArea);
+    // Regions are drawn one after another, each over what was cleared: one drawn over another would blend twice.
+    for (std::size_t a = 0; a < changes.regions.size(); ++a)
+        for (std::size_t b = a + 1; b < changes.regions.size(); ++b)
+            EXPECT_FALSE(Overlap(changes.regions[a], changes.regions[b]));
 }
 
 // Each case changes the grid's frame into the next one, and names where the picture must be drawn again; the regions
@@ -143,23 +185,126 @@ TEST(ChangeTracker, FindsWhatCameWentOrChangedItsPlaceAndNoMore) {
         test.change(before, now);
         ChangeTracker tracker;
         EXPECT_TRUE(tracker.Compare(PassOf(before)).whole);
-        const ChangeTracker::Changes changes = tracker.Compare(PassOf(now));
-        EXPECT_FALSE(changes.whole);
-        if (test.changed.width == 0) {
-            EXPECT_TRUE(changes.regions.empty());
-            continue;
-        }
-        ASSERT_FALSE(changes.regions.empty());
-        bool held = false;
-        for (const PixelRect& region : changes.regions)
-            held = held || Holds(region, test.changed);
-        EXPECT_TRUE(held);
-        EXPECT_LE(AreaOf(changes.regions), test.mostArea);
-        // Regions are drawn one after another, each over what was cleared: one drawn over another would blend twice.
-        for (std::size_t a = 0; a < changes.regions.size(); ++a)
-            for (std::size_t b = a + 1; b < changes.regions.size(); ++b)
-                EXPECT_FALSE(Overlap(changes.regions[a], changes.regions[b]));
+        ExpectRegions(tracker.Compare(PassOf(now)), test.changed, test.mostArea);
+        ExpectMeasuredAsNew(tracker, PassOf(now));
         // Compared again, the frame is the same as the last.
+        EXPECT_TRUE(tracker.Compare(PassOf(now)).regions.empty());
+    }
+}
+
+class Picture : public DeviceTexture {
+public:
+    void Upload(const Bitmap&) override { Touch(); }
+};
+
+// A quad of a whole picture, or of plain colour; quads of one picture in a row make a batch.
+struct Piece {
+    Picture* picture;
+    PixelRect rect;
+    std::uint8_t alpha = 255;
+    std::uint8_t red = 200;
+};
+
+DrawPass PassOf(const std::vector<Piece>& pieces) {
+    DrawPass pass;
+    pass.width = pass.height = kSide;
+    for (const Piece& piece : pieces) {
+        if (pass.batches.empty() || pass.batches.back().texture != piece.picture)
+            pass.batches.push_back({piece.picture, {0, 0, kSide, kSide}, true, pass.corners.size(), 0});
+        const auto corner = [&](int x, int y, float u, float v) {
+            return DrawPass::Corner{static_cast<float>(x), static_cast<float>(y), piece.red, 0, 0, piece.alpha, u, v};
+        };
+        const PixelRect& r = piece.rect;
+        const DrawPass::Corner a = corner(r.x, r.y, 0, 0), b = corner(r.x + r.width, r.y, 1, 0),
+                               c = corner(r.x + r.width, r.y + r.height, 1, 1), d = corner(r.x, r.y + r.height, 0, 1);
+        pass.corners.insert(pass.corners.end(), {a, b, c, a, c, d});
+        pass.batches.back().count += 6;
+    }
+    return pass;
+}
+
+// Each case changes a frame into one drawn in the same batches, as frames at rest mostly are, where something bounces,
+// breathes or fades, and names where the picture must be drawn again; the regions found hold that and little more.
+TEST(ChangeTracker, FindsWhatChangedInTheSameBatches) {
+    constexpr DeviceTexture::Solid kWhole{0, 0, 1, 1};
+    const PixelRect hidden{30, 30, 20, 20}, badge{250, 250, 20, 20}, picture{100, 300, 80, 80}, panel{0, 0, 200, 200};
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Piece>& before, std::vector<Piece>& now)> change;
+        // Between the two frames.
+        std::function<void(Picture& middle, Picture& solid)> drawn;
+        PixelRect changed; // none when nothing shows
+        long mostArea;
+        bool solidFirst = true; // whether the panel's picture is said solid from the first frame
+    };
+    const auto none = [](auto&, auto&) {};
+    const Case cases[] = {
+        {"the same frame", none, none, {}, 0},
+        {"a quad that changed its colour", [](auto&, auto& now) { now[2].red = 10; }, none, Around(badge), 22 * 22},
+        {"a quad that moved by a pixel", [](auto&, auto& now) { ++now[2].rect.x; }, none,
+         Around({badge.x, badge.y, badge.width + 1, badge.height}), 23 * 22},
+        {"a quad that moved under an opaque picture drawn later",
+         [](auto&, auto& now) {
+             now[1].rect = {60, 60, 20, 20};
+         },
+         none,
+         {},
+         0},
+        {"a quad that moved out from under an opaque picture",
+         [](auto&, auto& now) {
+             now[1].rect = {250, 100, 20, 20};
+         },
+         none, Around({250, 100, 20, 20}), 22 * 22},
+        {"a picture drawn again", none, [](auto& middle, auto&) { middle.Touch(); }, Around(picture), 82 * 82},
+        {"a picture drawn again in a corner",
+         none,
+         [](auto& middle, auto&) {
+             const std::uint64_t before = middle.Stamp();
+             middle.Touch();
+             middle.SetChangedParts(before, {{0, 0, .25F, .25F}});
+         },
+         {100, 300, 20, 20},
+         24 * 24},
+        {"an opaque picture drawn again, not yet said solid",
+         none,
+         [](auto&, auto& solid) { solid.Touch(); },
+         {0, 0, 200, 200},
+         202 * 202},
+        {"a picture said solid without being drawn again, over a quad that changed",
+         // Shown where the quad was, as nothing was known to hide it there.
+         [](auto&, auto& now) { now[1].red = 10; }, [&](auto&, auto& solid) { solid.SetSolidPart(kWhole); },
+         Around(hidden), 22 * 22, false},
+        {"a quad that took the picture drawn after it, which joins their batches",
+         [](auto&, auto& now) { now[2].picture = now[3].picture; }, none, Around(badge), 22 * 22},
+        {"a quad that left the batch of the picture drawn after it",
+         [](auto& before, auto&) { before[2].picture = before[3].picture; }, none, Around(badge), 22 * 22},
+        {"a quad under the opaque picture that took another picture, which splits its batch",
+         [](auto&, auto& now) { now[1].picture = now[3].picture; },
+         none,
+         {},
+         0},
+        {"quads that changed their order",
+         // Most of the batch changed in place, but all the quad that went to the end shows.
+         [](auto&, auto& now) { std::rotate(now.begin(), now.begin() + 1, now.begin() + 3); }, none,
+         Around({300, 20, 20, 20}), 22 * 22},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Picture middle, solid;
+        if (test.solidFirst)
+            solid.SetSolidPart(kWhole);
+        std::vector<Piece> before = {{nullptr, {300, 20, 20, 20}},
+                                     {nullptr, hidden, 128},
+                                     {nullptr, badge, 128},
+                                     {&middle, picture},
+                                     {&solid, panel}};
+        std::vector<Piece> now = before;
+        test.change(before, now);
+        ChangeTracker tracker;
+        EXPECT_TRUE(tracker.Compare(PassOf(before)).whole);
+        test.drawn(middle, solid);
+        ExpectRegions(tracker.Compare(PassOf(now)), test.changed, test.mostArea);
+        ExpectMeasuredAsNew(tracker, PassOf(now));
         EXPECT_TRUE(tracker.Compare(PassOf(now)).regions.empty());
     }
 }

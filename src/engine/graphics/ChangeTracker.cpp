@@ -143,8 +143,7 @@ void Merge(const std::vector<PixelRect>& boxes, std::vector<PixelRect>& regions)
 
 // The part of an upright quad that its picture fills without transparency, in whole pixels. Along each side the
 // texture coordinates run straight from one corner to the next, so the solid part maps onto the quad in proportion.
-PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture* texture) {
-    const DeviceTexture::Solid solid = texture ? texture->SolidPart() : DeviceTexture::Solid{0, 0, 1, 1};
+PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture::Solid& solid) {
     if (solid.IsEmpty())
         return {};
     // From the first corner to the one across, of the position and the texture coordinate.
@@ -176,6 +175,31 @@ PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture* texture
     return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
 }
 
+// Of a batch's texture: a plain colour is solid throughout.
+DeviceTexture::Solid SolidOf(const DeviceTexture* texture) {
+    return texture ? texture->SolidPart() : DeviceTexture::Solid{0, 0, 1, 1};
+}
+
+bool SameSolid(const DeviceTexture::Solid& a, const DeviceTexture::Solid& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Whether each batch goes on where the one before ended, in whole triangles: the triangle numbered n then has the
+// corners from 3n on, in whichever batches a pass groups them.
+bool InOrder(const DrawPass& pass) {
+    std::size_t corner = 0;
+    for (const DrawPass::Batch& batch : pass.batches) {
+        if (batch.first != corner || batch.count % 3 != 0)
+            return false;
+        corner += batch.count;
+    }
+    return corner == pass.corners.size();
+}
+
+// Past this share of the triangles changed in place, the pass is matched triangle by triangle with any like it drawn
+// before, as a list that scrolled by a row is.
+constexpr std::size_t kMostChangedInPlace = 4; // one in
+
 // Whether six corners are two triangles that make an upright rectangle, drawn as Painter draws a quad, without
 // transparency.
 bool IsOpaqueQuad(const DrawPass::Corner* c) {
@@ -205,13 +229,18 @@ void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const
         return;
     const auto first =
         static_cast<std::size_t>(std::ranges::upper_bound(all, triangle, {}, &Cover::before) - all.begin());
+    // What changes together mostly lies under the same cover.
+    if (&all == holderOf && holder >= first && holder < all.size() && Holds(all[holder].rect, box))
+        return;
     for (std::size_t cover = all.size(); cover > first;) {
         if (cover % kBlock == 0 && cover - kBlock >= first && !Holds(blocks[cover / kBlock - 1], box)) {
             cover -= kBlock;
             continue;
         }
-        if (Holds(all[--cover].rect, box))
+        if (Holds(all[--cover].rect, box)) {
+            std::tie(holderOf, holder) = std::pair(&all, cover);
             return;
+        }
     }
     pieces.assign(1, box);
     PixelRect bounds = box; // around the pieces
@@ -292,38 +321,54 @@ std::uint32_t ChangeTracker::Index::First(std::uint64_t key) const {
     return kNone;
 }
 
-void ChangeTracker::Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps,
-                            std::vector<Cover>& covers) const {
-    into.clear();
-    stamps.clear();
+void ChangeTracker::Measure(const DrawPass& pass) {
+    std::uint32_t count = 0;
+    for (const DrawPass::Batch& batch : pass.batches)
+        count += static_cast<std::uint32_t>(batch.count / 3);
+    triangles.resize(count);
+    currentStamps.clear();
+    solids.clear();
     covers.clear();
+    coverStarts.clear();
+    std::uint32_t base = 0;
+    for (std::size_t index = 0; index < pass.batches.size(); ++index) {
+        const DrawPass::Batch& batch = pass.batches[index];
+        currentStamps.push_back(batch.texture ? batch.texture->Stamp() : 0);
+        solids.push_back(SolidOf(batch.texture));
+        coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
+        MeasureBatch(pass, index, solids.back(), base, currentStamps.back(), triangles.data() + base);
+        base += static_cast<std::uint32_t>(batch.count / 3);
+    }
+    coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
+}
+
+void ChangeTracker::MeasureBatch(const DrawPass& pass, std::size_t index, const DeviceTexture::Solid& solid,
+                                 std::uint32_t base, std::uint64_t stamp, Triangle* into) {
     const PixelRect whole{0, 0, pass.width, pass.height};
     // Far outside the target is as good as just outside, and stays within an int.
     const auto pixel = [&](float value, float limit, auto round) {
         return static_cast<int>(round(std::clamp(value, -1.F, limit + 1)));
     };
-    for (std::size_t index = 0; index < pass.batches.size(); ++index) {
-        const DrawPass::Batch& batch = pass.batches[index];
-        stamps.push_back(batch.texture ? batch.texture->Stamp() : 0);
-        const std::uint64_t batchKey = KeyOf(batch, stamps.back()), batchShape = KeyOf(batch, 0);
-        const PixelRect clip = Intersection(batch.clip, whole);
-        for (std::size_t first = batch.first; first + 3 <= batch.first + batch.count; first += 3) {
-            const DrawPass::Corner* corner = &pass.corners[first];
-            const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
-            const auto [top, bottom] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
-            const auto floor = [](float v) { return std::floor(v); };
-            const auto ceil = [](float v) { return std::ceil(v); };
-            const int x0 = pixel(left, static_cast<float>(pass.width), floor) - kMargin;
-            const int y0 = pixel(top, static_cast<float>(pass.height), floor) - kMargin;
-            const int x1 = pixel(right, static_cast<float>(pass.width), ceil) + kMargin;
-            const int y1 = pixel(bottom, static_cast<float>(pass.height), ceil) + kMargin;
-            if (first + 6 <= batch.first + batch.count && IsOpaqueQuad(corner))
-                if (const PixelRect solid = Intersection(SolidPixels(corner, batch.texture), clip); solid.width > 0)
-                    covers.push_back({static_cast<std::uint32_t>(into.size()), solid});
-            const std::uint64_t hash = TriangleHash(corner);
-            into.push_back({Mix(batchKey, hash), Mix(batchShape, hash), Intersection({x0, y0, x1 - x0, y1 - y0}, clip),
-                            static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)});
-        }
+    const DrawPass::Batch& batch = pass.batches[index];
+    const std::uint64_t batchKey = KeyOf(batch, stamp), batchShape = KeyOf(batch, 0);
+    const PixelRect clip = Intersection(batch.clip, whole);
+    std::uint32_t triangle = base;
+    for (std::size_t first = batch.first; first + 3 <= batch.first + batch.count; first += 3, ++triangle, ++into) {
+        const DrawPass::Corner* corner = &pass.corners[first];
+        const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
+        const auto [top, bottom] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
+        const auto floor = [](float v) { return std::floor(v); };
+        const auto ceil = [](float v) { return std::ceil(v); };
+        const int x0 = pixel(left, static_cast<float>(pass.width), floor) - kMargin;
+        const int y0 = pixel(top, static_cast<float>(pass.height), floor) - kMargin;
+        const int x1 = pixel(right, static_cast<float>(pass.width), ceil) + kMargin;
+        const int y1 = pixel(bottom, static_cast<float>(pass.height), ceil) + kMargin;
+        if (first + 6 <= batch.first + batch.count && IsOpaqueQuad(corner))
+            if (const PixelRect rect = Intersection(SolidPixels(corner, solid), clip); rect.width > 0)
+                covers.push_back({triangle, rect});
+        const std::uint64_t hash = TriangleHash(corner);
+        *into = {Mix(batchKey, hash), Mix(batchShape, hash), Intersection({x0, y0, x1 - x0, y1 - y0}, clip),
+                 static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)};
     }
 }
 
@@ -410,34 +455,148 @@ PixelRect PartShown(const DrawPass::Corner* corner, const DeviceTexture::Solid& 
 
 } // namespace
 
-// Most frames at rest draw just what the last one drew, which one pass over the memory shows, before anything is
-// measured, sorted or matched. The kept pass then stands for this one as it is.
-bool ChangeTracker::SameAsLast(const DrawPass& pass) const {
+bool ChangeTracker::SameBatches(const DrawPass& pass) const {
     if (!known || pass.width != last.width || pass.height != last.height ||
         pass.corners.size() != last.corners.size() || pass.batches.size() != last.batches.size())
         return false;
     for (std::size_t index = 0; index < pass.batches.size(); ++index) {
         const DrawPass::Batch &now = pass.batches[index], &before = last.batches[index];
         if (now.texture != before.texture || now.clip != before.clip || now.blend != before.blend ||
-            now.first != before.first || now.count != before.count ||
-            (now.texture ? now.texture->Stamp() : 0) != lastStamps[index])
+            now.first != before.first || now.count != before.count)
+            return false;
+    }
+    return true;
+}
+
+// Most frames at rest draw just what the last one drew, which one pass over the memory shows, before anything is
+// measured, sorted or matched. The kept pass then stands for this one as it is.
+bool ChangeTracker::SameAsLast(const DrawPass& pass) const {
+    for (std::size_t index = 0; index < pass.batches.size(); ++index) {
+        const DeviceTexture* texture = pass.batches[index].texture;
+        if ((texture ? texture->Stamp() : 0) != lastStamps[index])
             return false;
     }
     return pass.corners.empty() ||
            std::memcmp(pass.corners.data(), last.corners.data(), pass.corners.size() * sizeof(DrawPass::Corner)) == 0;
 }
 
+// The rest of the frames at rest differ from the last in a few triangles, where something bounces, breathes or shows
+// another picture, and draw as many triangles. Each triangle is then the one drawn in its place before or one that went
+// and came, and only the batches that hold one that changed are measured again. A triangle of the same corners whose
+// texture was drawn again only in parts shows in those parts, as when matched anywhere.
+bool ChangeTracker::CompareInPlace(const DrawPass& pass, Changes& changes) {
+    if (!known || !lastInOrder || pass.width != last.width || pass.height != last.height ||
+        pass.corners.size() != last.corners.size() || !InOrder(pass))
+        return false;
+    triangles.assign(lastTriangles.begin(), lastTriangles.end());
+    currentStamps.clear();
+    solids.clear();
+    covers.clear();
+    coverStarts.clear();
+    changedInPlace.clear();
+    partlyInPlace.clear();
+    const std::size_t most = triangles.size() / kMostChangedInPlace;
+    constexpr std::size_t kCorners = 3 * sizeof(DrawPass::Corner);
+    const DrawPass::Corner *now = pass.corners.data(), *was = last.corners.data();
+    std::size_t old = 0; // the batch of the last pass that holds the corners looked at
+    for (std::size_t index = 0; index < pass.batches.size(); ++index) {
+        const DrawPass::Batch& batch = pass.batches[index];
+        const auto base = static_cast<std::uint32_t>(batch.first / 3),
+                   count = static_cast<std::uint32_t>(batch.count / 3);
+        const std::uint64_t stamp = batch.texture ? batch.texture->Stamp() : 0;
+        currentStamps.push_back(stamp);
+        solids.push_back(SolidOf(batch.texture));
+        coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
+        if (count == 0)
+            continue;
+        const auto holds = [&](std::size_t corner) {
+            while (last.batches[old].first + last.batches[old].count <= corner)
+                ++old;
+            return &last.batches[old];
+        };
+        const DrawPass::Batch& before = *holds(batch.first);
+        const auto sameLook = [&](const DrawPass::Batch& other) {
+            return other.texture == batch.texture && other.clip == batch.clip && other.blend == batch.blend;
+        };
+        if (before.first == batch.first && before.count == batch.count && sameLook(before) &&
+            stamp == lastStamps[old] && SameSolid(solids.back(), lastSolids[old]) &&
+            std::memcmp(now + batch.first, was + batch.first, count * kCorners) == 0) {
+            covers.insert(covers.end(), lastCovers.begin() + lastCoverStarts[old],
+                          lastCovers.begin() + lastCoverStarts[old + 1]);
+            if (old != index)
+                for (std::uint32_t triangle = base; triangle < base + count; ++triangle)
+                    triangles[triangle].batch = static_cast<std::uint32_t>(index);
+            continue;
+        }
+        for (std::uint32_t triangle = base; triangle < base + count; ++triangle) {
+            const std::size_t corner = std::size_t{3} * triangle;
+            const DrawPass::Batch& drawn = *holds(corner);
+            const bool same = sameLook(drawn) && std::memcmp(now + corner, was + corner, kCorners) == 0;
+            if (same && stamp == lastStamps[old])
+                continue;
+            if (const auto* parts = same && batch.texture ? batch.texture->PartsChangedSince(lastStamps[old]) : nullptr)
+                partlyInPlace.emplace_back(triangle, parts);
+            else
+                changedInPlace.push_back(triangle);
+        }
+        if (changedInPlace.size() > most)
+            return false;
+        MeasureBatch(pass, index, solids.back(), base, stamp, triangles.data() + base);
+    }
+    coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
+    BoundBlocks(covers, coverBlocks);
+
+    boxes.clear();
+    // The two triangles of a quad have one box, and the later of them has fewer covers ahead: shown for that one, the
+    // box shows all that it shows for either.
+    const auto show = [&](const std::vector<Triangle>& of, const std::vector<Cover>& all,
+                          const std::vector<PixelRect>& blocks) {
+        for (std::size_t at = 0; at < changedInPlace.size(); ++at) {
+            const std::uint32_t triangle = changedInPlace[at];
+            if (at + 1 < changedInPlace.size() && changedInPlace[at + 1] == triangle + 1 &&
+                of[triangle + 1].box == of[triangle].box)
+                continue;
+            AddShown(of[triangle].box, triangle, all, blocks);
+        }
+    };
+    show(triangles, covers, coverBlocks);
+    for (const auto& [triangle, changed] : partlyInPlace)
+        for (const DeviceTexture::Solid& part : *changed)
+            AddShown(PartShown(&pass.corners[triangles[triangle].first], part, triangles[triangle].box, pass.width,
+                               pass.height),
+                     triangle, covers, coverBlocks);
+    show(lastTriangles, lastCovers, lastCoverBlocks);
+    Settle(changes, pass.width, pass.height);
+    last.corners.assign(pass.corners.begin(), pass.corners.end());
+    last.batches.assign(pass.batches.begin(), pass.batches.end());
+    return true;
+}
+
+void ChangeTracker::Settle(Changes& changes, int width, int height) {
+    Merge(boxes, changes.regions);
+    long area = 0;
+    for (const PixelRect& region : changes.regions)
+        area += Area(region);
+    const long whole = Area({0, 0, width, height});
+    changes.share = whole > 0 ? static_cast<float>(area) / static_cast<float>(whole) : 0;
+    changes.whole = changes.share > kWholeShare;
+}
+
 ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
-    if (SameAsLast(pass))
-        return {};
+    Changes changes;
+    if (SameBatches(pass) && SameAsLast(pass))
+        return changes;
+    if (CompareInPlace(pass, changes)) {
+        Keep(changes);
+        return changes;
+    }
     current.width = pass.width;
     current.height = pass.height;
     current.corners.assign(pass.corners.begin(), pass.corners.end());
     current.batches.assign(pass.batches.begin(), pass.batches.end());
-    Measure(current, triangles, currentStamps, covers);
+    Measure(current);
     BoundBlocks(covers, coverBlocks);
 
-    Changes changes;
     if (!known || pass.width != last.width || pass.height != last.height) {
         changes.whole = true;
     } else {
@@ -498,26 +657,27 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
             if (taken[before] == 0)
                 AddShown(lastTriangles[before].box, before, lastCovers, lastCoverBlocks);
 
-        Merge(boxes, changes.regions);
-        long area = 0;
-        for (const PixelRect& region : changes.regions)
-            area += Area(region);
-        const long whole = Area({0, 0, pass.width, pass.height});
-        changes.share = whole > 0 ? static_cast<float>(area) / static_cast<float>(whole) : 0;
-        changes.whole = changes.share > kWholeShare;
+        Settle(changes, pass.width, pass.height);
     }
+    std::swap(last, current);
+    Keep(changes);
+    return changes;
+}
+
+// What was measured of the pass compared becomes the last pass's.
+void ChangeTracker::Keep(Changes& changes) {
     if (changes.whole) {
         changes.regions.clear();
         changes.share = 1;
     }
-
-    std::swap(last, current);
     std::swap(lastStamps, currentStamps);
     std::swap(lastTriangles, triangles);
     std::swap(lastCovers, covers);
     std::swap(lastCoverBlocks, coverBlocks);
+    std::swap(lastCoverStarts, coverStarts);
+    std::swap(lastSolids, solids);
+    lastInOrder = InOrder(last);
     known = true;
-    return changes;
 }
 
 void ChangeTracker::Forget() {

@@ -48,9 +48,21 @@ public:
     static std::uint64_t Fingerprint(const DrawPass& pass);
 
 private:
-    void Measure(const DrawPass& pass, std::vector<Triangle>& into, std::vector<std::uint64_t>& stamps,
-                 std::vector<Cover>& covers) const;
+    void Measure(const DrawPass& pass);
+    // Of the batch `index`, drawn with its texture at `stamp` and `solid`, its triangles from `into` on, the first of
+    // them numbered `base`, and its covers after those found.
+    void MeasureBatch(const DrawPass& pass, std::size_t index, const DeviceTexture::Solid& solid, std::uint32_t base,
+                      std::uint64_t stamp, Triangle* into);
+    // Whether `pass` draws in batches of the same textures, clips and blending, over the same corners, as the last.
+    bool SameBatches(const DrawPass& pass) const;
     bool SameAsLast(const DrawPass& pass) const;
+    // Compares each triangle of `pass`, which draws as many as the last, with the one drawn in its place. False when
+    // the passes do not allow it or so much changed that matching each triangle with any like it would keep more;
+    // `pass` is then still to measure.
+    bool CompareInPlace(const DrawPass& pass, Changes& changes);
+    // The regions that `boxes` make, and their share of a target of that size.
+    void Settle(Changes& changes, int width, int height);
+    void Keep(Changes& changes);
     bool Same(const Triangle& now, const Triangle& before) const;
     // The parts of its texture that changed since, when `now` is `before` but for the texture's pixels there.
     const std::vector<DeviceTexture::Solid>* PartsChanged(const Triangle& now, const Triangle& before) const;
@@ -77,17 +89,25 @@ private:
     };
 
     DrawPass last, current;
-    std::vector<std::uint64_t> lastStamps, currentStamps; // of each batch's texture
-    std::vector<Triangle> lastTriangles, triangles;       // the second only while comparing
-    std::vector<Cover> lastCovers, covers;                // likewise
-    std::vector<PixelRect> lastCoverBlocks, coverBlocks;  // of those, by runs of kBlock
+    std::vector<std::uint64_t> lastStamps, currentStamps;    // of each batch's texture
+    std::vector<Triangle> lastTriangles, triangles;          // the second only while comparing
+    std::vector<Cover> lastCovers, covers;                   // likewise
+    std::vector<PixelRect> lastCoverBlocks, coverBlocks;     // of those, by runs of kBlock
+    std::vector<std::uint32_t> lastCoverStarts, coverStarts; // of each batch's covers, and one past the last
+    std::vector<DeviceTexture::Solid> lastSolids, solids;    // of each batch's texture, as its covers were found
     bool known = false;
+    bool lastInOrder = false; // whether its batches follow each other, as CompareInPlace needs
     // Reused from frame to frame.
     Index byKey, byShape;
     std::vector<std::uint32_t> taken, matched, tails, previousInRun;
     std::vector<bool> kept;
     std::vector<const std::vector<DeviceTexture::Solid>*> partly; // of each triangle drawn now
     std::vector<PixelRect> boxes, pieces, nextPieces;
+    // The cover that last hid a whole box, of the covers that it is one of.
+    const std::vector<Cover>* holderOf = nullptr;
+    std::size_t holder = 0;
+    std::vector<std::uint32_t> changedInPlace; // triangles drawn otherwise than the one in their place before
+    std::vector<std::pair<std::uint32_t, const std::vector<DeviceTexture::Solid>*>> partlyInPlace;
 };
 
 } // namespace Tumbo

@@ -168,11 +168,16 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
     const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
     for (const PixelRect& region : regions) {
         // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene.
+        // One that hides all of the region hides every triangle ahead of it there, which need not be looked at.
         regionCovers.clear();
+        std::uint32_t from = 0;
         for (const ChangeTracker::Cover& cover : changes.Covers())
-            if (const PixelRect hides = Within(cover.rect, region); hides.width > 0)
+            if (const PixelRect hides = Within(cover.rect, region); hides.width > 0) {
                 regionCovers.push_back({cover.before, hides});
-        for (std::uint32_t index = 0; index < triangles.size(); ++index) {
+                if (hides == region)
+                    from = std::max(from, cover.before);
+            }
+        for (std::uint32_t index = from; index < triangles.size(); ++index) {
             const ChangeTracker::Triangle& triangle = triangles[index];
             const PixelRect drawn = Within(triangle.box, region);
             if (drawn.width == 0)

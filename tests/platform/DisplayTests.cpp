@@ -269,6 +269,40 @@ TEST_F(DisplayTest, ASettledPictureGoesTexelForPixelAndAMovingOneWhereItIs) {
     Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
 }
 
+// Repeated across an image, a picture settles as one shown once does: every repeat goes on whole pixels, texel for
+// pixel, and none is filtered.
+TEST_F(DisplayTest, ARepeatedPictureSettlesTexelForPixelToo) {
+    PlacingRecorder recorder(display.GetWindow());
+    Graphics::Current()->Connect(recorder, Graphics::Pace::Still);
+    Image& image = AddImage(MakeCanvas(Object::Create("Canvas")).GetObject(), "Floor").Sized(200, 80).At(10.3F, 20.45F);
+    image.sprite = Svg(80, R"(<path d="M0 0h80v80H0z" fill="#00f"/><circle cx="37" cy="41" r="23" fill="red"/>)");
+    image.tiled = true;
+    Step();
+    Shoot();
+    ASSERT_EQ(recorder.quads.size(), 1U);
+    const auto offGrid = [](float value) { return std::abs(value - std::round(value)) > 0.01F; };
+    ASSERT_TRUE(offGrid(recorder.quads[0].box.x) || offGrid(recorder.quads[0].box.y));
+    for (long frame = 0; frame < Painter::kSettleFrames; ++frame) {
+        Step();
+        Shoot();
+    }
+
+    ASSERT_EQ(recorder.quads.size(), 1U);
+    const Rect box = recorder.quads[0].box;
+    const glm::ivec2 texels = recorder.quads[0].texels;
+    EXPECT_FALSE(offGrid(box.x) || offGrid(box.y) || offGrid(box.width) || offGrid(box.height));
+    ASSERT_NEAR(box.height, static_cast<float>(texels.y), 0.01F);
+    ASSERT_GT(box.width, 2.F * static_cast<float>(texels.x));
+    const Bitmap picture = image.sprite.Data()->rasterise(Graphics::Current()->Pictures(), texels.x, texels.y);
+    const int left = static_cast<int>(std::round(box.x)), top = static_cast<int>(std::round(box.y));
+    int differing = 0;
+    for (int y = 0; y < texels.y; ++y)
+        for (int x = 0; x < static_cast<int>(std::round(box.width)); ++x)
+            differing += shot.At(left + x, top + y) != picture.At(x % texels.x, y);
+    EXPECT_EQ(differing, 0);
+    Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
+}
+
 TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {
     Camera& studio = Spawn<Camera>();
     studio.GetObject().At(5000, 0);

@@ -133,10 +133,10 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
         return;
     const Vec2 shown = texture ? texture.Size() : Vec2(1, 1);
     const bool lettering = texture && texture.Data()->kind == Picture::Kind::Text;
-    // A settled picture shown upright and at most once goes on whole pixels where its raster is the size it shows at.
-    // Lettering has its own way.
-    const bool settled = state.settled && texture && !lettering && IsUpright() && uv.x >= 0 && uv.y >= 0 &&
-                         uv.Max().x <= 1 && uv.Max().y <= 1;
+    // A settled picture shown upright goes on whole pixels where its raster is the size it shows at, and so does each
+    // repeat of a repeated one, which then lies texel for pixel too: filtered, a table or a floor repeated across the
+    // screen costs twice as much wherever anything over it moves. Lettering has its own way.
+    const bool settled = state.settled && texture && !lettering && IsUpright();
     // Shown whole, it is worth a resolution of the size it settled at.
     const auto brush = Prepare(
         texture, std::max(std::abs(rect.width) / uv.width / shown.x, std::abs(rect.height) / uv.height / shown.y),

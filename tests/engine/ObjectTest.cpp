@@ -213,6 +213,46 @@ TEST_F(ObjectTest, ReparentingKeepsEitherPlacement) {
     EXPECT_THROW(holder.SetParent(&world), std::logic_error);
 }
 
+// The list that the drawer walks by follows every change to the children and their flags, and never holds one that
+// has gone: each step is checked against the children themselves, after the list was read once before it.
+TEST_F(ObjectTest, TheChildrenSwitchedOnFollowEveryChangeToTheChildren) {
+    Object& parent = Object::Create("parent");
+    Object& other = Object::Create("other");
+    std::vector<Object*> made;
+    for (const char* name : {"a", "b", "c", "d"})
+        made.push_back(&parent.AddChild(name));
+    Object &a = *made[0], &b = *made[1], &c = *made[2], &d = *made[3];
+    const auto names = [](const std::vector<Object*>& objects) {
+        std::string joined;
+        for (const Object* object : objects)
+            joined += object->name;
+        return joined;
+    };
+    const std::vector<std::pair<std::string, Action>> steps{
+        {"abcd", [] {}},
+        {"acd", [&] { b.SetActive(false); }},
+        {"acd", [&] { b.SetActive(false); }},
+        {"ad", [&] { c.SetActive(false); }},
+        {"dab", [&] { b.SetActive(true), d.SetAsFirstSibling(); }},
+        {"dabe", [&] { parent.AddChild("e"); }},
+        {"dbe", [&] { a.SetParent(&other); }},
+        {"dbea", [&] { a.SetParent(&parent); }},
+        {"bea", [&] { d.DestroyNow(); }},
+        {"bea", [&] { parent.SetActive(false), c.SetActive(true), c.SetActive(false); }},
+        {"ea", [&] { b.Destroy(), Step(); }},
+        {"eac", [&] { c.SetActive(true), c.SetAsLastSibling(); }},
+    };
+    for (const auto& [expected, step] : steps) {
+        (void)parent.ChildrenSwitchedOn();
+        step();
+        SCOPED_TRACE(expected);
+        std::vector<Object*> switchedOn;
+        std::ranges::copy_if(parent.Children(), std::back_inserter(switchedOn), &Object::IsActiveSelf);
+        EXPECT_EQ(names(parent.ChildrenSwitchedOn()), names(switchedOn));
+        EXPECT_EQ(names(switchedOn), expected);
+    }
+}
+
 struct Listener : Component {
     void Hear(int value) { heard.push_back(value); }
     std::vector<int> heard;

@@ -41,6 +41,7 @@ Object& Object::Create(std::string name, Object* parent) {
     object.layer = parent ? parent->layer : 0;
     object.activeInHierarchy = !parent || parent->activeInHierarchy;
     object.Siblings().push_back(&object);
+    object.SiblingsChanged();
     return object;
 }
 
@@ -77,8 +78,10 @@ void Object::KeepAcrossScenes() {
 }
 
 Object& Object::SetActive(bool active) {
-    if (std::exchange(activeSelf, active) != active)
+    if (std::exchange(activeSelf, active) != active) {
+        SiblingsChanged();
         RefreshActivity();
+    }
     return *this;
 }
 
@@ -99,6 +102,15 @@ void Object::PropagateActivity(std::vector<Component*>& affected) {
         child->PropagateActivity(affected);
 }
 
+const std::vector<Object*>& Object::ChildrenSwitchedOn() const {
+    if (!switchedOnKnown) {
+        childrenSwitchedOn.clear();
+        std::ranges::copy_if(children, std::back_inserter(childrenSwitchedOn), &Object::activeSelf);
+        switchedOnKnown = true;
+    }
+    return childrenSwitchedOn;
+}
+
 std::vector<Object*>& Object::Siblings() const {
     return parent ? parent->children : World::Current().Roots();
 }
@@ -113,8 +125,10 @@ void Object::SetParent(Object* newParent, Keep keep) {
     const Vec2 worldPosition = WorldPosition(), worldScale = WorldScale(), rectSize = RectSize();
     const float worldRotation = WorldRotation(), worldZ = WorldZ();
     std::erase(Siblings(), this);
+    SiblingsChanged();
     parent = newParent;
     Siblings().push_back(this);
+    SiblingsChanged();
 
     if (keep == Keep::WorldPlacement) {
         const Vec2 parentScale = parent ? parent->WorldScale() : Vec2(1.f);
@@ -134,8 +148,10 @@ int Object::SiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
-    if (std::erase(siblings, this) > 0)
+    if (std::erase(siblings, this) > 0) {
         siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+        SiblingsChanged();
+    }
 }
 
 bool Object::IsWithin(const Object& ancestor) const {

@@ -76,6 +76,10 @@ public:
     Object* Parent() const { return parent; }
     /// Copy the list before a loop that re-parents, adds or immediately destroys children.
     const std::vector<Object*>& Children() const { return children; }
+    /// The children whose own flag is on, in order; some may still be inactive in the hierarchy. A walk over the
+    /// scene at every frame goes by it, and then need not read each child that has been put away: most of a scene's
+    /// objects are, in panels that are closed. Valid until the children or their flags change.
+    const std::vector<Object*>& ChildrenSwitchedOn() const;
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// Throws when there is no such child.
     Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
@@ -222,12 +226,20 @@ private:
     std::vector<Component*> ComponentsInTree(Search search) const;
     static std::vector<Component*> ActiveComponents();
     void RefreshActivity();
+    // After the list of children changed, or a child's own flag.
+    void ForgetChildrenSwitchedOn() { switchedOnKnown = false; }
+    void SiblingsChanged() {
+        if (parent)
+            parent->ForgetChildrenSwitchedOn();
+    }
     void PropagateActivity(std::vector<Component*>& affected);
 
     Object* parent = nullptr;
     std::vector<Object*> children;
     std::vector<Component*> components;
     std::vector<std::unique_ptr<Component>> ownedComponents;
+    mutable std::vector<Object*> childrenSwitchedOn;
+    mutable bool switchedOnKnown = false;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool underConstruction = false;

@@ -57,8 +57,10 @@ void World::Bury(Object& object) {
         component->MarkDead();
     object.MarkDead();
     object.activeInHierarchy = false;
-    if (!object.parent || object.parent->IsAlive())
+    if (!object.parent || object.parent->IsAlive()) {
         std::erase(object.Siblings(), &object);
+        object.SiblingsChanged();
+    }
     deadObjects.push_back(std::move(objects.extract(&object).mapped()));
 }
 

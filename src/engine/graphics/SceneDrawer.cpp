@@ -209,7 +209,8 @@ void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentS
     // overlap, also with placing the object, which comes after.
     for (const Component* component : object.Components())
         __builtin_prefetch(component);
-    for (const Object* child : object.Children())
+    const std::vector<Object*>& children = object.ChildrenSwitchedOn();
+    for (const Object* child : children)
         FetchPlacement(*child);
 
     const std::size_t index = nodes.size();
@@ -242,7 +243,7 @@ void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentS
     node.endRenderer = renderers.size();
     // By now the children's own lines have mostly come: the lists they hold are asked for together, rather than each
     // in turn as the walk reaches that child.
-    for (const Object* child : object.Children())
+    for (const Object* child : children)
         if (child->IsActiveInHierarchy()) {
             __builtin_prefetch(child->Components().data());
             __builtin_prefetch(child->Children().data());
@@ -252,7 +253,7 @@ void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentS
 
     nodes.push_back(node);
     const Vec2 size = object.RectSizeWithin(parentSize);
-    for (const Object* child : object.Children())
+    for (const Object* child : children)
         Collect(*child, node, size, inGroup);
     nodes[index].end = nodes.size();
 }

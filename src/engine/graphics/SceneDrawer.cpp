@@ -246,7 +246,7 @@ void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentS
     for (const Object* child : children)
         if (child->IsActiveInHierarchy()) {
             __builtin_prefetch(child->Components().data());
-            __builtin_prefetch(child->Children().data());
+            __builtin_prefetch(child->ChildrenSwitchedOn().data());
         }
     for (std::size_t i = node.firstRenderer; !inGroup && i < node.endRenderer; ++i)
         addItem(renderers[i], nullptr);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace Tumbo::Testing {
 namespace {
@@ -96,6 +97,47 @@ BENCHMARK(DrawSpans)
     ->Args({0, 0, 133, 0, 0})
     ->Args({0, 1, 133, 0, 0})
     ->Unit(benchmark::kMillisecond);
+
+// As a frame at rest draws: a few regions of the screen, each several pictures deep. After the sleep between frames
+// little of them is left in the caches: with `cold`, the caches are filled with other memory first each time, untimed.
+void DrawRegions(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    Platform::PixelTexture texture(160, 160);
+    texture.Upload(Picture(160, 160));
+    const DrawPass::Corner white{0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
+    const DrawPass whole = Layers(&texture, 1, white, false, true, false, 0);
+    DrawPass pass{nullptr, true, kWidth, kHeight};
+    pass.corners = whole.corners;
+    pass.regions = {{20, 300, 96, 196}, {370, 356, 170, 165}, {200, 40, 160, 120}};
+    for (const PixelRect& region : pass.regions)
+        for (DrawPass::Batch batch : whole.batches) {
+            batch.clip = region;
+            pass.batches.push_back(batch);
+        }
+    Bitmap screen(kWidth, kHeight);
+    const Platform::PixelSurface into{screen.pixels.data(), kWidth, kWidth, kHeight};
+    const Platform::PixelDrawer drawer(0);
+    constexpr std::size_t kOtherBytes = 64 << 20, kLine = 64;
+    std::vector<char> other(kOtherBytes);
+    long pixels = 0;
+    for (const PixelRect& region : pass.regions)
+        pixels += static_cast<long>(region.width) * region.height;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            for (std::size_t at = 0; at < kOtherBytes; at += kLine)
+                ++other[at];
+            benchmark::DoNotOptimize(other.data());
+            state.ResumeTiming();
+        }
+        drawer.Draw(pass, into, 0, 0, 0xFF000000);
+        benchmark::DoNotOptimize(screen.pixels.data());
+    }
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(static_cast<double>(pixels) * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DrawRegions)->ArgName("cold")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Tumbo::Testing

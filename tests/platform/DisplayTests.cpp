@@ -662,77 +662,91 @@ TEST(PixelDrawer, DrawsWhatOpenGlDraws) {
     EXPECT_LT(farApart, 20);
 }
 
-// The processor's drawing takes four pixels at once where it can, and must give what it gives one pixel at a time: a
-// pass drawn whole against the same pass drawn a column at a time, where every span is one pixel long. Every kind of
-// span is there, texel for pixel forwards and mirrored and off the grid, enlarged and shrunk by two, leant, plain, each
-// faded, tinted, added and shaded, blended and not, over a ground of many colours; sizes and places are such that
+constexpr int kSpansWidth = 740, kSpansHeight = 260;
+
+// Every kind of span, texel for pixel forwards and mirrored and off the grid, enlarged and shrunk by two, leant, plain,
+// each faded, tinted, added and shaded, blended and not, over a ground of many colours; sizes and places are such that
 // stepping along a span lands exactly where a span of its own would begin.
-TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
-    Bitmap picture(16, 8);
-    for (int x = 0; x < picture.width; ++x)
-        for (int y = 0; y < picture.height; ++y) {
-            const int kind = (x * 5 + y * 3) % 4;
-            const std::uint32_t alpha = kind == 0   ? 0
-                                        : kind == 1 ? 0xFF
-                                                    : static_cast<std::uint32_t>(40 + x * 9 + y * 5);
-            const auto part = [&](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
-            picture.At(x, y) = alpha << 24 | part(x * 41) << 16 | part(y * 67) << 8 | part(x * y * 13);
-        }
-    Platform::PixelTexture texture(picture.width, picture.height);
-    texture.Upload(picture);
-
-    constexpr int kWidth = 740, kHeight = 260;
-    DrawPass pass{nullptr, true, kWidth, kHeight};
-    const auto quad = [&](DeviceTexture* from, float x, float y, float width, float height, bool mirrored, bool blend,
-                          DrawPass::Corner left, DrawPass::Corner right, float lean = 0, float reach = 1) {
-        const float u0 = mirrored ? reach : 0.F, u1 = reach - u0;
-        DrawPass::Corner a = left, b = right, c = right, d = left;
-        std::tie(a.x, a.y, a.u, a.v) = std::tuple(x, y, u0, 0.F);
-        std::tie(b.x, b.y, b.u, b.v) = std::tuple(x + width, y + lean, u1, 0.F);
-        std::tie(c.x, c.y, c.u, c.v) = std::tuple(x + width, y + height + lean, u1, 1.F);
-        std::tie(d.x, d.y, d.u, d.v) = std::tuple(x, y + height, u0, 1.F);
-        pass.batches.push_back({from, {0, 0, kWidth, kHeight}, blend, pass.corners.size(), 6});
-        pass.corners.insert(pass.corners.end(), {a, b, c, a, c, d});
-    };
-    // The ground: stripes of colour, some of them transparent.
-    for (int stripe = 0; stripe < kWidth / 6; ++stripe) {
-        const auto level = static_cast<std::uint8_t>(stripe * 37 % 256);
-        const DrawPass::Corner ink{0, 0, level, static_cast<std::uint8_t>(255 - level), 0x40, 0xFF, 0, 0};
-        quad(nullptr, stripe * 6.F, 0, 6, kHeight, false, stripe % 5 != 0, ink, ink);
-    }
-    const DrawPass::Corner faded{0, 0, 0x80, 0x80, 0x80, 0x80, 0, 0}, tinted{0, 0, 0xC0, 0x40, 0x10, 0xE0, 0, 0};
-    const DrawPass::Corner added{0, 0, 0x60, 0x30, 0x90, 0, 0, 0}, shadedFrom{0, 0, 0x10, 0x90, 0x40, 0x90, 0, 0};
-    const DrawPass::Corner shadedTo{0, 0, 0x50, 0xD0, 0x80, 0xD0, 0, 0};
-    const std::array<std::pair<DrawPass::Corner, DrawPass::Corner>, 5> inks{
-        {{kWhiteInk, kWhiteInk}, {faded, faded}, {tinted, tinted}, {added, added}, {shadedFrom, shadedTo}}};
-    // Texel for pixel, mirrored, enlarged, shrunk, texel for pixel a quarter pixel off the grid, enlarged and leant
-    // (its texels' rows then slope across the pixels' rows), enlarged by 8 / 5 (each of four pixels in a row weighs its
-    // texels differently), texel for pixel off the grid and reaching beyond the picture's right edge, and plain, in a
-    // column each.
-    struct Kind {
-        DeviceTexture* from;
-        float scale;
-        bool mirrored;
-        float offset, lean, reach;
-    };
-    const std::array<Kind, 9> kinds{{{&texture, 1, false, 0, 0, 1},
-                                     {&texture, 1, true, 0, 0, 1},
-                                     {&texture, 2, false, 0, 0, 1},
-                                     {&texture, 0.5F, false, 0, 0, 1},
-                                     {&texture, 1, false, 0.25F, 0, 1},
-                                     {&texture, 2, false, 0, 4, 1},
-                                     {&texture, 1, false, 0, 0, 0.625F},
-                                     {&texture, 2, false, 0.25F, 0, 2},
-                                     {nullptr, 2, false, 0, 0, 1}}};
-    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
-        for (std::size_t ink = 0; ink < inks.size(); ++ink)
-            for (const bool blend : {true, false}) {
-                const Kind& k = kinds[kind];
-                const float x = 3 + kind * 82.F + (blend ? 0 : 40) + k.offset, y = 5 + ink * 50.F;
-                quad(k.from, x, y, 16 * k.scale, 8 * k.scale, k.mirrored, blend, inks[ink].first, inks[ink].second,
-                     k.lean, k.reach);
+struct EveryKindOfSpan {
+    EveryKindOfSpan() {
+        Bitmap picture(16, 8);
+        for (int x = 0; x < picture.width; ++x)
+            for (int y = 0; y < picture.height; ++y) {
+                const int kind = (x * 5 + y * 3) % 4;
+                const std::uint32_t alpha = kind == 0   ? 0
+                                            : kind == 1 ? 0xFF
+                                                        : static_cast<std::uint32_t>(40 + x * 9 + y * 5);
+                const auto part = [&](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+                picture.At(x, y) = alpha << 24 | part(x * 41) << 16 | part(y * 67) << 8 | part(x * y * 13);
             }
+        texture.Upload(picture);
+        Build(&texture);
+    }
 
+    void Build(DeviceTexture* texture) {
+        constexpr int kWidth = kSpansWidth, kHeight = kSpansHeight;
+        const auto quad = [&](DeviceTexture* from, float x, float y, float width, float height, bool mirrored,
+                              bool blend, DrawPass::Corner left, DrawPass::Corner right, float lean = 0,
+                              float reach = 1) {
+            const float u0 = mirrored ? reach : 0.F, u1 = reach - u0;
+            DrawPass::Corner a = left, b = right, c = right, d = left;
+            std::tie(a.x, a.y, a.u, a.v) = std::tuple(x, y, u0, 0.F);
+            std::tie(b.x, b.y, b.u, b.v) = std::tuple(x + width, y + lean, u1, 0.F);
+            std::tie(c.x, c.y, c.u, c.v) = std::tuple(x + width, y + height + lean, u1, 1.F);
+            std::tie(d.x, d.y, d.u, d.v) = std::tuple(x, y + height, u0, 1.F);
+            pass.batches.push_back({from, {0, 0, kWidth, kHeight}, blend, pass.corners.size(), 6});
+            pass.corners.insert(pass.corners.end(), {a, b, c, a, c, d});
+        };
+        // The ground: stripes of colour, some of them transparent.
+        for (int stripe = 0; stripe < kWidth / 6; ++stripe) {
+            const auto level = static_cast<std::uint8_t>(stripe * 37 % 256);
+            const DrawPass::Corner ink{0, 0, level, static_cast<std::uint8_t>(255 - level), 0x40, 0xFF, 0, 0};
+            quad(nullptr, stripe * 6.F, 0, 6, kHeight, false, stripe % 5 != 0, ink, ink);
+        }
+        const DrawPass::Corner faded{0, 0, 0x80, 0x80, 0x80, 0x80, 0, 0}, tinted{0, 0, 0xC0, 0x40, 0x10, 0xE0, 0, 0};
+        const DrawPass::Corner added{0, 0, 0x60, 0x30, 0x90, 0, 0, 0}, shadedFrom{0, 0, 0x10, 0x90, 0x40, 0x90, 0, 0};
+        const DrawPass::Corner shadedTo{0, 0, 0x50, 0xD0, 0x80, 0xD0, 0, 0};
+        const std::array<std::pair<DrawPass::Corner, DrawPass::Corner>, 5> inks{
+            {{kWhiteInk, kWhiteInk}, {faded, faded}, {tinted, tinted}, {added, added}, {shadedFrom, shadedTo}}};
+        // Texel for pixel, mirrored, enlarged, shrunk, texel for pixel a quarter pixel off the grid, enlarged and leant
+        // (its texels' rows then slope across the pixels' rows), enlarged by 8 / 5 (each of four pixels in a row weighs
+        // its texels differently), texel for pixel off the grid and reaching beyond the picture's right edge, and
+        // plain, in a column each.
+        struct Kind {
+            DeviceTexture* from;
+            float scale;
+            bool mirrored;
+            float offset, lean, reach;
+        };
+        const std::array<Kind, 9> kinds{{{texture, 1, false, 0, 0, 1},
+                                         {texture, 1, true, 0, 0, 1},
+                                         {texture, 2, false, 0, 0, 1},
+                                         {texture, 0.5F, false, 0, 0, 1},
+                                         {texture, 1, false, 0.25F, 0, 1},
+                                         {texture, 2, false, 0, 4, 1},
+                                         {texture, 1, false, 0, 0, 0.625F},
+                                         {texture, 2, false, 0.25F, 0, 2},
+                                         {nullptr, 2, false, 0, 0, 1}}};
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            for (std::size_t ink = 0; ink < inks.size(); ++ink)
+                for (const bool blend : {true, false}) {
+                    const Kind& k = kinds[kind];
+                    const float x = 3 + kind * 82.F + (blend ? 0 : 40) + k.offset, y = 5 + ink * 50.F;
+                    quad(k.from, x, y, 16 * k.scale, 8 * k.scale, k.mirrored, blend, inks[ink].first, inks[ink].second,
+                         k.lean, k.reach);
+                }
+    }
+
+    Platform::PixelTexture texture{16, 8};
+    DrawPass pass{nullptr, true, kSpansWidth, kSpansHeight};
+};
+
+// The processor's drawing takes four pixels at once where it can, and must give what it gives one pixel at a time: a
+// pass drawn whole against the same pass drawn a column at a time, where every span is one pixel long.
+TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
+    EveryKindOfSpan spans;
+    DrawPass& pass = spans.pass;
+    constexpr int kWidth = kSpansWidth, kHeight = kSpansHeight;
     const Platform::PixelDrawer drawer(0);
     Bitmap whole(kWidth, kHeight), byColumn(kWidth, kHeight);
     drawer.Draw(pass, {whole.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
@@ -747,6 +761,46 @@ TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
     for (std::size_t i = 0; i < whole.pixels.size(); ++i)
         differing += whole.pixels[i] != byColumn.pixels[i];
     EXPECT_EQ(differing, 0);
+}
+
+// An upright quad in one colour is drawn whole, a row at a time, where other triangles are drawn one by one: it must
+// fill what its two triangles fill, with the same colours, whichever corner it starts from and whichever way round it
+// goes, and within a clip that cuts it off the grid.
+TEST(PixelDrawer, DrawsAnUprightQuadAsItsTwoTriangles) {
+    EveryKindOfSpan spans;
+    const DrawPass& quads = spans.pass;
+    constexpr int kWidth = kSpansWidth, kHeight = kSpansHeight;
+    // Each quad as a, b, c, a, c, d, which the drawer may take whole; the same turned to start at b, and mirrored to go
+    // a, d, c; and its triangles in batches of their own, which it cannot.
+    DrawPass turned = quads, mirrored = quads, apart = quads;
+    apart.batches.clear();
+    for (const DrawPass::Batch& batch : quads.batches) {
+        const DrawPass::Corner* c = &quads.corners[batch.first];
+        const DrawPass::Corner a = c[0], b = c[1], d = c[5];
+        std::copy_n(std::array{b, c[2], d, b, d, a}.begin(), 6, &turned.corners[batch.first]);
+        std::copy_n(std::array{a, d, c[2], a, c[2], b}.begin(), 6, &mirrored.corners[batch.first]);
+        apart.batches.push_back({batch.texture, batch.clip, batch.blend, batch.first, 3});
+        apart.batches.push_back({batch.texture, batch.clip, batch.blend, batch.first + 3, 3});
+    }
+    const Platform::PixelDrawer drawer(0);
+    const auto draw = [&](DrawPass pass, const PixelRect& clip) {
+        for (DrawPass::Batch& batch : pass.batches)
+            batch.clip = clip;
+        Bitmap picture(kWidth, kHeight);
+        drawer.Draw(pass, {picture.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+        return picture.pixels;
+    };
+    for (const PixelRect& clip : {PixelRect{0, 0, kWidth, kHeight}, PixelRect{7, 9, 401, 203}}) {
+        const std::vector<std::uint32_t> expected = draw(apart, clip);
+        const std::array<const DrawPass*, 3> passes{&quads, &turned, &mirrored};
+        for (std::size_t which = 0; which < passes.size(); ++which) {
+            const std::vector<std::uint32_t> drawn = draw(*passes[which], clip);
+            int differing = 0;
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                differing += drawn[i] != expected[i];
+            EXPECT_EQ(differing, 0) << "clip at " << clip.x << ", quads " << which;
+        }
+    }
 }
 
 // A region drawn again is cleared only where no opaque quad drawn first fills it, as such a quad replaces what lies

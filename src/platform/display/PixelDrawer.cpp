@@ -572,6 +572,18 @@ struct Bounds {
     bool IsEmpty() const { return right <= left || bottom <= top; }
 };
 
+Bounds Within(const Bounds& a, const Bounds& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// A corner's place in subpixels. Two million pixels out is as good as further, and keeps the edges' products within 64
+// bits.
+std::int64_t Snapped(float value) {
+    constexpr double kFarOut = 1 << 29;
+    return static_cast<std::int64_t>(
+        RoundHalfAway(std::clamp(static_cast<double>(value) * kSubpixels, -kFarOut, kFarOut)));
+}
+
 // One edge of a triangle whose corners go clockwise on the screen: the pixels whose centres lie on its inner side, or
 // on it where it is a top or left edge, are the triangle's, so that of two triangles that share it, one has them.
 struct Edge {
@@ -624,20 +636,17 @@ struct Edge {
     }
 };
 
+// Fills the pixels of the triangle at `corners` within `clip`, row by row. Given `rectangle`, it fills those of an
+// upright quad whose first triangle that is instead, with the picture and colours laid out over all of it as over that
+// triangle: UprightQuad makes sure that they lie so over the second too.
 void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, bool blend, const Bounds& clip,
-                  const PixelSurface& into, float left, float top) {
+                  const PixelSurface& into, float left, float top, const Bounds* rectangle = nullptr) {
     const DrawPass::Corner* a = &corners[0];
     const DrawPass::Corner* b = &corners[1];
     const DrawPass::Corner* c = &corners[2];
-    // Two million pixels out is as good as further, and keeps the edges' products within 64 bits.
-    const auto snap = [](float value) {
-        constexpr double kFarOut = 1 << 29;
-        return static_cast<std::int64_t>(
-            RoundHalfAway(std::clamp(static_cast<double>(value) * kSubpixels, -kFarOut, kFarOut)));
-    };
-    std::int64_t ax = snap(a->x + left), ay = snap(a->y + top);
-    std::int64_t bx = snap(b->x + left), by = snap(b->y + top);
-    std::int64_t cx = snap(c->x + left), cy = snap(c->y + top);
+    std::int64_t ax = Snapped(a->x + left), ay = Snapped(a->y + top);
+    std::int64_t bx = Snapped(b->x + left), by = Snapped(b->y + top);
+    std::int64_t cx = Snapped(c->x + left), cy = Snapped(c->y + top);
     const std::int64_t area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
     if (area == 0)
         return;
@@ -647,12 +656,13 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
         std::swap(by, cy);
     }
 
-    const Bounds box{
-        std::max(clip.left, static_cast<int>(FloorDivide(std::min({ax, bx, cx}), kSubpixels))),
-        std::max(clip.top, static_cast<int>(FloorDivide(std::min({ay, by, cy}), kSubpixels))),
-        std::min(clip.right, static_cast<int>(CeilDivide(std::max({ax, bx, cx}), kSubpixels))),
-        std::min(clip.bottom, static_cast<int>(CeilDivide(std::max({ay, by, cy}), kSubpixels))),
-    };
+    // What the triangle's edges are walked within, or the quad's pixels themselves.
+    const Bounds reach = rectangle ? *rectangle
+                                   : Bounds{static_cast<int>(FloorDivide(std::min({ax, bx, cx}), kSubpixels)),
+                                            static_cast<int>(FloorDivide(std::min({ay, by, cy}), kSubpixels)),
+                                            static_cast<int>(CeilDivide(std::max({ax, bx, cx}), kSubpixels)),
+                                            static_cast<int>(CeilDivide(std::max({ay, by, cy}), kSubpixels))};
+    const Bounds box = Within(reach, clip);
     if (box.IsEmpty())
         return;
     const Edge edges[3]{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}};
@@ -722,13 +732,18 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     span.dt = Fixed(t.perX);
     span.step =
         _mm_set_epi32(Fixed(colours[3].perX), Fixed(colours[2].perX), Fixed(colours[1].perX), Fixed(colours[0].perX));
-    const std::int64_t firstCentre = static_cast<std::int64_t>(box.top) * kSubpixels + kSubpixels / 2;
-    Edge::Walk walks[3]{edges[0].From(firstCentre), edges[1].From(firstCentre), edges[2].From(firstCentre)};
+    std::array<Edge::Walk, 3> walks{};
+    if (!rectangle) {
+        const std::int64_t firstCentre = static_cast<std::int64_t>(box.top) * kSubpixels + kSubpixels / 2;
+        walks = {edges[0].From(firstCentre), edges[1].From(firstCentre), edges[2].From(firstCentre)};
+    }
     for (int row = box.top; row < box.bottom; ++row) {
         std::int64_t from = box.left, to = box.right - 1;
-        for (Edge::Walk& walk : walks) {
-            walk.Narrow(from, to);
-            walk.NextRow();
+        if (!rectangle) {
+            for (Edge::Walk& walk : walks) {
+                walk.Narrow(from, to);
+                walk.NextRow();
+            }
         }
         if (to < from)
             continue;
@@ -747,6 +762,37 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     }
 }
 
+// The pixels of an upright quad at the six corners from `corners`, as its two triangles (a, b, c and a, c, d) fill them
+// together, when the picture and colours lie over both as over the first: in one colour, and the picture upright with
+// its sides along the quad's. Drawn whole, each row is one span and needs no edges walked. The triangles share the
+// diagonal, which one of them fills where the other does not, so together they fill the pixels whose centres lie
+// within the quad's snapped corners, its top and left sides in and its bottom and right sides out.
+std::optional<Bounds> UprightQuad(const DrawPass::Corner* c, float left, float top) {
+    const auto same = [](const DrawPass::Corner& one, const DrawPass::Corner& other) {
+        return one.x == other.x && one.y == other.y && one.u == other.u && one.v == other.v &&
+               Packed(one) == Packed(other);
+    };
+    if (!same(c[0], c[3]) || !same(c[2], c[4]))
+        return std::nullopt;
+    const std::uint32_t colour = Packed(c[0]);
+    if (Packed(c[1]) != colour || Packed(c[2]) != colour || Packed(c[5]) != colour)
+        return std::nullopt;
+    // From the first corner along one side to b, then along the other to c; d closes it.
+    const bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[5].y && c[5].x == c[0].x &&
+                        c[1].u == c[2].u && c[5].u == c[0].u && c[0].v == c[1].v && c[2].v == c[5].v;
+    const bool down = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[5].x && c[5].y == c[0].y &&
+                      c[0].u == c[1].u && c[2].u == c[5].u && c[1].v == c[2].v && c[5].v == c[0].v;
+    if (!across && !down)
+        return std::nullopt;
+    // As DrawTriangle snaps corners, and counts a pixel in where its centre lies within.
+    const std::int64_t x0 = Snapped(c[0].x + left), x1 = Snapped(c[2].x + left);
+    const std::int64_t y0 = Snapped(c[0].y + top), y1 = Snapped(c[2].y + top);
+    const auto first = [](std::int64_t edge) {
+        return static_cast<int>(CeilDivide(edge - kSubpixels / 2, kSubpixels));
+    };
+    return Bounds{first(std::min(x0, x1)), first(std::min(y0, y1)), first(std::max(x0, x1)), first(std::max(y0, y1))};
+}
+
 // The first row pixel by pixel, and the others copied from it, which the library does many pixels at a time.
 void FillRect(const PixelSurface& into, const Bounds& rect, std::uint32_t colour) {
     if (rect.IsEmpty())
@@ -756,10 +802,6 @@ void FillRect(const PixelSurface& into, const Bounds& rect, std::uint32_t colour
     std::fill_n(first, width, colour);
     for (int row = rect.top + 1; row < rect.bottom; ++row)
         std::memcpy(first + static_cast<std::ptrdiff_t>(row - rect.top) * into.stride, first, width * sizeof *first);
-}
-
-Bounds Within(const Bounds& a, const Bounds& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 } // namespace
@@ -922,9 +964,18 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
         if (clip.IsEmpty())
             continue;
         const auto* texture = static_cast<const PixelTexture*>(batch.texture);
-        for (std::size_t i = batch.first; i + 3 <= batch.first + batch.count; i += 3)
-            DrawTriangle(&pass.corners[i], texture, batch.blend, clip, into, static_cast<float>(left),
-                         static_cast<float>(top));
+        const std::size_t end = batch.first + batch.count;
+        for (std::size_t i = batch.first; i + 3 <= end;) {
+            const DrawPass::Corner* corners = &pass.corners[i];
+            const auto x = static_cast<float>(left), y = static_cast<float>(top);
+            if (const std::optional<Bounds> quad = i + 6 <= end ? UprightQuad(corners, x, y) : std::nullopt) {
+                DrawTriangle(corners, texture, batch.blend, clip, into, x, y, &*quad);
+                i += 6;
+            } else {
+                DrawTriangle(corners, texture, batch.blend, clip, into, x, y);
+                i += 3;
+            }
+        }
     }
 }
 

@@ -360,6 +360,81 @@ TEST_F(DisplayTest, ATargetDrawnAgainInPartsIsShownAgainOnlyThere) {
     }
 }
 
+// What a camera films into a picture as large as the screen, shown over all of the window as it is, is drawn in the
+// picture's place: the picture itself is not drawn, what hides part of the film hides it, and each frame is what
+// drawing the film into its picture and showing that gives. Once the picture shows otherwise, faded here, it is drawn
+// again at once, as the film is now.
+TEST_F(DisplayTest, AFilmShownAsItIsIsDrawnInPlaceOfItsPicture) {
+    struct Screening : Renderer {
+        Texture film;
+        Color color{1, 1, 1, 1};
+        void Draw(Painter& painter) override {
+            const Camera& main = *Camera::Main();
+            painter.Draw(film, Rect::Around(main.GetObject().WorldPosition(), main.ViewSize()), color);
+        }
+    };
+    Camera& studio = Spawn<Camera>();
+    studio.GetObject().At(5000, 0);
+    studio.orthographicSize = Camera::Main()->orthographicSize;
+    studio.targetTexture = Texture::RenderTarget(Screen::Size());
+    SpriteRenderer& actor = Square(kRed, {5000, 100});
+    actor.color.a = 0.5F;
+    Square(kBlue, {0, 100});
+    Screening& screening = Spawn<Screening>();
+    screening.film = studio.targetTexture;
+    screening.sortingOrder = 1;
+    // Over the film, as a panel over a character.
+    Square(kGreen, {300, 300}).sortingOrder = 2;
+
+    // Drawn into its picture at the first frame, before it was known to show as it is.
+    EXPECT_EQ(display.DrawFrame(), 1);
+    const Raster* raster = Graphics::Current()->Store()->Target(*studio.targetTexture.Data());
+    ASSERT_TRUE(raster && raster->texture);
+    ASSERT_EQ(std::pair(raster->width, raster->height), std::pair(720, 1280));
+    const struct {
+        const char* change;
+        Vec2 at; // the actor's, in the film
+        float alpha;
+        bool drawn; // the film's picture
+    } cases[] = {
+        {"nothing", {0, 100}, 1, false},
+        {"the actor moved", {10, 100}, 1, false},
+        {"moved behind what covers the film", {300, 300}, 1, false},
+        {"moved out from there", {0, -100}, 1, false},
+        {"the film faded", {-10, -100}, 0.5F, true},
+        {"shown as it is again", {0, -110}, 1, true},
+        {"and moved", {0, -120}, 1, false},
+    };
+    for (const auto& [change, at, alpha, drawn] : cases) {
+        SCOPED_TRACE(change);
+        display.ShowAgain();
+        display.GetWindow().Present();
+        actor.GetObject().position = at + Vec2(5000, 0);
+        screening.color.a = alpha;
+        const std::uint64_t stamp = raster->texture->Stamp();
+        EXPECT_EQ(display.DrawFrame() > 0, change != cases[0].change);
+        EXPECT_EQ(raster->texture->Stamp() != stamp, drawn);
+        shot = display.GetWindow().ReadPixels();
+        EXPECT_EQ(shot.pixels, display.Capture(true).pixels);
+        const auto within = [](Vec2 point, Vec2 centre) {
+            return std::abs(point.x - centre.x) < 50 && std::abs(point.y - centre.y) < 50;
+        };
+        EXPECT_EQ(At(0, 100) == kBlue, !within({0, 100}, at));
+        EXPECT_EQ(At(300, 300), kGreen);
+        if (within(at, {300, 300}))
+            continue;
+        // The actor, half transparent, faded as the film is, over what lies below.
+        const std::uint32_t below = within(at, {0, 100}) ? kBlue : kBlack;
+        const auto channel = [&](int shift) {
+            const float film = static_cast<float>(kRed >> shift & 0xFF) * 0.5F * alpha;
+            const float rest = static_cast<float>(below >> shift & 0xFF) * (1 - 0.5F * alpha);
+            return static_cast<std::uint32_t>(std::lround(film + rest)) << shift;
+        };
+        EXPECT_THAT(At(static_cast<int>(at.x), static_cast<int>(at.y)),
+                    IsAbout(0xFF000000 | channel(16) | channel(8) | channel(0)));
+    }
+}
+
 // Each change redraws a little of the kept picture, which then is what drawing everything gives; nothing changed draws
 // nothing. The order of two overlapping squares changes what shows as surely as a move does. The window, shown the
 // kept picture whole and presented, is then handed only the changed regions, and must come out the same.

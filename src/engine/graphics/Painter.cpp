@@ -131,6 +131,8 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
                         {uv.x, uv.y + uv.height, uv.width, -uv.height}, paint);
     if (uv.IsEmpty() || !((uv.width + 1) * (uv.height + 1) < kMostRepeats) || !IsVisible(rect))
         return;
+    if (ShownInPlace(texture, rect, uv, paint))
+        return;
     const Vec2 shown = texture ? texture.Size() : Vec2(1, 1);
     const bool lettering = texture && texture.Data()->kind == Picture::Kind::Text;
     // A settled picture shown upright goes on whole pixels where its raster is the size it shows at, and so does each
@@ -164,6 +166,23 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
                          Rect::FromCorners(part.Min() - cell, part.Max() - cell));
         }
     }
+}
+
+bool Painter::ShownInPlace(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+    if (!inPlace || !texture || texture.Data()->kind != Picture::Kind::Target || uv != kWholePicture ||
+        paint.additive || paint.greyscale || state.greyscale || !IsUpright())
+        return false;
+    constexpr Color kAsItIs{1, 1, 1, 1};
+    if (paint.color * state.tint * state.objectTint != kAsItIs)
+        return false;
+    // Its bottom left corner on the pass's, its top right on the pass's.
+    constexpr float kNear = 1.F / 64;
+    const Vec2 low = state.toPixels.Apply(rect.At({0, 0})), high = state.toPixels.Apply(rect.At({1, 1}));
+    const auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < kNear && std::abs(a.y - b.y) < kNear; };
+    const Vec2 size(pass.width, pass.height);
+    if (!near(low, {0, size.y}) || !near(high, {size.x, 0}))
+        return false;
+    return inPlace(*texture.Data(), state.clip);
 }
 
 // A settled picture whose raster is about the size that it shows at goes texel for pixel, moved by at most half a

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/graphics/Texture.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -90,10 +91,15 @@ private:
     // The whole picture's rectangle on whole pixels, when settled; what it is otherwise.
     Rect SettledRect(const Rect& whole, const Brush& brush) const;
 
+    // Whether the picture a camera films, that would show texel for pixel over all of the pass as it is, was drawn in
+    // its place as what the camera sees: the drawer's to say.
+    bool ShownInPlace(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint);
+
     DrawPass& pass;
     PictureStore& pictures;
     Affine worldToPixels;
     State state;
+    std::function<bool(Picture& film, const Rect& clip)> inPlace;
 };
 
 class Painter::Scope {

@@ -89,8 +89,14 @@ float SceneDrawer::Draw(Redraw redraw) {
     for (const Camera* camera : cameras)
         if (camera->targetTexture && std::ranges::find(targets, camera->targetTexture) == targets.end())
             targets.push_back(camera->targetTexture);
+    // What the window showed in place at the last frame is taken to be shown so again, and not drawn. Drawn whole, the
+    // frame draws every target, and leaves what the drawer knows of the last frame as it was.
+    const auto skipped = [&](const Picture* target) {
+        return redraw == Redraw::Changes && std::ranges::find(inPlaceLast, target) != inPlaceLast.end();
+    };
     for (const Texture& target : targets)
-        DrawTarget(*target.Data(), redraw);
+        if (!skipped(target.Data()))
+            DrawTarget(*target.Data(), redraw);
     // A target that is no longer drawn may be made again at the same address.
     if (targets.empty())
         targetsDrawn.clear();
@@ -109,12 +115,24 @@ float SceneDrawer::Draw(Redraw redraw) {
         tracker.Forget();
     }
 
-    BeginPass(picture.get(), viewport.width, viewport.height);
-    PaintCameras(nullptr);
-    Painter painter(pass, pictures, ToPixels({0, 0, Screen::kWidth, Screen::kHeight}));
-    for (const Item& item : items)
-        if (item.group && item.group->overlay)
-            PaintItem(painter, item);
+    PaintWindow(picture.get(), viewport.width, viewport.height);
+    // A target taken to be shown in place that the window samples after all, as when what shows it begins to fade, is
+    // drawn now, and the window's pass painted again over it.
+    bool missed = false;
+    for (const Texture& target : targets) {
+        if (!skipped(target.Data()))
+            continue;
+        const Raster* raster = pictures.Target(*target.Data());
+        const DeviceTexture* texture = raster ? raster->texture.get() : nullptr;
+        if (texture && std::ranges::any_of(pass.batches, [&](const auto& batch) { return batch.texture == texture; })) {
+            DrawTarget(*target.Data(), redraw);
+            missed = true;
+        }
+    }
+    if (missed)
+        PaintWindow(picture.get(), viewport.width, viewport.height);
+    if (redraw == Redraw::Changes)
+        inPlaceLast = inPlace;
     // A device that cannot keep a picture gets every frame whole.
     if (!picture) {
         device.Draw(pass);
@@ -319,7 +337,7 @@ void SceneDrawer::BeginPass(DeviceTexture* target, int width, int height) {
     pass.batches.clear();
 }
 
-void SceneDrawer::PaintCameras(const Picture* target) {
+void SceneDrawer::PaintCameras(const Picture* target, const Rect* clip) {
     for (Camera* camera : cameras) {
         if (camera->targetTexture.Data() != target)
             continue;
@@ -328,11 +346,47 @@ void SceneDrawer::PaintCameras(const Picture* target) {
         if (view.IsEmpty())
             continue;
         Painter painter(pass, pictures, ToPixels(view));
+        if (clip)
+            painter.state.clip = *clip;
+        if (!target || clip)
+            LetShowInPlace(painter);
         painter.Fill(view, camera->background);
         for (const Item& item : items)
             if (Shows(*camera, *item.renderer, item.group))
                 PaintItem(painter, item);
     }
+}
+
+void SceneDrawer::PaintWindow(DeviceTexture* picture, int width, int height) {
+    BeginPass(picture, width, height);
+    inPlace.clear();
+    PaintCameras(nullptr);
+    Painter painter(pass, pictures, ToPixels({0, 0, Screen::kWidth, Screen::kHeight}));
+    LetShowInPlace(painter);
+    for (const Item& item : items)
+        if (item.group && item.group->overlay)
+            PaintItem(painter, item);
+}
+
+// A camera's picture shown as it is over the whole window, as a character filmed to be shown in a panel is, is what the
+// camera sees drawn over what lies below it. Drawn there in its place, it need not be drawn into a picture as large as
+// the screen first and then copied: only what changes of it is drawn, where it shows, and what hides it hides it.
+void SceneDrawer::LetShowInPlace(Painter& painter) {
+    painter.inPlace = [this](Picture& film, const Rect& clip) { return PaintInPlace(film, clip); };
+}
+
+bool SceneDrawer::PaintInPlace(Picture& film, const Rect& clip) {
+    // A camera that sees what shows its own picture does not draw it, there as into its picture.
+    if (&film == filming)
+        return true;
+    const Raster* raster = filming ? nullptr : pictures.Target(film);
+    if (!raster || raster->width != pass.width || raster->height != pass.height)
+        return false;
+    filming = &film;
+    PaintCameras(&film, &clip);
+    filming = nullptr;
+    inPlace.push_back(&film);
+    return true;
 }
 
 Affine SceneDrawer::ToPixels(const Rect& view) const {

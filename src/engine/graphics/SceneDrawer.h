@@ -60,7 +60,15 @@ private:
     void Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions);
     void NoteDrawn(const std::vector<DrawPass::Batch>& batches);
     void BeginPass(DeviceTexture* target, int width, int height);
-    void PaintCameras(const Picture* target);
+    // Paints what the cameras that film into `target` see, or those that draw into the window for none; within `clip`
+    // where given, drawing it in place in the window's pass.
+    void PaintCameras(const Picture* target, const Rect* clip = nullptr);
+    // The window's pass, for the cameras that draw into the window and then the overlay.
+    void PaintWindow(DeviceTexture* picture, int width, int height);
+    // Draws what the cameras that film into `film` see, in place of that picture, within `clip`; false where the
+    // picture is not the pass's size, which the window's pass then samples as it is.
+    bool PaintInPlace(Picture& film, const Rect& clip);
+    void LetShowInPlace(Painter& painter);
     Affine ToPixels(const Rect& view) const;
     void PaintItem(Painter& painter, const Item& item);
     void PaintTree(Painter& painter, std::size_t index);
@@ -84,6 +92,10 @@ private:
         ChangeTracker tracker;
     };
     std::unordered_map<const DeviceTexture*, TargetDrawn> targetsDrawn;
+    // The cameras' pictures that the window's pass drew in place, at the last frame and at this one: those need not be
+    // drawn, unless the window samples them too.
+    std::vector<const Picture*> inPlaceLast, inPlace;
+    const Picture* filming = nullptr; // being drawn in place
 };
 
 } // namespace Tumbo

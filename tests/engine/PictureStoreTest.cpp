@@ -307,5 +307,77 @@ TEST_F(LivePictureStoreTest, APictureWantedBeforeAnyWorkerBeginsItIsMadeInTheFra
     EXPECT_EQ(madeBusy, kBusyWorkers);
 }
 
+// A sliced picture settled at a size of its own, its corners and sides kept at their pixels and the rest stretched:
+// once its slices have been drawn frame after frame, it gets one resolution of just that size, laid out as the slices
+// lay it, and none before. The picture is nine cells of plain colour, its borders uneven, so that a side stretched, a
+// border scaled or the picture turned upside down shows as a cell's colour where another's should be.
+TEST(SlicedPictureStoreTest, ASettledSlicedPictureDrawnFrameAfterFrameIsLaidOutWholeAtItsSize) {
+    class KeepingDevice : public ForgetfulDevice {
+    public:
+        struct Kept : DeviceTexture {
+            void Upload(const Bitmap& bitmap) override { pixels = bitmap; }
+            Bitmap pixels;
+        };
+        std::unique_ptr<DeviceTexture> CreateTexture(int, int, bool) override { return std::make_unique<Kept>(); }
+    };
+    // In units: the left and top borders 10 wide, the right and bottom 5, of 30.
+    const Borders slice{10, 10, 5, 5};
+    constexpr float kUnits = 30;
+    const auto cell = [](int column, int row) { return 0xFF000000U | column * 0x500000U | row * 0x5000U | 0x33U; };
+    const auto band = [&](int at, int length, float first, float last) {
+        const float unit = static_cast<float>(at) * kUnits / static_cast<float>(length);
+        return unit < first ? 0 : unit >= kUnits - last ? 2 : 1;
+    };
+    const auto picture = std::make_shared<Picture>(
+        Picture::Kind::Vector, Vec2(kUnits, kUnits), [&](const PictureDevice&, int width, int height) {
+            Bitmap bitmap(width, height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    bitmap.At(x, y) =
+                        cell(band(x, width, slice.left, slice.right), band(y, height, slice.top, slice.bottom));
+            return bitmap;
+        });
+    picture->slice = slice;
+    KeepingDevice device;
+    NoPictureFiles files;
+    PictureStore store(device, files, true);
+
+    // Two pixels to a unit, laid out over 150 x 90: the borders 20 and 10 pixels wide, the middle 120 by 60.
+    constexpr float kBorderScale = 2;
+    const Vec2 settled(150, 90);
+    const Raster* whole = nullptr;
+    for (int frame = 0; frame < 2000 && !whole; ++frame) {
+        store.BeginFrame();
+        const Raster* sliced = store.Get(*picture, kBorderScale);
+        ASSERT_NE(sliced, nullptr);
+        whole = store.SlicedWhole(*picture, *sliced, false, settled, kBorderScale);
+        if (frame == 0) {
+            EXPECT_EQ(whole, nullptr) << "before its slices were drawn frame after frame";
+        }
+        if (!whole) {
+            store.Drawn(*sliced->texture);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(whole->width, 150);
+    ASSERT_EQ(whole->height, 90);
+    const Bitmap& pixels = static_cast<const KeepingDevice::Kept&>(*whole->texture).pixels;
+    ASSERT_EQ(pixels.width, 150);
+    // Each cell's colour everywhere but within half a texel of where it meets another, which filtering mixes: the
+    // middle is stretched four times across, so there that is two pixels.
+    const int columns[] = {0, 20, 140, 150}, rows[] = {0, 20, 80, 90};
+    constexpr int kMixed = 2;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            for (int y = rows[row] + kMixed; y < rows[row + 1] - kMixed; ++y)
+                for (int x = columns[column] + kMixed; x < columns[column + 1] - kMixed; ++x)
+                    ASSERT_EQ(pixels.At(x, y), cell(column, row)) << "at " << x << ", " << y;
+    // It serves that size alone: settled at another, the slices are drawn as they were.
+    store.BeginFrame();
+    EXPECT_EQ(store.SlicedWhole(*picture, *store.Get(*picture, kBorderScale), false, {160, 90}, kBorderScale), nullptr);
+    EXPECT_NE(store.Get(*picture, kBorderScale)->width, 150);
+}
+
 } // namespace
 } // namespace Tumbo::Testing

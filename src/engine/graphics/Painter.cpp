@@ -226,6 +226,19 @@ void Painter::DrawSliced(const Texture& texture, const Rect& rect, const Paint& 
     const auto brush = Prepare(texture, scale, paint);
     if (!brush)
         return;
+    // Settled upright, as a panel's frame is once it has opened, it is drawn whole from a resolution laid out at just
+    // its size, texel for pixel, where filtering each slice at every pixel cost four times as much wherever anything
+    // over or under it moves.
+    if (state.settled && brush->raster && IsUpright()) {
+        const bool greyscale = paint.greyscale || state.greyscale;
+        if (const Raster* whole = pictures.SlicedWhole(*texture.Data(), *brush->raster, greyscale,
+                                                       state.toPixels.Bounds(rect).Size(), scale * PixelsPerUnit())) {
+            Brush laidOut = *brush;
+            laidOut.raster = whole;
+            laidOut.blend = paint.additive || brush->color.a < 1 || !whole->opaque;
+            return AddPiece(laidOut, SettledRect(rect, laidOut), kWholePicture);
+        }
+    }
 
     const Vec2 size = texture.Size();
     const auto xs = Bands(rect.x, rect.width, edge.left * scale, edge.right * scale);

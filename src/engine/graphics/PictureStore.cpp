@@ -137,7 +137,77 @@ DeviceTexture::Solid FindSolid(const Bitmap& bitmap) {
         static_cast<float>(max.x) / static_cast<float>(size.x), static_cast<float>(max.y) / static_cast<float>(size.y)};
 }
 
+// Where each pixel of one axis of a sliced picture laid out over `length` pixels takes its colour from the picture's
+// `texels`: its borders, `first` and `last` of the picture's `units`, keep their size, at `length` pixels' share of
+// the units that they take within it, and the middle stretches, each part over its own texels as a slice of it is
+// drawn. The first of the two texels filtered and the weight of the second, in 256ths.
+struct Sample {
+    int texel;
+    std::uint32_t weight;
+};
+
+std::vector<Sample> AlongAxis(int texels, float units, float first, float last, int length, float borderScale) {
+    const float texelsPerUnit = static_cast<float>(texels) / units;
+    const std::array<float, 4> from{0, first * texelsPerUnit, (units - last) * texelsPerUnit,
+                                    static_cast<float>(texels)};
+    const std::array<float, 4> to{0, first * borderScale, static_cast<float>(length) - last * borderScale,
+                                  static_cast<float>(length)};
+    std::vector<Sample> samples(static_cast<std::size_t>(length));
+    std::size_t part = 0;
+    for (int pixel = 0; pixel < length; ++pixel) {
+        const float centre = static_cast<float>(pixel) + 0.5F;
+        while (part < 2 && centre >= to[part + 1])
+            ++part;
+        const float span = to[part + 1] - to[part];
+        const float at =
+            span > 0 ? from[part] + (centre - to[part]) * (from[part + 1] - from[part]) / span : from[part];
+        // Counted from the first texel's centre, its edges repeated beyond the picture, as filtering counts them.
+        const float position = std::clamp(at - 0.5F, 0.F, static_cast<float>(texels - 1));
+        const int texel = std::min(static_cast<int>(position), texels - 1);
+        const auto weight = static_cast<std::uint32_t>(std::lround((position - static_cast<float>(texel)) * 256));
+        samples[static_cast<std::size_t>(pixel)] = {texel, texel + 1 < texels ? std::min(weight, 256U) : 0};
+    }
+    return samples;
+}
+
+// Two pixels of premultiplied colour mixed channel by channel, the second weighing `weight` 256ths.
+std::uint32_t Mixed(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    constexpr std::uint32_t kLow = 0x00FF00FF;
+    const std::uint32_t rest = 256 - weight;
+    const std::uint32_t rb = ((a & kLow) * rest + (b & kLow) * weight + 0x00800080) >> 8 & kLow;
+    const std::uint32_t ag = ((a >> 8 & kLow) * rest + (b >> 8 & kLow) * weight + 0x00800080) & ~kLow;
+    return rb | ag;
+}
+
 } // namespace
+
+// The slices of a picture made at `pixels`, laid out over `whole` pixels as a sliced picture of that size is drawn:
+// each border at `borderScale` pixels to one of the picture's `units`, the middle and the sides stretched between.
+Bitmap PictureStore::LaidOutWhole(const Bitmap& pixels, const Borders& slice, Vec2 units, glm::ivec2 whole,
+                                  float borderScale) {
+    const std::vector<Sample> across = AlongAxis(pixels.width, units.x, slice.left, slice.right, whole.x, borderScale);
+    const std::vector<Sample> down = AlongAxis(pixels.height, units.y, slice.top, slice.bottom, whole.y, borderScale);
+    Bitmap laidOut(whole.x, whole.y);
+    std::vector<std::uint32_t> upper(static_cast<std::size_t>(whole.x)), lower(upper.size());
+    const auto row = [&](int y, std::vector<std::uint32_t>& into) {
+        for (std::size_t x = 0; x < across.size(); ++x) {
+            const Sample& sample = across[x];
+            const std::uint32_t left = pixels.At(sample.texel, y);
+            into[x] = sample.weight == 0 ? left : Mixed(left, pixels.At(sample.texel + 1, y), sample.weight);
+        }
+    };
+    for (int y = 0; y < whole.y; ++y) {
+        const Sample& sample = down[static_cast<std::size_t>(y)];
+        row(sample.texel, upper);
+        if (sample.weight > 0)
+            row(sample.texel + 1, lower);
+        for (int x = 0; x < whole.x; ++x) {
+            const std::size_t at = static_cast<std::size_t>(x);
+            laidOut.At(x, y) = sample.weight == 0 ? upper[at] : Mixed(upper[at], lower[at], sample.weight);
+        }
+    }
+    return laidOut;
+}
 
 PictureStore::PictureStore(RenderDevice& device, const PictureDevice& pictures, bool live,
                            std::size_t budgetBytesAtFullSize)
@@ -292,15 +362,19 @@ PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
     return entry;
 }
 
-PictureStore::Version& PictureStore::VersionOf(const Picture& picture, Entry& entry, float scale, bool greyscale) {
+PictureStore::Version& PictureStore::VersionOf(const Picture& picture, Entry& entry, float scale, bool greyscale,
+                                               glm::ivec2 whole, float borderScale) {
     auto found = std::ranges::find_if(entry.versions, [&](const Version& version) {
-        return version.scale == scale && version.greyscale == greyscale;
+        return version.scale == scale && version.greyscale == greyscale && version.whole == whole &&
+               version.borderScale == borderScale;
     });
     if (found == entry.versions.end()) {
         ++versionChanges;
         found = entry.versions.emplace(entry.versions.end());
         found->scale = scale;
         found->greyscale = greyscale;
+        found->whole = whole;
+        found->borderScale = borderScale;
         found->wantedSince = frame;
         Watch(picture, entry);
     }
@@ -327,7 +401,7 @@ const Raster* PictureStore::Get(Picture& picture, float scale, bool greyscale, V
 PictureStore::Version* PictureStore::ExactFor(const Picture& picture, Entry& entry, bool greyscale,
                                               Vec2 settled) const {
     for (Version& version : entry.versions) {
-        if (version.greyscale != greyscale || (!version.made && !version.pending.valid()))
+        if (version.greyscale != greyscale || version.borderScale > 0 || (!version.made && !version.pending.valid()))
             continue;
         const Vec2 off = glm::abs(Vec2(PixelSize(picture, version.scale)) - settled);
         if (off.x <= kTexelForPixel && off.y <= kTexelForPixel)
@@ -381,8 +455,9 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
     Version* nearest = nullptr;
     Version* coming = nullptr;
     const auto misfit = [&](const Version& v) { return v.scale >= step ? v.scale / step : 2 * step / v.scale; };
+    // A sliced picture laid out whole serves only that size.
     for (Version& version : entry.versions) {
-        if (version.greyscale != greyscale)
+        if (version.greyscale != greyscale || version.borderScale > 0)
             continue;
         if (version.pending.valid())
             coming = &version;
@@ -419,6 +494,31 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
     }
     Make(picture, wanted);
     return &wanted;
+}
+
+const Raster* PictureStore::SlicedWhole(Picture& picture, const Raster& sliced, bool greyscale, Vec2 settled,
+                                        float borderScale) {
+    const glm::ivec2 size(glm::round(settled));
+    if (!live || picture.kind != Picture::Kind::Vector || !picture.slice || size.x < 1 || size.y < 1 ||
+        static_cast<float>(std::max(size.x, size.y)) > kLargestSidePixels || !(borderScale > 0) ||
+        std::max(picture.size.x, picture.size.y) * borderScale > kLargestSidePixels)
+        return nullptr;
+    Entry& entry = EntryOf(picture);
+    const auto found = std::ranges::find_if(entry.versions, [&](const Version& version) {
+        return version.whole == size && version.borderScale == borderScale && version.greyscale == greyscale;
+    });
+    if (found != entry.versions.end() && found->made) {
+        found->lastUsed = frame;
+        return found->parts.empty() ? nullptr : &*found;
+    }
+    if (found != entry.versions.end()) {
+        found->lastUsed = frame;
+        if (!found->pending.valid())
+            MakeInBackground(picture, entry, *found);
+    } else if (DrawnFrameAfterFrame(sliced)) {
+        MakeInBackground(picture, entry, VersionOf(picture, entry, borderScale, greyscale, size, borderScale));
+    }
+    return nullptr;
 }
 
 const Raster* PictureStore::GetStream(Picture& picture) {
@@ -504,10 +604,14 @@ void PictureStore::MakeInBackground(const Picture& picture, Entry& entry, Versio
     version.begun = std::make_shared<std::atomic<bool>>(false);
     version.pending = workers->Run([&pictures = pictures, owner = picture.weak_from_this(), begun = version.begun,
                                     rasterise = picture.rasterise, size = PixelSize(picture, version.scale),
-                                    greyscale = version.greyscale] {
+                                    greyscale = version.greyscale, whole = version.whole, slice = picture.slice,
+                                    units = picture.size, borderScale = version.borderScale] {
         if (begun->exchange(true) || owner.expired())
             return Prepared();
-        return Prepare(rasterise(pictures, size.x, size.y), size.x, size.y, greyscale);
+        Bitmap pixels = rasterise(pictures, size.x, size.y);
+        if (whole.x > 0 && pixels)
+            pixels = LaidOutWhole(pixels, slice, units, whole, borderScale);
+        return Prepare(std::move(pixels), whole.x > 0 ? whole.x : size.x, whole.x > 0 ? whole.y : size.y, greyscale);
     });
 }
 

@@ -55,6 +55,11 @@ public:
     const Raster* Get(Picture& picture, float scale, bool greyscale = false, Vec2 settled = {0, 0});
     // How far a resolution's size may be from the size it shows at and still go texel for pixel, in pixels.
     static constexpr float kTexelForPixel = 0.6F;
+    // A sliced picture that has settled at `settled` pixels, its borders at `borderScale` pixels to one of its units:
+    // once `sliced`, the resolution that its slices are drawn from, has been drawn frame after frame, a resolution of
+    // just that size is made in the background, the borders laid out and the middle stretched as the slices lay them,
+    // to be drawn whole and texel for pixel. None until it is made: the slices are drawn as they were.
+    const Raster* SlicedWhole(Picture& picture, const Raster& sliced, bool greyscale, Vec2 settled, float borderScale);
     // Tells it that a picture was drawn in this frame, where something over or under it changed. Only a picture drawn
     // again frame after frame is worth a resolution of its own size: the one made for a picture that is drawn once
     // and then left on the screen would save nothing.
@@ -79,6 +84,9 @@ private:
     };
     struct Version : Raster {
         float scale = 1;
+        // Of a sliced picture laid out whole, its size and its borders' pixels to one of its units; none otherwise.
+        glm::ivec2 whole{0, 0};
+        float borderScale = 0;
         bool greyscale = false;
         bool made = false;
         std::future<Prepared> pending;
@@ -95,9 +103,12 @@ private:
     };
 
     static Prepared Prepare(Bitmap bitmap, int width, int height, bool greyscale);
+    static Bitmap LaidOutWhole(const Bitmap& pixels, const Borders& slice, Vec2 units, glm::ivec2 whole,
+                               float borderScale);
 
     Entry& EntryOf(Picture& picture);
-    Version& VersionOf(const Picture& picture, Entry& entry, float scale, bool greyscale);
+    Version& VersionOf(const Picture& picture, Entry& entry, float scale, bool greyscale, glm::ivec2 whole = {0, 0},
+                       float borderScale = 0);
     // Has BeginFrame look at the entry until it has nothing to take in or let go of.
     void Watch(const Picture& picture, Entry& entry);
     static bool NeedsWatching(const Picture& picture, const Entry& entry);

@@ -19,7 +19,10 @@ void FrameLog::operator()(const Platform::FrameSpan& frame) const {
     fmt::print(file.get(), "{} {:.3f} {} {:d} {:.4f}\n",
                std::chrono::duration_cast<std::chrono::nanoseconds>(frame.begun.time_since_epoch()).count(),
                took.count(), Scenes::ActiveName(), LoadingController::IsChangingScene(), frame.drawn);
-    std::fflush(file.get());
+    if (frame.shown - flushed >= std::chrono::milliseconds(100)) {
+        std::fflush(file.get());
+        flushed = frame.shown;
+    }
 }
 
 } // namespace Tumbo

@@ -197,8 +197,10 @@ bool InOrder(const DrawPass& pass) {
 }
 
 // Past this share of the triangles changed in place, the pass is matched triangle by triangle with any like it drawn
-// before, as a list that scrolled by a row is.
-constexpr std::size_t kMostChangedInPlace = 4; // one in
+// before, as a list that scrolled by a row is. At rest on the map, where the clouds drift, the bus drives and the
+// characters breathe, a quarter of the triangles or a few more change at every frame, and comparing them in place costs
+// less than matching them.
+constexpr std::size_t kMostChangedInPlace = 2; // one in
 
 // Whether six corners are two triangles that make an upright rectangle, drawn as Painter draws a quad, without
 // transparency.

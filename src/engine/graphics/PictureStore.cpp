@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace Tumbo {
 namespace {
@@ -238,20 +239,36 @@ void PictureStore::BeginFrame() {
         });
     }
     std::erase_if(drawn, [this](const auto& item) { return item.second.last < frame - kDrawnGapFrames; });
-    // The entries watched take in their finished resolutions, then let go of their idle ones.
-    std::erase_if(watched, [this](const Picture* picture) {
+    // The entries watched take in their finished resolutions, then let go of their idle ones. Those with a resolution
+    // coming are looked at in every frame; the others hold only spare resolutions, which go once they have been idle
+    // for many frames, and are looked at again only when the first of those could go: a frame at rest would otherwise
+    // wait on memory for each of them.
+    const auto look = [this](const Picture* picture, long Entry::*lastLook, bool Entry::*listed, auto stillListed) {
         const auto found = entries.find(picture);
-        if (found == entries.end() || found->second.lastWatched == frame)
+        if (found == entries.end() || found->second.*lastLook == frame)
             return true;
         Entry& entry = found->second;
-        entry.lastWatched = frame;
+        entry.*lastLook = frame;
         for (Version& version : entry.versions)
             if (version.pending.valid() && IsDone(version.pending))
                 Install(*picture, version, version.pending.get());
         LetGoOfIdle(*picture, entry);
-        entry.watched = NeedsWatching(*picture, entry);
-        return !entry.watched;
+        entry.*listed = stillListed(*picture, entry);
+        return !(entry.*listed);
+    };
+    std::erase_if(coming, [&](const Picture* picture) {
+        return look(picture, &Entry::lastLookedComing, &Entry::coming, &IsComing);
     });
+    if (frame >= nextIdleLook) {
+        nextIdleLook = std::numeric_limits<long>::max();
+        std::erase_if(watched, [&](const Picture* picture) {
+            const bool gone = look(picture, &Entry::lastWatched, &Entry::watched, &NeedsWatching);
+            if (!gone)
+                for (const Version& version : entries.find(picture)->second.versions)
+                    nextIdleLook = std::min(nextIdleLook, version.lastUsed + kIdleFrames + 1);
+            return gone;
+        });
+    }
     Evict();
 }
 
@@ -260,6 +277,19 @@ void PictureStore::Watch(const Picture& picture, Entry& entry) {
         entry.watched = true;
         watched.push_back(&picture);
     }
+    // A resolution that comes may be the one drawn from now on, and leave another to go after its time.
+    nextIdleLook = std::min(nextIdleLook, frame + 1);
+    if (!entry.coming) {
+        entry.coming = true;
+        coming.push_back(&picture);
+    }
+}
+
+bool PictureStore::IsComing(const Picture& picture, const Entry& entry) {
+    if (std::ranges::any_of(entry.versions, [](const Version& version) { return version.pending.valid(); }))
+        return true;
+    return picture.kind != Picture::Kind::Stream && picture.kind != Picture::Kind::Target &&
+           std::ranges::any_of(entry.versions, [](const Version& version) { return !version.made; });
 }
 
 bool PictureStore::NeedsWatching(const Picture& picture, const Entry& entry) {

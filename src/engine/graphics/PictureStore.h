@@ -100,6 +100,8 @@ private:
         std::list<Version> versions;
         bool watched = false; // listed in `watched`
         long lastWatched = 0; // the frame in which it was last looked at there
+        bool coming = false;  // listed in `coming`
+        long lastLookedComing = 0;
     };
 
     static Prepared Prepare(Bitmap bitmap, int width, int height, bool greyscale);
@@ -112,6 +114,8 @@ private:
     // Has BeginFrame look at the entry until it has nothing to take in or let go of.
     void Watch(const Picture& picture, Entry& entry);
     static bool NeedsWatching(const Picture& picture, const Entry& entry);
+    // Whether a resolution of the entry is still to be made or taken in.
+    static bool IsComing(const Picture& picture, const Entry& entry);
     const Raster* GetScalable(Picture& picture, float scale, bool greyscale, Vec2 settled);
     // The resolution that shows texel for pixel at `settled`, made or coming, if there is one.
     Version* ExactFor(const Picture& picture, Entry& entry, bool greyscale, Vec2 settled) const;
@@ -167,6 +171,10 @@ private:
     // The entries that may have a resolution coming or one to let go of, perhaps some twice and some no longer kept.
     // Most pictures have just the one, made, and need no look from one frame to the next.
     std::vector<const Picture*> watched;
+    // Of those, the entries that may have a resolution still to be made or taken in.
+    std::vector<const Picture*> coming;
+    // The first frame at which a resolution of an entry watched could have been idle long enough to go.
+    long nextIdleLook = 0;
     std::unique_ptr<WorkerPool> workers;
 };
 

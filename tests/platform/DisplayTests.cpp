@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <random>
 #include <thread>
 
 namespace Tumbo::Testing {
@@ -836,6 +837,96 @@ TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
     for (std::size_t i = 0; i < whole.pixels.size(); ++i)
         differing += whole.pixels[i] != byColumn.pixels[i];
     EXPECT_EQ(differing, 0);
+}
+
+// Where the processor has AVX2, filtered spans are drawn eight pixels at a time with it, and must give what the
+// narrower loops give. Quads of each kind at random places, sizes and turns, with every ink, blended and not, over a
+// ground of many colours, are drawn both ways: a picture whose texels are clear, solid and partly clear in runs, so
+// that eight pixels at once may be all of one or a mix.
+TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
+    using Kernels = Platform::PixelDrawer::Kernels;
+    if (Platform::PixelDrawer::WidestKernels() != Kernels::Avx2)
+        GTEST_SKIP() << "the processor has no AVX2";
+    Bitmap picture(29, 19);
+    for (int x = 0; x < picture.width; ++x)
+        for (int y = 0; y < picture.height; ++y) {
+            const int kind = (x / 5 + y / 4) % 3;
+            const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 0xFF : static_cast<std::uint32_t>(20 + x * 7 + y);
+            const auto part = [&](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            picture.At(x, y) = alpha << 24 | part(x * 43 + y) << 16 | part(y * 61) << 8 | part(x * y * 11);
+        }
+    Platform::PixelTexture texture(picture.width, picture.height);
+    texture.Upload(picture);
+
+    constexpr int kWidth = 320, kHeight = 240;
+    const DrawPass::Corner faded{0, 0, 0x80, 0x80, 0x80, 0x80, 0, 0}, tinted{0, 0, 0xC0, 0x40, 0x10, 0xE0, 0, 0};
+    const DrawPass::Corner added{0, 0, 0x60, 0x30, 0x90, 0, 0, 0}, shaded{0, 0, 0x50, 0xD0, 0x80, 0xD0, 0, 0};
+    const std::array inks{kWhiteInk, faded, tinted, added, shaded};
+    // Sizes in texels for pixels; texture coordinates from `firstU` to `lastU` and `firstV` to 1 reach beyond the
+    // picture where they lie outside 0 to 1.
+    const struct {
+        const char* kind;
+        float smallest, largest;
+        bool turned, whole;
+        float firstU, lastU, firstV;
+    } cases[] = {
+        {"texel for pixel off the grid", 1, 1, false, true, 0, 1, 0},
+        {"scaled upright", 0.4F, 3.5F, false, false, 0, 1, 0},
+        {"mirrored", 0.6F, 2.5F, false, false, 1, 0, 0},
+        {"turned and scaled", 0.4F, 3.5F, true, false, 0, 1, 0},
+        {"turned and mirrored", 0.6F, 2.5F, true, false, 1, 0, 1},
+        {"reaching beyond the picture", 0.5F, 3, false, false, -0.4F, 1.3F, -0.3F},
+        {"turned, beyond the picture", 0.5F, 3, true, false, 1.5F, -0.6F, 1.4F},
+        {"a few pixels across", 0.05F, 0.45F, true, false, 0, 1, 0},
+    };
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    for (const auto& [kind, smallest, largest, turned, whole, firstU, lastU, firstV] : cases) {
+        SCOPED_TRACE(kind);
+        DrawPass pass{nullptr, true, kWidth, kHeight};
+        for (int stripe = 0; stripe < kWidth / 5; ++stripe) {
+            const auto level = static_cast<std::uint8_t>(stripe * 53 % 256);
+            const DrawPass::Corner ground{0, 0, level, static_cast<std::uint8_t>(255 - level), 0x40, 0xFF, 0, 0};
+            AddQuad(pass, nullptr, {stripe * 5.F, 0, 5, kHeight}, 0, 0, false, ground);
+        }
+        // Every ink, blended and not, several times over.
+        for (int quad = 0; quad < 60; ++quad) {
+            const float scale = whole ? 1 : between(smallest, largest);
+            const Rect rect{between(-20, kWidth - 20), between(-20, kHeight - 20), picture.width * scale,
+                            picture.height * scale};
+            AddQuad(pass, &texture, rect, firstU, lastU, quad / 5 % 2 == 0, inks[quad % inks.size()]);
+            // Clipped at random, so that spans begin and end anywhere within the picture.
+            if (quad % 3 != 0) {
+                const auto from = [&](float side) { return static_cast<int>(between(side - 10, side + 20)); };
+                const int left = from(rect.x), top = from(rect.y);
+                pass.batches.back().clip = {left, top, from(rect.x + rect.width) - left,
+                                            from(rect.y + rect.height) - top};
+            }
+            const float turn = turned ? between(-3.2F, 3.2F) : 0, cosine = std::cos(turn), sine = std::sin(turn);
+            const Vec2 middle(rect.x + rect.width / 2, rect.y + rect.height / 2);
+            for (auto corner = pass.corners.end() - 6; corner != pass.corners.end(); ++corner) {
+                const Vec2 from = Vec2(corner->x, corner->y) - middle;
+                corner->x = middle.x + from.x * cosine - from.y * sine;
+                corner->y = middle.y + from.x * sine + from.y * cosine;
+                corner->v = firstV + (1 - firstV) * corner->v;
+            }
+            // Shaded from corner to corner where the ink is.
+            if (quad % inks.size() == inks.size() - 1)
+                pass.corners.end()[-5].g = pass.corners.end()[-4].g = pass.corners.end()[-2].g = 0x20;
+        }
+        const auto draw = [&](Kernels kernels) {
+            Platform::PixelDrawer::UseKernels(kernels);
+            Bitmap drawn(kWidth, kHeight);
+            Platform::PixelDrawer(0).Draw(pass, {drawn.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+            return drawn.pixels;
+        };
+        const std::vector<std::uint32_t> narrow = draw(Kernels::Sse2), wide = draw(Kernels::Avx2);
+        int differing = 0;
+        for (std::size_t i = 0; i < narrow.size(); ++i)
+            differing += narrow[i] != wide[i];
+        EXPECT_EQ(differing, 0);
+    }
+    Platform::PixelDrawer::UseKernels(Kernels::Avx2);
 }
 
 // An upright quad in one colour is drawn whole, a row at a time, where other triangles are drawn one by one: it must

@@ -2,11 +2,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/graphics/WorkerPool.h"
+#include "platform/display/WideSpans.h"
 
 #include <emmintrin.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -186,12 +188,7 @@ struct Span {
     __m128i colour, step;
 };
 
-enum class Ink {
-    None,     // the picture as it is
-    Uniform,  // one factor for every channel, as a fade gives
-    Constant, // one colour for the triangle
-    Varying,  // a colour at each corner
-};
+using WideSpans::Ink;
 enum class Filter { Nearest, Linear, Plain };
 
 inline std::int32_t Step(std::int32_t value, std::int32_t by) {
@@ -250,17 +247,18 @@ inline std::int32_t Ahead(std::int32_t value, std::int32_t by, int ahead) {
 }
 
 // Filtered pixels from the start of a span, the same colours as Linear gives each: one at a time by `one` where they
-// reach beyond the picture's edge, then four at a time by `four` for as long as all their texels lie within it. What
-// lies within a picture is a rectangle, so a span's pixels that do are one run. Returns how many it put, and leaves
-// the span's position after them, to go on from there.
-template <typename One, typename Four>
-[[gnu::always_inline]] inline int Filtered(Span& span, const Sampler& sampler, One&& one, Four&& four) {
+// reach beyond the picture's edge, then eight at a time by `eight` where it can, then four at a time by `four` for as
+// long as all their texels lie within it. What lies within a picture is a rectangle, so a span's pixels that do are
+// one run. Returns how many it put, and leaves the span's position after them, to go on from there.
+template <typename One, typename Eight, typename Four>
+[[gnu::always_inline]] inline int Filtered(Span& span, const Sampler& sampler, One&& one, Eight&& eight, Four&& four) {
     const auto inside = [&](int ahead) {
         return sampler.Inside(Ahead(span.s, span.ds, ahead) >> kTexelBits, Ahead(span.t, span.dt, ahead) >> kTexelBits);
     };
     int done = 0;
     for (; done < span.count && !inside(0); ++done)
         one();
+    done += eight(span.count - done);
     if (done + 4 > span.count || !inside(3))
         return done;
     const __m128i half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
@@ -339,7 +337,9 @@ template <typename One, typename Four>
     return done;
 }
 
-template <Filter filter, Ink ink, bool blend>
+// With `wide`, a filtered span's pixels that lie within the picture are put eight at a time by the loops built with
+// AVX2, and those that are left as without.
+template <Filter filter, Ink ink, bool blend, bool wide = false>
 void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
     std::uint32_t* target = span.target;
     const __m128i factors = FactorsOf(constant);
@@ -467,8 +467,23 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
                 }
                 ++target;
             };
+            const auto eight = [&](int count) __attribute__((always_inline)) {
+                if constexpr (wide && ink != Ink::Varying) {
+                    if (count < 8)
+                        return 0;
+                    const int put = WideSpans::Filtered<ink, blend>({target, count, span.s, span.t, span.ds, span.dt,
+                                                                     sampler.texels, sampler.width, sampler.lastColumn,
+                                                                     sampler.lastRow, constant});
+                    target += put;
+                    span.s = Ahead(span.s, span.ds, put);
+                    span.t = Ahead(span.t, span.dt, put);
+                    return put;
+                } else {
+                    return 0;
+                }
+            };
             i = Filtered(
-                span, sampler, one, [&](__m128i sources) __attribute__((always_inline)) {
+                span, sampler, one, eight, [&](__m128i sources) __attribute__((always_inline)) {
                     if constexpr (ink == Ink::Varying) {
                         const Pairs factors = varying();
                         sources = Scaled4(sources, factors.low, factors.high);
@@ -512,8 +527,14 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
 
 using FillFunction = void (*)(Span, const Sampler&, std::uint32_t);
 
+// Whether filtered spans are drawn with AVX2: where the processor has it, unless a test says otherwise.
+std::atomic<bool> drawingWide{PixelDrawer::WidestKernels() == PixelDrawer::Kernels::Avx2};
+
 template <Filter filter, Ink ink>
 FillFunction ChooseBlend(bool blend) {
+    if constexpr (filter == Filter::Linear && ink != Ink::Varying)
+        if (drawingWide.load(std::memory_order_relaxed))
+            return blend ? &Fill<filter, ink, true, true> : &Fill<filter, ink, false, true>;
     return blend ? &Fill<filter, ink, true> : &Fill<filter, ink, false>;
 }
 
@@ -997,6 +1018,18 @@ long PixelDrawer::PixelsToClear(const DrawPass& pass) {
     for (const PixelRect& region : pass.regions)
         add({region.x, region.y, region.x + region.width, region.y + region.height});
     return count;
+}
+
+PixelDrawer::Kernels PixelDrawer::WidestKernels() {
+    static const Kernels widest = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? Kernels::Avx2 : Kernels::Sse2;
+    }();
+    return widest;
+}
+
+void PixelDrawer::UseKernels(Kernels kernels) {
+    drawingWide = kernels == Kernels::Avx2 && WidestKernels() == Kernels::Avx2;
 }
 
 unsigned PixelDrawer::HelpersThatSuit() {

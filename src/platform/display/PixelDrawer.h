@@ -51,6 +51,14 @@ public:
     // such a quad replaces whatever lies below.
     static long PixelsToClear(const DrawPass& pass);
 
+    // The instructions that spans are drawn with: SSE2, which every processor that the game runs on has, or where it
+    // has AVX2 as well, that for the filtered spans, eight pixels at a time. Both give the same pixels. Drawing takes
+    // the widest that the processor has; a test may take the narrower, to compare the two.
+    enum class Kernels { Sse2, Avx2 };
+    static Kernels WidestKernels();
+    // At most the widest, for every drawer, from the next triangle on.
+    static void UseKernels(Kernels kernels);
+
 private:
     // In pixels changed: more than half of a small window. A frame at rest that redraws a third of the screen several
     // layers deep still takes a few milliseconds on one thread, and sharing it costs more processor time in all than it

@@ -1,0 +1,220 @@
+#include "platform/display/WideSpans.h"
+
+#include <immintrin.h>
+
+#include <cstddef>
+
+// Built with AVX2: see WideSpans.h. Nothing here may call what another file defines inline, nor define what another
+// file might call.
+namespace Tumbo::Platform::WideSpans {
+namespace {
+
+constexpr int kTexelBits = 16;
+
+// Eight pixels in lanes of 16 bits, in the order that packing them to bytes puts right: pixels 0, 1, 4 and 5 in one
+// register and 2, 3, 6 and 7 in the other, as the instructions work within each half of a register.
+struct Eight {
+    __m256i low, high;
+};
+
+// Four values in each half of a register, as lanes of 32 bits, each spread over the four lanes of 16 bits of its
+// pixel.
+inline Eight Spread(__m256i values) {
+    const __m256i doubled = _mm256_or_si256(values, _mm256_slli_epi32(values, 16));
+    return {_mm256_unpacklo_epi32(doubled, doubled), _mm256_unpackhi_epi32(doubled, doubled)};
+}
+
+// The filtering's weight at each position, the top 8 bits of its fraction, times 128: what Towards takes.
+inline __m256i WeightsOf(__m256i positions) {
+    return _mm256_and_si256(_mm256_srli_epi32(positions, 1), _mm256_set1_epi32(0xFF << 7));
+}
+inline __m256i WeightOf(std::int32_t position) {
+    return _mm256_set1_epi16(static_cast<short>((static_cast<std::uint32_t>(position) >> 8 & 0xFF) << 7));
+}
+
+// From `from` towards `to` by a weight of 0 to 255 over 256, rounded, as (from * (256 - w) + to * w + 128) >> 8: that
+// is from + ((to - from) * w + 128) >> 8, the shift rounding down, which the rounded high half of the product with w *
+// 128 gives exactly. One product in place of two.
+inline __m256i Towards(__m256i from, __m256i to, __m256i weight128) {
+    return _mm256_add_epi16(from, _mm256_mulhrs_epi16(_mm256_sub_epi16(to, from), weight128));
+}
+
+// Each channel times its factor / 255, rounded, as the narrower loops scale.
+inline __m256i Scaled(__m256i channels, __m256i factors) {
+    const __m256i product = _mm256_mullo_epi16(channels, factors);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), _mm256_set1_epi16(128)), 8);
+}
+
+// Two texels side by side for each of four pixels: their left texels' channels and their right ones'.
+struct Sides {
+    __m256i left, right;
+};
+
+// Those of pixels `a` and `b` in the low half and `c` and `d` in the high, each pair of texels read at its offset from
+// `texels`. Gathering them takes longer.
+inline Sides Loaded(const std::uint32_t* texels, const std::int32_t* offsets, int a, int b, int c, int d) {
+    const auto pairs = [&](int first, int second) {
+        return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + offsets[first])),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + offsets[second])));
+    };
+    const __m256i sorted = _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(a, b)), pairs(c, d), 1);
+    const __m256i zero = _mm256_setzero_si256();
+    return {_mm256_unpacklo_epi8(sorted, zero), _mm256_unpackhi_epi8(sorted, zero)};
+}
+
+// The four texels around each pixel weighed across each row, then down, as the narrower loops do.
+inline __m256i Bilinear(const Sides& top, const Sides& bottom, __m256i across, __m256i down) {
+    return Towards(Towards(top.left, top.right, across), Towards(bottom.left, bottom.right, across), down);
+}
+
+template <Ink ink>
+inline Eight Inked(Eight pixels, __m256i factors) {
+    if constexpr (ink != Ink::None) {
+        pixels.low = Scaled(pixels.low, factors);
+        pixels.high = Scaled(pixels.high, factors);
+    }
+    return pixels;
+}
+
+// Over what lies below: the source plus the target scaled by what the source leaves of it.
+inline __m256i Over(__m256i sources, __m256i targets) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sources, 0xFF), 0xFF);
+    return _mm256_add_epi16(sources, Scaled(targets, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+}
+
+// Eight pixels put, blended as the narrower loops blend: what is wholly transparent leaves the target as it is, what
+// is wholly opaque replaces it. Packing to bytes clamps the sums at 255, as adding bytes with saturation does.
+template <bool blend>
+inline void Put(std::uint32_t* target, Eight pixels) {
+    auto* into = reinterpret_cast<__m256i*>(target);
+    if constexpr (blend) {
+        const __m256i any = _mm256_or_si256(pixels.low, pixels.high);
+        if (_mm256_testz_si256(any, any))
+            return;
+        // Each channel is at most 255, so both alphas are 255 where their bits in common are.
+        const __m256i colours = _mm256_set1_epi64x(0x000000FF00FF00FF);
+        const __m256i common = _mm256_or_si256(_mm256_and_si256(pixels.low, pixels.high), colours);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(common, _mm256_set1_epi16(255))) != -1) {
+            const __m256i targets = _mm256_loadu_si256(into), zero = _mm256_setzero_si256();
+            pixels.low = Over(pixels.low, _mm256_unpacklo_epi8(targets, zero));
+            pixels.high = Over(pixels.high, _mm256_unpackhi_epi8(targets, zero));
+        }
+    }
+    _mm256_storeu_si256(into, _mm256_packus_epi16(pixels.low, pixels.high));
+}
+
+// The factors that the ink scales each channel by, in the four lanes of 16 bits of every pixel.
+template <Ink ink>
+__m256i FactorsOf(std::uint32_t constant) {
+    if constexpr (ink == Ink::Uniform)
+        return _mm256_set1_epi16(static_cast<short>(constant));
+    const auto channel = [&](int shift) { return static_cast<long long>(constant >> shift & 0xFF); };
+    return _mm256_set1_epi64x(channel(0) | channel(8) << 16 | channel(16) << 32 | channel(24) << 48);
+}
+
+// Whether each lane of 32 bits is below `last` where both are taken without a sign: the sign bit flipped in both,
+// as the comparison has one.
+inline __m256i Below(__m256i values, __m256i lastFlipped) {
+    return _mm256_cmpgt_epi32(lastFlipped, _mm256_xor_si256(values, _mm256_set1_epi32(INT32_MIN)));
+}
+
+// The positions of eight pixels a step apart, from `from` on.
+inline __m256i Along(std::int32_t from, std::int32_t step) {
+    return _mm256_add_epi32(_mm256_set1_epi32(from),
+                            _mm256_mullo_epi32(_mm256_set1_epi32(step), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+}
+
+inline std::int32_t Ahead(std::int32_t value, std::int32_t by, int ahead) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                     static_cast<std::uint32_t>(by) * static_cast<std::uint32_t>(ahead));
+}
+
+// Eight pixels at a time, anywhere or with `level` along one pair of rows, whose texels are counted from `base`: their
+// positions stepped on together, every one of them checked to lie within the picture, so that no step that wraps far
+// out can lead a read astray. Eight of which only some lie within are left to the narrower loops: putting only those
+// here, under a mask, was no faster.
+template <Ink ink, bool blend, bool level>
+int Scattered(const Run& run, const std::uint32_t* base) {
+    const int count = run.count, width = run.width;
+    const std::int32_t ds = run.ds, dt = run.dt;
+    const __m256i factors = FactorsOf<ink>(run.constant);
+    __m256i ss = Along(run.s, ds), ts = Along(run.t, dt);
+    const __m256i sStride = _mm256_set1_epi32(Ahead(0, ds, 8)), tStride = _mm256_set1_epi32(Ahead(0, dt, 8));
+    const __m256i lastColumn = _mm256_set1_epi32(run.lastColumn ^ INT32_MIN);
+    const __m256i lastRow = _mm256_set1_epi32(run.lastRow ^ INT32_MIN);
+    const __m256i widths = _mm256_set1_epi32(width), down = WeightOf(run.t);
+    std::uint32_t* target = run.target;
+    int done = 0;
+    for (; done + 8 <= count; done += 8, target += 8) {
+        const __m256i columns = _mm256_srai_epi32(ss, kTexelBits);
+        __m256i offsets = columns, within = Below(columns, lastColumn);
+        if constexpr (!level) {
+            const __m256i rows = _mm256_srai_epi32(ts, kTexelBits);
+            within = _mm256_and_si256(within, Below(rows, lastRow));
+            offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, widths), columns);
+        }
+        if (_mm256_movemask_epi8(within) != -1)
+            break;
+        const Eight across = Spread(WeightsOf(ss));
+        const Eight downs = level ? Eight{down, down} : Spread(WeightsOf(ts));
+        alignas(32) std::int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
+        const Eight pixels{
+            Bilinear(Loaded(base, at, 0, 1, 4, 5), Loaded(base + width, at, 0, 1, 4, 5), across.low, downs.low),
+            Bilinear(Loaded(base, at, 2, 3, 6, 7), Loaded(base + width, at, 2, 3, 6, 7), across.high, downs.high)};
+        Put<blend>(target, Inked<ink>(pixels, factors));
+        ss = _mm256_add_epi32(ss, sStride);
+        ts = _mm256_add_epi32(ts, tStride);
+    }
+    return done;
+}
+
+} // namespace
+
+template <Ink ink, bool blend>
+int Filtered(const Run& run) {
+    static_assert(ink != Ink::Varying);
+    if (run.dt != 0)
+        return Scattered<ink, blend, false>(run, run.texels);
+    // Along one pair of rows, the texels are counted from the first of them.
+    const int row = run.t >> kTexelBits;
+    if (static_cast<unsigned>(row) >= static_cast<unsigned>(run.lastRow))
+        return 0;
+    const std::uint32_t* top = run.texels + static_cast<std::ptrdiff_t>(row) * run.width;
+    if (run.ds != 1 << kTexelBits)
+        return Scattered<ink, blend, true>(run, top);
+    // Texel for pixel off the grid: one weight across and one down, and each pixel's right texels are the next one's
+    // left, so the texels of eight pixels are two rows of eight read at once, and again one texel on. The pixel `k` on
+    // lies within while column + k < lastColumn.
+    const int column = run.s >> kTexelBits;
+    if (static_cast<unsigned>(column) >= static_cast<unsigned>(run.lastColumn))
+        return 0;
+    const int within = run.lastColumn - column, eights = (run.count < within ? run.count : within) / 8;
+    const int width = run.width;
+    const __m256i factors = FactorsOf<ink>(run.constant);
+    const __m256i across = WeightOf(run.s), down = WeightOf(run.t), zero = _mm256_setzero_si256();
+    const auto sides = [&](const std::uint32_t* left, bool low) {
+        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(left));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(left + 1));
+        return low ? Sides{_mm256_unpacklo_epi8(here, zero), _mm256_unpacklo_epi8(next, zero)}
+                   : Sides{_mm256_unpackhi_epi8(here, zero), _mm256_unpackhi_epi8(next, zero)};
+    };
+    const std::uint32_t* at = top + column;
+    std::uint32_t* target = run.target;
+    for (int n = 0; n < eights; ++n, at += 8, target += 8) {
+        const Eight pixels{Bilinear(sides(at, true), sides(at + width, true), across, down),
+                           Bilinear(sides(at, false), sides(at + width, false), across, down)};
+        Put<blend>(target, Inked<ink>(pixels, factors));
+    }
+    return 8 * eights;
+}
+
+template int Filtered<Ink::None, false>(const Run&);
+template int Filtered<Ink::None, true>(const Run&);
+template int Filtered<Ink::Uniform, false>(const Run&);
+template int Filtered<Ink::Uniform, true>(const Run&);
+template int Filtered<Ink::Constant, false>(const Run&);
+template int Filtered<Ink::Constant, true>(const Run&);
+
+} // namespace Tumbo::Platform::WideSpans

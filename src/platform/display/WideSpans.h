@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// What PixelDrawer hands to the loops that it builds with AVX2, in a file of their own so that nothing else is built
+// with it: a processor without AVX2 runs the rest, and never calls them. Plain data only, as a function defined in a
+// header and built with AVX2 there might be the copy that the linker keeps for everyone.
+namespace Tumbo::Platform::WideSpans {
+
+enum class Ink {
+    None,     // the picture as it is
+    Uniform,  // one factor for every channel, as a fade gives
+    Constant, // one colour for the triangle
+    Varying,  // a colour at each corner
+};
+
+// The filtered pixels of a span from its position on: the picture's texels, 0xAARRGGBB premultiplied, and the span's
+// texture coordinates in texels from the first one's centre with 16 bits of fraction, and their steps.
+struct Run {
+    std::uint32_t* target;
+    int count;
+    std::int32_t s, t, ds, dt;
+    const std::uint32_t* texels;
+    int width, lastColumn, lastRow;
+    std::uint32_t constant; // the colour, or for Uniform the factor
+};
+
+// Eight pixels at a time from the run's start for as long as their texels lie within the picture, the same colours as
+// PixelDrawer's own loops give each, inked and blended as they would be. Returns how many it put, leaving the rest,
+// from the first whose texels reach beyond the picture, to those loops. For every ink but Varying.
+template <Ink ink, bool blend>
+int Filtered(const Run& run);
+
+} // namespace Tumbo::Platform::WideSpans

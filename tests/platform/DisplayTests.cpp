@@ -840,13 +840,14 @@ TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
 }
 
 // Where the processor has AVX2, filtered spans are drawn eight pixels at a time with it, and must give what the
-// narrower loops give. Quads of each kind at random places, sizes and turns, with every ink, blended and not, over a
-// ground of many colours, are drawn both ways: a picture whose texels are clear, solid and partly clear in runs, so
-// that eight pixels at once may be all of one or a mix.
+// narrower loops give; where it has not, asking for AVX2 keeps the narrower loops, which must then give the same too
+// (and a wide instruction would stop the test at once). Quads of each kind at random places, sizes and turns, with
+// every ink, blended and not, over a ground of many colours, are drawn both ways: a picture whose texels are clear,
+// solid and partly clear in runs, so that eight pixels at once may be all of one or a mix.
 TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
     using Kernels = Platform::PixelDrawer::Kernels;
-    if (Platform::PixelDrawer::WidestKernels() != Kernels::Avx2)
-        GTEST_SKIP() << "the processor has no AVX2";
+    __builtin_cpu_init();
+    EXPECT_EQ(Platform::PixelDrawer::WidestKernels() == Kernels::Avx2, __builtin_cpu_supports("avx2") != 0);
     Bitmap picture(29, 19);
     for (int x = 0; x < picture.width; ++x)
         for (int y = 0; y < picture.height; ++y) {

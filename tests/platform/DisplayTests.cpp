@@ -584,6 +584,16 @@ void AddQuad(DrawPass& pass, DeviceTexture* texture, const Rect& rect, float fir
                         {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
 }
 
+// Turns the quad added last by `turn` radians about `middle`.
+void TurnLastQuad(DrawPass& pass, Vec2 middle, float turn) {
+    const float cosine = std::cos(turn), sine = std::sin(turn);
+    for (auto corner = pass.corners.end() - 6; corner != pass.corners.end(); ++corner) {
+        const Vec2 from = Vec2(corner->x, corner->y) - middle;
+        corner->x = middle.x + from.x * cosine - from.y * sine;
+        corner->y = middle.y + from.x * sine + from.y * cosine;
+    }
+}
+
 class WindowDrawingTest : public testing::TestWithParam<Platform::Window::Drawing> {
 protected:
     WindowDrawingTest() {
@@ -903,14 +913,9 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
                 pass.batches.back().clip = {left, top, from(rect.x + rect.width) - left,
                                             from(rect.y + rect.height) - top};
             }
-            const float turn = turned ? between(-3.2F, 3.2F) : 0, cosine = std::cos(turn), sine = std::sin(turn);
-            const Vec2 middle(rect.x + rect.width / 2, rect.y + rect.height / 2);
-            for (auto corner = pass.corners.end() - 6; corner != pass.corners.end(); ++corner) {
-                const Vec2 from = Vec2(corner->x, corner->y) - middle;
-                corner->x = middle.x + from.x * cosine - from.y * sine;
-                corner->y = middle.y + from.x * sine + from.y * cosine;
+            TurnLastQuad(pass, {rect.x + rect.width / 2, rect.y + rect.height / 2}, turned ? between(-3.2F, 3.2F) : 0);
+            for (auto corner = pass.corners.end() - 6; corner != pass.corners.end(); ++corner)
                 corner->v = firstV + (1 - firstV) * corner->v;
-            }
             // Shaded from corner to corner where the ink is.
             if (quad % inks.size() == inks.size() - 1)
                 pass.corners.end()[-5].g = pass.corners.end()[-4].g = pass.corners.end()[-2].g = 0x20;
@@ -967,6 +972,71 @@ TEST(PixelDrawer, DrawsAnUprightQuadAsItsTwoTriangles) {
                 differing += drawn[i] != expected[i];
             EXPECT_EQ(differing, 0) << "clip at " << clip.x << ", quads " << which;
         }
+    }
+}
+
+// A quad in one colour that is not upright, as a picture turned, scaled or leant is, is filled a row at a time as one
+// span where its picture lies over its second triangle as over its first: it must fill the pixels that its two
+// triangles fill, with their colours to within filtering's rounding (the first triangle's layout, carried over the
+// second, may differ from the second's own by a 256th of a texel). A quad whose fourth corner lies off that layout, or
+// that is not convex, is drawn as its two triangles, and must give exactly their pixels.
+TEST(PixelDrawer, DrawsATurnedQuadAsItsTwoTriangles) {
+    EveryKindOfSpan spans;
+    constexpr int kWidth = 320, kHeight = 240;
+    const DrawPass::Corner faded{0, 0, 0x80, 0x80, 0x80, 0x80, 0, 0}, tinted{0, 0, 0xC0, 0x40, 0x10, 0xE0, 0, 0};
+    const std::array inks{kWhiteInk, faded, tinted};
+    // How far the fourth corner is moved from where the quad put it, along the quad's width and towards its middle.
+    const struct {
+        const char* kind;
+        bool textured;
+        float along, inwards;
+        int within;
+    } cases[] = {
+        {"plain colours", false, 0, 0, 0},
+        {"pictures", true, 0, 0, 2},
+        {"the fourth corner moved along", true, 0.2F, 0, 0},
+        {"the fourth corner pulled in past the diagonal", true, 0, 0.8F, 0},
+        {"plain, not convex", false, 0, 0.8F, 0},
+    };
+    std::mt19937 random(11);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    for (const auto& [kind, textured, along, inwards, within] : cases) {
+        SCOPED_TRACE(kind);
+        DrawPass pass{nullptr, true, kWidth, kHeight};
+        AddQuad(pass, nullptr, {0, 0, kWidth, kHeight}, 0, 0, false, {0, 0, 0x30, 0x60, 0x90, 0xFF, 0, 0});
+        for (int quad = 0; quad < 80; ++quad) {
+            // From a few pixels across to larger than the picture, turned any way, some leant.
+            const float scale = between(0.3F, 4), lean = quad % 4 == 0 ? between(-6, 6) : 0;
+            const Rect rect{between(-10, kWidth - 10), between(-10, kHeight - 10), 16 * scale, 8 * scale};
+            AddQuad(pass, textured ? &spans.texture : nullptr, rect, 0, 1, quad % 2 == 0, inks[quad % inks.size()]);
+            DrawPass::Corner* c = &*(pass.corners.end() - 6);
+            c[1].y += lean;
+            c[2].y = c[4].y = c[2].y + lean;
+            c[5].x += (c[2].x - c[5].x) * along + (c[1].x - c[5].x) * inwards;
+            c[5].y += (c[2].y - c[5].y) * along + (c[1].y - c[5].y) * inwards;
+            TurnLastQuad(pass, {rect.x + rect.width / 2, rect.y + rect.height / 2}, between(-3.2F, 3.2F));
+        }
+        DrawPass apart = pass;
+        apart.batches.clear();
+        for (const DrawPass::Batch& batch : pass.batches) {
+            apart.batches.push_back({batch.texture, batch.clip, batch.blend, batch.first, 3});
+            apart.batches.push_back({batch.texture, batch.clip, batch.blend, batch.first + 3, 3});
+        }
+        const auto draw = [&](const DrawPass& drawn) {
+            Bitmap picture(kWidth, kHeight);
+            Platform::PixelDrawer(0).Draw(drawn, {picture.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+            return picture.pixels;
+        };
+        const std::vector<std::uint32_t> whole = draw(pass), triangles = draw(apart);
+        int worst = 0, differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            differing += whole[i] != triangles[i];
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto channel = [&](std::uint32_t pixel) { return static_cast<int>(pixel >> shift & 0xFF); };
+                worst = std::max(worst, std::abs(channel(whole[i]) - channel(triangles[i])));
+            }
+        }
+        EXPECT_LE(worst, within) << differing << " pixels differ";
     }
 }
 

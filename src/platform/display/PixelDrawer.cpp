@@ -340,7 +340,10 @@ template <typename One, typename Eight, typename Four>
 // With `wide`, a filtered span's pixels that lie within the picture are put eight at a time by the loops built with
 // AVX2, and those that are left as without.
 template <Filter filter, Ink ink, bool blend, bool wide = false>
-void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
+void Fill(const Span& from, const Sampler& sampler, std::uint32_t constant) {
+    // Handed over by address and taken field by field: the caller has just written its fields one by one, and a copy
+    // made a vector at a time, as passing it by value is, would wait at each row for those writes to land.
+    Span span = from;
     std::uint32_t* target = span.target;
     const __m128i factors = FactorsOf(constant);
     // Texel for pixel, the texels of a span lie along one row, one after another: forwards or, mirrored, backwards.
@@ -525,7 +528,7 @@ void Fill(Span span, const Sampler& sampler, std::uint32_t constant) {
     }
 }
 
-using FillFunction = void (*)(Span, const Sampler&, std::uint32_t);
+using FillFunction = void (*)(const Span&, const Sampler&, std::uint32_t);
 
 // Whether filtered spans are drawn with AVX2: where the processor has it, unless a test says otherwise.
 std::atomic<bool> drawingWide{PixelDrawer::WidestKernels() == PixelDrawer::Kernels::Avx2};
@@ -560,7 +563,7 @@ FillFunction Choose(Filter filter, Ink ink, bool blend) {
 }
 
 // Far beyond any texel or colour that a visible pixel reaches, and within what stepping along a span can hold.
-std::int32_t Fixed(double value) {
+[[gnu::always_inline]] inline std::int32_t Fixed(double value) {
     constexpr double kLimit = 1 << 30;
     return static_cast<std::int32_t>(RoundHalfAway(std::clamp(value, -kLimit, kLimit)));
 }
@@ -660,15 +663,36 @@ struct Edge {
 // Fills the pixels of the triangle at `corners` within `clip`, row by row. Given `rectangle`, it fills those of an
 // upright quad whose first triangle that is instead, with the picture and colours laid out over all of it as over that
 // triangle: UprightQuad makes sure that they lie so over the second too.
+//
+// Given `quad`, the six corners from `corners` are a quad's two triangles, a, b, c and a, c, d, in one colour, and
+// where the quad is convex and its picture lies over the second triangle as over the first (as it does over a picture
+// turned, scaled or sheared whole), it fills the quad's rows each as one span: the pixels of both triangles, which
+// share their diagonal, and which one of them fills where the other does not. A small turned picture, as a character's
+// part is, has short rows, and setting up each span costs as much as its pixels. Otherwise the two are filled apart.
 void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, bool blend, const Bounds& clip,
-                  const PixelSurface& into, float left, float top, const Bounds* rectangle = nullptr) {
+                  const PixelSurface& into, float left, float top, const Bounds* rectangle = nullptr,
+                  bool quad = false) {
+    const auto apart = [&] {
+        DrawTriangle(corners, texture, blend, clip, into, left, top);
+        DrawTriangle(corners + 3, texture, blend, clip, into, left, top);
+    };
     const DrawPass::Corner* a = &corners[0];
     const DrawPass::Corner* b = &corners[1];
     const DrawPass::Corner* c = &corners[2];
+    const DrawPass::Corner* d = quad ? &corners[5] : nullptr;
     std::int64_t ax = Snapped(a->x + left), ay = Snapped(a->y + top);
     std::int64_t bx = Snapped(b->x + left), by = Snapped(b->y + top);
     std::int64_t cx = Snapped(c->x + left), cy = Snapped(c->y + top);
-    const std::int64_t area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+    const std::int64_t dx = d ? Snapped(d->x + left) : cx, dy = d ? Snapped(d->y + top) : cy;
+    const auto turn = [](std::int64_t px, std::int64_t py, std::int64_t qx, std::int64_t qy, std::int64_t rx,
+                         std::int64_t ry) { return (qx - px) * (ry - py) - (rx - px) * (qy - py); };
+    const std::int64_t area = turn(ax, ay, bx, by, cx, cy);
+    // Convex, every corner turns the same way, and none is on a line with its neighbours.
+    if (d && !(area > 0 ? turn(bx, by, cx, cy, dx, dy) > 0 && turn(cx, cy, dx, dy, ax, ay) > 0 &&
+                              turn(dx, dy, ax, ay, bx, by) > 0
+                        : area < 0 && turn(bx, by, cx, cy, dx, dy) < 0 && turn(cx, cy, dx, dy, ax, ay) < 0 &&
+                              turn(dx, dy, ax, ay, bx, by) < 0))
+        return apart();
     if (area == 0)
         return;
     if (area < 0) {
@@ -679,14 +703,19 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
 
     // What the triangle's edges are walked within, or the quad's pixels themselves.
     const Bounds reach = rectangle ? *rectangle
-                                   : Bounds{static_cast<int>(FloorDivide(std::min({ax, bx, cx}), kSubpixels)),
-                                            static_cast<int>(FloorDivide(std::min({ay, by, cy}), kSubpixels)),
-                                            static_cast<int>(CeilDivide(std::max({ax, bx, cx}), kSubpixels)),
-                                            static_cast<int>(CeilDivide(std::max({ay, by, cy}), kSubpixels))};
+                                   : Bounds{static_cast<int>(FloorDivide(std::min({ax, bx, cx, dx}), kSubpixels)),
+                                            static_cast<int>(FloorDivide(std::min({ay, by, cy, dy}), kSubpixels)),
+                                            static_cast<int>(CeilDivide(std::max({ax, bx, cx, dx}), kSubpixels)),
+                                            static_cast<int>(CeilDivide(std::max({ay, by, cy, dy}), kSubpixels))};
     const Bounds box = Within(reach, clip);
     if (box.IsEmpty())
         return;
-    const Edge edges[3]{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}};
+    // Clockwise, a quad goes from a to d first where its first triangle was turned round. A triangle walks the first
+    // three.
+    const std::array<Edge, 4> edges =
+        !d         ? std::array<Edge, 4>{{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}, {cx, cy, ax, ay}}}
+        : area > 0 ? std::array<Edge, 4>{{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, dx, dy}, {dx, dy, ax, ay}}}
+                   : std::array<Edge, 4>{{{ax, ay, dx, dy}, {dx, dy, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}}};
 
     const Setup setup{a->x + left,
                       a->y + top,
@@ -711,6 +740,14 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
         };
         s = setup.Of(texels(a->u, pixels.width), texels(b->u, pixels.width), texels(c->u, pixels.width));
         t = setup.Of(texels(a->v, pixels.height), texels(b->v, pixels.height), texels(c->v, pixels.height));
+        // Where the first triangle's layout puts the fourth corner's texel, to within what filtering weighs (a 256th
+        // of a texel), the second triangle lays the picture out the same: the two differ most there.
+        if (d) {
+            const double x = d->x + left, y = d->y + top, within = kTexelUnit / 256;
+            if (std::abs(s.At(x, y, setup.x0, setup.y0) - texels(d->u, pixels.width)) > within ||
+                std::abs(t.At(x, y, setup.x0, setup.y0) - texels(d->v, pixels.height)) > within)
+                return apart();
+        }
         filter = Filter::Linear;
         // A texel on each pixel, centre on centre, upright or mirrored: filtering would find each texel's own colour.
         const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1.0 / 64; };
@@ -753,51 +790,61 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     span.dt = Fixed(t.perX);
     span.step =
         _mm_set_epi32(Fixed(colours[3].perX), Fixed(colours[2].perX), Fixed(colours[1].perX), Fixed(colours[0].perX));
-    std::array<Edge::Walk, 3> walks{};
-    if (!rectangle) {
-        const std::int64_t firstCentre = static_cast<std::int64_t>(box.top) * kSubpixels + kSubpixels / 2;
-        walks = {edges[0].From(firstCentre), edges[1].From(firstCentre), edges[2].From(firstCentre)};
-    }
-    for (int row = box.top; row < box.bottom; ++row) {
-        std::int64_t from = box.left, to = box.right - 1;
+    const auto rows = [&]<std::size_t sides>() {
+        std::array<Edge::Walk, sides> walks{};
         if (!rectangle) {
-            for (Edge::Walk& walk : walks) {
-                walk.Narrow(from, to);
-                walk.NextRow();
+            const std::int64_t firstCentre = static_cast<std::int64_t>(box.top) * kSubpixels + kSubpixels / 2;
+            for (std::size_t i = 0; i < sides; ++i)
+                walks[i] = edges[i].From(firstCentre);
+        }
+        for (int row = box.top; row < box.bottom; ++row) {
+            std::int64_t from = box.left, to = box.right - 1;
+            if (!rectangle) {
+                for (Edge::Walk& walk : walks) {
+                    walk.Narrow(from, to);
+                    walk.NextRow();
+                }
             }
+            if (to < from)
+                continue;
+            const double x = static_cast<double>(from) + 0.5, y = row + 0.5;
+            span.target = into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride + from;
+            span.count = static_cast<int>(to - from + 1);
+            if (filter != Filter::Plain) {
+                span.s = Fixed(s.At(x, y, setup.x0, setup.y0));
+                span.t = Fixed(t.At(x, y, setup.x0, setup.y0));
+            }
+            if (ink == Ink::Varying) {
+                const auto at = [&](int channel) { return Fixed(colours[channel].At(x, y, setup.x0, setup.y0)); };
+                span.colour = _mm_set_epi32(at(3), at(2), at(1), at(0));
+            }
+            fill(span, sampler, constant);
         }
-        if (to < from)
-            continue;
-        const double x = static_cast<double>(from) + 0.5, y = row + 0.5;
-        span.target = into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride + from;
-        span.count = static_cast<int>(to - from + 1);
-        if (filter != Filter::Plain) {
-            span.s = Fixed(s.At(x, y, setup.x0, setup.y0));
-            span.t = Fixed(t.At(x, y, setup.x0, setup.y0));
-        }
-        if (ink == Ink::Varying) {
-            const auto at = [&](int channel) { return Fixed(colours[channel].At(x, y, setup.x0, setup.y0)); };
-            span.colour = _mm_set_epi32(at(3), at(2), at(1), at(0));
-        }
-        fill(span, sampler, constant);
-    }
+    };
+    if (d)
+        rows.template operator()<4>();
+    else
+        rows.template operator()<3>();
 }
 
-// The pixels of an upright quad at the six corners from `corners`, as its two triangles (a, b, c and a, c, d) fill them
-// together, when the picture and colours lie over both as over the first: in one colour, and the picture upright with
-// its sides along the quad's. Drawn whole, each row is one span and needs no edges walked. The triangles share the
-// diagonal, which one of them fills where the other does not, so together they fill the pixels whose centres lie
-// within the quad's snapped corners, its top and left sides in and its bottom and right sides out.
-std::optional<Bounds> UprightQuad(const DrawPass::Corner* c, float left, float top) {
+// Whether the six corners from `c` are a quad's two triangles, a, b, c and a, c, d, in one colour, as every picture
+// and plain rectangle is drawn.
+bool IsQuad(const DrawPass::Corner* c) {
     const auto same = [](const DrawPass::Corner& one, const DrawPass::Corner& other) {
         return one.x == other.x && one.y == other.y && one.u == other.u && one.v == other.v &&
                Packed(one) == Packed(other);
     };
-    if (!same(c[0], c[3]) || !same(c[2], c[4]))
-        return std::nullopt;
     const std::uint32_t colour = Packed(c[0]);
-    if (Packed(c[1]) != colour || Packed(c[2]) != colour || Packed(c[5]) != colour)
-        return std::nullopt;
+    return same(c[0], c[3]) && same(c[2], c[4]) && Packed(c[1]) == colour && Packed(c[2]) == colour &&
+           Packed(c[5]) == colour;
+}
+
+// The pixels of a quad (IsQuad) that is upright, as its two triangles fill them together, when the picture lies over
+// both as over the first: upright with its sides along the quad's. Drawn whole, each row is one span and needs no
+// edges walked. The triangles share the diagonal, which one of them fills where the other does not, so together they
+// fill the pixels whose centres lie within the quad's snapped corners, its top and left sides in and its bottom and
+// right sides out.
+std::optional<Bounds> UprightQuad(const DrawPass::Corner* c, float left, float top) {
     // From the first corner along one side to b, then along the other to c; d closes it.
     const bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[5].y && c[5].x == c[0].x &&
                         c[1].u == c[2].u && c[5].u == c[0].u && c[0].v == c[1].v && c[2].v == c[5].v;
@@ -989,8 +1036,11 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
         for (std::size_t i = batch.first; i + 3 <= end;) {
             const DrawPass::Corner* corners = &pass.corners[i];
             const auto x = static_cast<float>(left), y = static_cast<float>(top);
-            if (const std::optional<Bounds> quad = i + 6 <= end ? UprightQuad(corners, x, y) : std::nullopt) {
-                DrawTriangle(corners, texture, batch.blend, clip, into, x, y, &*quad);
+            if (i + 6 <= end && IsQuad(corners)) {
+                if (const std::optional<Bounds> upright = UprightQuad(corners, x, y))
+                    DrawTriangle(corners, texture, batch.blend, clip, into, x, y, &*upright);
+                else
+                    DrawTriangle(corners, texture, batch.blend, clip, into, x, y, nullptr, true);
                 i += 6;
             } else {
                 DrawTriangle(corners, texture, batch.blend, clip, into, x, y);

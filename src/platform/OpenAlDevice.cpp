@@ -257,9 +257,13 @@ std::shared_ptr<AudioDevice> MakeOpenAlDevice(AudioOutput output) {
     if (!device && output == AudioOutput::Speakers)
         Log::Warning("No sound card was found. The game carries on in silence.");
     // The game sends nothing to an effect, and each of the context's voices would keep state for two sends: most of a
-    // megabyte in all.
-    static constexpr std::array<ALCint, 3> kNoSends{ALC_MAX_AUXILIARY_SENDS, 0, 0};
-    return std::make_shared<OpenAlDevice>(device, kNoSends.data());
+    // megabyte in all. Nor does it need the output limiter, which weighs every sample frame with a logarithm and an
+    // exponential, the most of what mixing costs while music plays at rest: every sound is made to peak 2 dB below
+    // full scale and is played at 0.8 of that or less, and the loudest moves of a level, music and all, mix to under
+    // half of full scale, where the limiter leaves the samples as they are.
+    static constexpr std::array<ALCint, 5> kAttributes{ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+                                                       0};
+    return std::make_shared<OpenAlDevice>(device, kAttributes.data());
 }
 
 std::shared_ptr<LoopbackAudioDevice> MakeLoopbackAudioDevice() {

@@ -9,11 +9,17 @@
 #include "engine/graphics/Tint.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Tumbo {
 namespace {
 
 constexpr std::size_t kLine = 64;
+// A region is drawn below a cover that hides part of it only outside that cover, for the largest few covers that
+// hide at least a share of it, into as many pieces as the region ends up cut into: each piece sets up again every
+// triangle that reaches into it.
+constexpr std::size_t kMostHoles = 3, kMostPieces = 8;
+constexpr long kSmallestHole = 16;
 
 // Asks for the lines of an object that the walk reads: its placement, its lists and its flags, which lie from its layer
 // to its end. The name and tag before them are not read. The flags come last, and whether the object is active at all
@@ -70,6 +76,43 @@ std::vector<Raster::Part> InkOf(const DrawPass& pass) {
     const float width = static_cast<float>(pass.width), height = static_cast<float>(pass.height);
     return {{Vec2(lower(left.x - 1) / width, lower(top.y - 1) / height),
              Vec2(upper(right.x + 1, width) / width, upper(bottom.y + 1, height) / height)}};
+}
+
+long Area(const PixelRect& rect) {
+    return static_cast<long>(rect.width) * rect.height;
+}
+
+PixelRect Bounding(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+// The parts of `pieces` outside `hole`, unless there would be more than kMostPieces of them: `pieces` is then left as
+// it was.
+bool TakeAway(std::vector<PixelRect>& pieces, const PixelRect& hole, std::vector<PixelRect>& scratch) {
+    scratch.clear();
+    for (const PixelRect& piece : pieces) {
+        const PixelRect common = Within(piece, hole);
+        if (common.width == 0) {
+            scratch.push_back(piece);
+            continue;
+        }
+        const int right = piece.x + piece.width, bottom = piece.y + piece.height;
+        const int commonRight = common.x + common.width, commonBottom = common.y + common.height;
+        if (common.y > piece.y)
+            scratch.push_back({piece.x, piece.y, piece.width, common.y - piece.y});
+        if (commonBottom < bottom)
+            scratch.push_back({piece.x, commonBottom, piece.width, bottom - commonBottom});
+        if (common.x > piece.x)
+            scratch.push_back({piece.x, common.y, common.x - piece.x, common.height});
+        if (commonRight < right)
+            scratch.push_back({commonRight, common.y, right - commonRight, common.height});
+    }
+    if (scratch.size() > kMostPieces)
+        return false;
+    pieces.swap(scratch);
+    return true;
 }
 
 } // namespace
@@ -184,6 +227,18 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
     repaint.corners.clear();
     repaint.batches.clear();
     const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
+    const auto add = [&](const ChangeTracker::Triangle& triangle, const PixelRect& within) {
+        const DrawPass::Batch& batch = pass.batches[triangle.batch];
+        const PixelRect clip = Within(batch.clip, within);
+        if (clip.width == 0)
+            return;
+        const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
+        if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
+            repaint.batches.push_back({batch.texture, clip, batch.blend, repaint.corners.size(), 0});
+        repaint.batches.back().count += 3;
+        const auto first = pass.corners.begin() + triangle.first;
+        repaint.corners.insert(repaint.corners.end(), first, first + 3);
+    };
     for (const PixelRect& region : regions) {
         // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene.
         // One that hides all of the region hides every triangle ahead of it there, which need not be looked at.
@@ -195,6 +250,60 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
                 if (hides == region)
                     from = std::max(from, cover.before);
             }
+        // One that hides only some of the region, as a panel's paper hides most of a region that what moves beside
+        // it has joined, has what lies below drawn only in the rest of the region: the largest few, each while what
+        // is drawn lies below it.
+        holes.clear();
+        for (const ChangeTracker::Cover& cover : regionCovers)
+            if (cover.before > from && Area(cover.rect) >= Area(region) / kSmallestHole)
+                holes.push_back(cover);
+        std::ranges::sort(holes, std::greater{}, [](const ChangeTracker::Cover& cover) { return Area(cover.rect); });
+        holes.resize(std::min(holes.size(), kMostHoles));
+        std::ranges::sort(holes, {}, &ChangeTracker::Cover::before);
+        std::size_t nextHole = 0;
+        const auto cutPieces = [&] {
+            pieces.assign(1, region);
+            for (std::size_t hole = nextHole; hole < holes.size(); ++hole)
+                TakeAway(pieces, holes[hole].rect, scratchPieces);
+        };
+        cutPieces();
+        // Triangles under the same holes, of one batch, go together into each piece that they reach, the two
+        // triangles of a quad side by side, so that they are still drawn as one.
+        group.clear();
+        PixelRect groupBox;
+        const auto pairs = [&](std::uint32_t index) {
+            const ChangeTracker::Triangle &first = triangles[index], &second = triangles[index + 1];
+            const DrawPass::Corner* corner = &pass.corners[first.first];
+            return second.batch == first.batch && second.first == first.first + 3 &&
+                   std::memcmp(&corner[3], &corner[0], sizeof(DrawPass::Corner)) == 0 &&
+                   std::memcmp(&corner[4], &corner[2], sizeof(DrawPass::Corner)) == 0;
+        };
+        const auto flush = [&] {
+            if (group.empty())
+                return;
+            if (pieces.size() == 1 && pieces.front() == region) {
+                for (const std::uint32_t index : group)
+                    add(triangles[index], region);
+            } else {
+                for (const PixelRect& piece : pieces) {
+                    if (Within(groupBox, piece).width == 0)
+                        continue;
+                    for (std::size_t at = 0; at < group.size(); ++at) {
+                        const std::uint32_t index = group[at];
+                        const bool pair = at + 1 < group.size() && group[at + 1] == index + 1 && pairs(index);
+                        const bool reaches = Within(triangles[index].box, piece).width > 0 ||
+                                             (pair && Within(triangles[index + 1].box, piece).width > 0);
+                        if (reaches) {
+                            add(triangles[index], piece);
+                            if (pair)
+                                add(triangles[index + 1], piece);
+                        }
+                        at += pair ? 1 : 0;
+                    }
+                }
+            }
+            group.clear();
+        };
         for (std::uint32_t index = from; index < triangles.size(); ++index) {
             const ChangeTracker::Triangle& triangle = triangles[index];
             const PixelRect drawn = Within(triangle.box, region);
@@ -207,15 +316,18 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
             };
             if (std::ranges::any_of(regionCovers, hides))
                 continue;
-            const DrawPass::Batch& batch = pass.batches[triangle.batch];
-            const PixelRect clip = Within(batch.clip, region);
-            const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
-            if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
-                repaint.batches.push_back({batch.texture, clip, batch.blend, repaint.corners.size(), 0});
-            repaint.batches.back().count += 3;
-            const auto first = pass.corners.begin() + triangle.first;
-            repaint.corners.insert(repaint.corners.end(), first, first + 3);
+            if (nextHole < holes.size() && holes[nextHole].before <= index) {
+                flush();
+                while (nextHole < holes.size() && holes[nextHole].before <= index)
+                    ++nextHole;
+                cutPieces();
+            }
+            if (!group.empty() && triangles[group.back()].batch != triangle.batch)
+                flush();
+            groupBox = group.empty() ? drawn : Bounding(groupBox, drawn);
+            group.push_back(index);
         }
+        flush();
     }
     device.Draw(repaint);
 }

@@ -84,7 +84,9 @@ private:
     std::unique_ptr<DeviceTexture> kept, whole;
     int keptWidth = 0, keptHeight = 0, wholeWidth = 0, wholeHeight = 0;
     ChangeTracker tracker;
-    std::vector<ChangeTracker::Cover> regionCovers;
+    std::vector<ChangeTracker::Cover> regionCovers, holes;
+    std::vector<PixelRect> pieces, scratchPieces;
+    std::vector<std::uint32_t> group;
     // What was last drawn into a camera's target.
     struct TargetDrawn {
         std::uint64_t stamp = 0; // the target's, after it was drawn

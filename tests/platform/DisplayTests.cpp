@@ -849,11 +849,11 @@ TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
     EXPECT_EQ(differing, 0);
 }
 
-// Where the processor has AVX2, filtered spans are drawn eight pixels at a time with it, and must give what the
-// narrower loops give; where it has not, asking for AVX2 keeps the narrower loops, which must then give the same too
-// (and a wide instruction would stop the test at once). Quads of each kind at random places, sizes and turns, with
-// every ink, blended and not, over a ground of many colours, are drawn both ways: a picture whose texels are clear,
-// solid and partly clear in runs, so that eight pixels at once may be all of one or a mix.
+// Where the processor has AVX2, filtered spans and spans of one colour are drawn eight pixels at a time with it, and
+// must give what the narrower loops give; where it has not, asking for AVX2 keeps the narrower loops, which must then
+// give the same too (and a wide instruction would stop the test at once). Quads of each kind at random places, sizes
+// and turns, with every ink, blended and not, over a ground of many colours, are drawn both ways: a picture whose
+// texels are clear, solid and partly clear in runs, so that eight pixels at once may be all of one or a mix.
 TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
     using Kernels = Platform::PixelDrawer::Kernels;
     __builtin_cpu_init();
@@ -880,7 +880,9 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
         float smallest, largest;
         bool turned, whole;
         float firstU, lastU, firstV;
+        bool plain = false;
     } cases[] = {
+        {"plain colours", 0.4F, 3.5F, false, false, 0, 1, 0, true},
         {"texel for pixel off the grid", 1, 1, false, true, 0, 1, 0},
         {"scaled upright", 0.4F, 3.5F, false, false, 0, 1, 0},
         {"mirrored", 0.6F, 2.5F, false, false, 1, 0, 0},
@@ -892,7 +894,7 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
     };
     std::mt19937 random(7);
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
-    for (const auto& [kind, smallest, largest, turned, whole, firstU, lastU, firstV] : cases) {
+    for (const auto& [kind, smallest, largest, turned, whole, firstU, lastU, firstV, plain] : cases) {
         SCOPED_TRACE(kind);
         DrawPass pass{nullptr, true, kWidth, kHeight};
         for (int stripe = 0; stripe < kWidth / 5; ++stripe) {
@@ -905,7 +907,7 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
             const float scale = whole ? 1 : between(smallest, largest);
             const Rect rect{between(-20, kWidth - 20), between(-20, kHeight - 20), picture.width * scale,
                             picture.height * scale};
-            AddQuad(pass, &texture, rect, firstU, lastU, quad / 5 % 2 == 0, inks[quad % inks.size()]);
+            AddQuad(pass, plain ? nullptr : &texture, rect, firstU, lastU, quad / 5 % 2 == 0, inks[quad % inks.size()]);
             // Clipped at random, so that spans begin and end anywhere within the picture.
             if (quad % 3 != 0) {
                 const auto from = [&](float side) { return static_cast<int>(between(side - 10, side + 20)); };

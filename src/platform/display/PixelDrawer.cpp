@@ -337,8 +337,8 @@ template <typename One, typename Eight, typename Four>
     return done;
 }
 
-// With `wide`, a filtered span's pixels that lie within the picture are put eight at a time by the loops built with
-// AVX2, and those that are left as without.
+// With `wide`, a filtered span's pixels that lie within the picture, and a span of one colour, are put eight at a time
+// by the loops built with AVX2, and those that are left as without.
 template <Filter filter, Ink ink, bool blend, bool wide = false>
 void Fill(const Span& from, const Sampler& sampler, std::uint32_t constant) {
     // Handed over by address and taken field by field: the caller has just written its fields one by one, and a copy
@@ -422,6 +422,10 @@ void Fill(const Span& from, const Sampler& sampler, std::uint32_t constant) {
             return sources;
     };
     if constexpr (ink != Ink::Varying && filter != Filter::Linear) {
+        if constexpr (filter == Filter::Plain && wide) {
+            i = WideSpans::Plain<blend>(target, span.count, constant);
+            target += i;
+        }
         // A colour, or texels along a row: four at a time.
         for (; i + 4 <= span.count && (filter == Filter::Plain || texel); i += 4, target += 4) {
             __m128i sources;
@@ -530,12 +534,13 @@ void Fill(const Span& from, const Sampler& sampler, std::uint32_t constant) {
 
 using FillFunction = void (*)(const Span&, const Sampler&, std::uint32_t);
 
-// Whether filtered spans are drawn with AVX2: where the processor has it, unless a test says otherwise.
+// Whether filtered spans and those of one colour are drawn with AVX2: where the processor has it, unless a test says
+// otherwise.
 std::atomic<bool> drawingWide{PixelDrawer::WidestKernels() == PixelDrawer::Kernels::Avx2};
 
 template <Filter filter, Ink ink>
 FillFunction ChooseBlend(bool blend) {
-    if constexpr (filter == Filter::Linear && ink != Ink::Varying)
+    if constexpr ((filter == Filter::Linear || filter == Filter::Plain) && ink != Ink::Varying)
         if (drawingWide.load(std::memory_order_relaxed))
             return blend ? &Fill<filter, ink, true, true> : &Fill<filter, ink, false, true>;
     return blend ? &Fill<filter, ink, true> : &Fill<filter, ink, false>;

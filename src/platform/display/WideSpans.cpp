@@ -210,6 +210,19 @@ int Filtered(const Run& run) {
     return 8 * eights;
 }
 
+template <bool blend>
+int Plain(std::uint32_t* target, int count, std::uint32_t colour) {
+    const __m256i channels = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), _mm256_setzero_si256());
+    const Eight pixels{channels, channels};
+    int done = 0;
+    for (; done + 8 <= count; done += 8)
+        Put<blend>(target + done, pixels);
+    return done;
+}
+
+template int Plain<false>(std::uint32_t*, int, std::uint32_t);
+template int Plain<true>(std::uint32_t*, int, std::uint32_t);
+
 template int Filtered<Ink::None, false>(const Run&);
 template int Filtered<Ink::None, true>(const Run&);
 template int Filtered<Ink::Uniform, false>(const Run&);

@@ -31,4 +31,10 @@ struct Run {
 template <Ink ink, bool blend>
 int Filtered(const Run& run);
 
+// Eight pixels at a time of one colour, 0xAARRGGBB premultiplied, from `target` on, blended as PixelDrawer's own loops
+// blend: the dim under a panel and the shade over a map are drawn so across every region that changed. Returns how
+// many it put, a multiple of eight, leaving the rest to those loops.
+template <bool blend>
+int Plain(std::uint32_t* target, int count, std::uint32_t colour);
+
 } // namespace Tumbo::Platform::WideSpans

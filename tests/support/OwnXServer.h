@@ -30,7 +30,7 @@ inline bool RanInOwnXServer(const char* marker, const std::vector<std::string>& 
         return true;
     program.resize(static_cast<std::size_t>(length));
     const std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
-    std::vector<std::string> arguments{"xvfb-run", "-a", "-s", "-screen 0 1280x1424x24", program, filter};
+    std::vector<std::string> arguments{"xvfb-run", "-a", "-s", "-noreset -screen 0 1280x1424x24", program, filter};
     std::vector<std::string> environment(settings);
     for (char** setting = environ; *setting; ++setting)
         environment.emplace_back(*setting);

@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/GraphicsDevices.h"
@@ -37,6 +40,11 @@ const char* KeyName(KeyCode key) {
     }
 }
 
+/// The shell's status for a program that could not be run, given by the child when its exec fails.
+constexpr int kCouldNotRun = 127;
+/// How many milliseconds an ended helper may take to be collected before the log says so without its status.
+constexpr int kEndingTries = 100;
+
 /// One page, and the process that shows it.
 class HelperPage : public WebPage {
 public:
@@ -56,7 +64,7 @@ public:
             if (quiet >= 0)
                 dup2(quiet, STDERR_FILENO);
             execl(program, program, nullptr);
-            _exit(127);
+            _exit(kCouldNotRun);
         }
         close(ends[1]);
         if (pid < 0) {
@@ -132,6 +140,26 @@ private:
             Lose("the browser stopped listening");
     }
 
+    /// The helper keeps its chatter, and the toolkit's, to itself: how it ended is what the log can say of it.
+    std::string HowItEnded() {
+        int status = 0;
+        // Its output closes a moment before its exit can be collected: that moment is waited for, a little longer
+        // left to the destructor.
+        pid_t ended = 0;
+        for (int tries = 0; pid > 0 && ended == 0 && tries < kEndingTries; ++tries)
+            if ((ended = waitpid(pid, &status, WNOHANG)) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (pid <= 0 || ended != pid)
+            return "the browser has ended";
+        pid = -1;
+        if (WIFSIGNALED(status))
+            return fmt::format("the browser was ended by signal {} ({})", WTERMSIG(status),
+                               strsignal(WTERMSIG(status)));
+        if (WEXITSTATUS(status) == kCouldNotRun)
+            return "the browser could not start";
+        return fmt::format("the browser has ended with status {}", WEXITSTATUS(status));
+    }
+
     void Lose(const char* why) {
         if (lost)
             return;
@@ -151,7 +179,7 @@ private:
                 continue;
             }
             if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
-                Lose("the browser has ended");
+                Lose(HowItEnded().c_str());
             break;
         }
         while (TakeOne()) {

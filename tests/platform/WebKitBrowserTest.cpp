@@ -1,4 +1,5 @@
 #include "platform/WebKitBrowser.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/GraphicsDevices.h"
 #include "engine/io/Json.h"
 #include "support/OwnXServer.h"
@@ -10,12 +11,18 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include <unistd.h>
 
 namespace Tumbo::Testing {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
+using testing::HasSubstr;
 
 constexpr Vec2 kPageSize{720, 1168};
 /// The stand-in's pages begin with two links, each 60 high: back to the game, and the support page.
@@ -43,11 +50,38 @@ void Click(WebPage& page, Vec2 at) {
     page.Send(PointerReleased{at});
 }
 
-TEST(WebKitBrowser, APageWithoutItsHelperIsLost) {
-    const auto page = Platform::MakeWebKitBrowser("/nonexistent/tumbo-webview")->NewPage();
-    page->Load("https://example.test/");
-    std::vector<WebPage::News> seen;
-    Await<WebPage::Lost>(*page, seen, 5s);
+/// A helper that cannot run, or that ends by itself, loses its page, and the log says how, for the helper's own words
+/// go nowhere.
+TEST(WebKitBrowser, APageWhoseHelperCannotRunOrEndsIsLostAndTheLogSaysHow) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("helpers-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto script = [&folder](const std::string& name, const std::string& body) {
+        const std::filesystem::path path = folder / name;
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    };
+    const struct {
+        std::filesystem::path helper;
+        const char* logged;
+    } cases[] = {
+        {"/nonexistent/tumbo-webview", "Web view: the browser could not start"},
+        {script("quits", "exit 3"), "Web view: the browser has ended with status 3"},
+        {script("crashes", "kill -SEGV $$"), "Web view: the browser was ended by signal 11"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        const auto listening =
+            Log::Messages().Add([&lines](LogLevel, const std::string& text) { lines.push_back(text); });
+        const auto page = Platform::MakeWebKitBrowser(c.helper)->NewPage();
+        page->Load("https://example.test/");
+        std::vector<WebPage::News> seen;
+        Await<WebPage::Lost>(*page, seen, 5s);
+        Log::Messages().Remove(listening);
+        EXPECT_THAT(lines, Contains(HasSubstr(c.logged))) << c.helper;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(WebKitBrowser, ShowsAPageFollowsALinkGoesBackAndPassesTheMessagesWithTheirOrigin) {

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <future>
 #include <map>
 #include <set>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -17,9 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Longer sounds are streamed: decoding a whole tune would stall a frame and hold megabytes.
+/// Longer sounds are streamed: decoding a whole tune at once would stall a frame.
 constexpr float kLongestBufferedSeconds = 6.f;
 constexpr float kStreamChunkSeconds = .25f;
+/// What a tune decoded in the background reads at a time: a voice that goes waits for that much to stop it.
+constexpr float kDecodeChunkSeconds = .5f;
 /// Enough to play on through the slowest frame of a scene load.
 constexpr std::size_t kStreamChunks = 6;
 
@@ -43,11 +50,106 @@ public:
         return samples;
     }
 
+    /// The samples of the whole file, of every channel, as far as its header tells.
+    std::size_t SampleCount() const {
+        return static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)) *
+               static_cast<std::size_t>(std::max(info.channels, 0));
+    }
+    /// The frames that so long a stretch holds, as a read or a seek counts them.
+    std::size_t FramesIn(float seconds) const {
+        return static_cast<std::size_t>(std::max<sf_count_t>(Frames(seconds), 0));
+    }
+
 private:
     sf_count_t Frames(float seconds) const { return static_cast<sf_count_t>(double{seconds} * info.samplerate); }
 
     SF_INFO info{};
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file;
+};
+
+/// A tune from a file, decoded whole in the background while it begins to play as a stream, and from then on played
+/// from memory: the music and ambience of a scene loop for as long as it rests, and decoding them as they played took
+/// half a per cent of a core in every scene. A minute of stereo at the game's 32 kHz holds 7.3 MiB while it plays.
+class DecodedTune final : public SoundStream {
+public:
+    explicit DecodedTune(const fs::path& path) : streamed(path) {
+        // Without a thread to decode it, it plays as a stream to the end.
+        try {
+            decoding = std::async(std::launch::async, [this, path] { Decode(path); });
+        } catch (const std::system_error&) {
+        }
+    }
+    DecodedTune(const DecodedTune&) = delete;
+    DecodedTune& operator=(const DecodedTune&) = delete;
+    ~DecodedTune() override {
+        stopping = true;
+        if (decoding.valid())
+            decoding.wait();
+    }
+
+    void Seek(float seconds) override {
+        if (Decoded()) {
+            at = Frames(seconds, whole.rateHz);
+        } else {
+            streamed.Seek(seconds);
+            at = streamed.FramesIn(seconds);
+        }
+    }
+
+    AudioSamples Read(float seconds) override {
+        if (!Decoded()) {
+            AudioSamples samples = streamed.Read(seconds);
+            at += samples.data.size() / static_cast<std::size_t>(std::max(samples.channels, 1));
+            return samples;
+        }
+        // Where the stream stood, the tune goes on from memory.
+        const auto channels = static_cast<std::size_t>(whole.channels);
+        const std::size_t from = std::min(at * channels, whole.data.size());
+        const std::size_t count = std::min(Frames(seconds, whole.rateHz) * channels, whole.data.size() - from);
+        AudioSamples samples{whole.rateHz, whole.channels, {}};
+        samples.data.assign(whole.data.begin() + static_cast<std::ptrdiff_t>(from),
+                            whole.data.begin() + static_cast<std::ptrdiff_t>(from + count));
+        at += count / channels;
+        return samples;
+    }
+
+private:
+    static std::size_t Frames(float seconds, int rateHz) {
+        return static_cast<std::size_t>(std::max(double{seconds}, 0.) * rateHz);
+    }
+
+    bool Decoded() const { return decoded.load(std::memory_order_acquire); }
+
+    // The same reads as the stream's, so that the samples are the same. At low priority: a busy machine gives the
+    // frames their time first.
+    void Decode(const fs::path& path) {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecodingNiceness);
+        SoundFile file(path);
+        if (!file.IsPlayable())
+            return;
+        AudioSamples tune;
+        tune.data.reserve(file.SampleCount());
+        for (AudioSamples part; !stopping && !(part = file.Read(kDecodeChunkSeconds)).data.empty();) {
+            tune.rateHz = part.rateHz;
+            tune.channels = part.channels;
+            tune.data.insert(tune.data.end(), part.data.begin(), part.data.end());
+        }
+        if (stopping || tune.data.empty())
+            return;
+        tune.data.shrink_to_fit();
+        whole = std::move(tune);
+        decoded.store(true, std::memory_order_release);
+    }
+
+    static constexpr int kDecodingNiceness = 10;
+
+    SoundFile streamed;
+    // In frames of the tune, read so far.
+    std::size_t at = 0;
+    // Written by the decoding alone until `decoded` is set, and then read only.
+    AudioSamples whole;
+    std::atomic<bool> decoded = false, stopping = false;
+    std::future<void> decoding;
 };
 
 struct Buffer {
@@ -195,7 +297,7 @@ public:
         if (!context || !seconds)
             return nullptr;
         if (*seconds > kLongestBufferedSeconds)
-            return std::make_unique<StreamedVoice>(std::make_unique<SoundFile>(path), streams);
+            return std::make_unique<StreamedVoice>(std::make_unique<DecodedTune>(path), streams);
         auto& buffer = buffers[path];
         if (!buffer)
             buffer = std::make_shared<Buffer>(SoundFile(path).Read(*seconds + kStreamChunkSeconds));

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <complex>
 #include <set>
+#include <thread>
 
 #include "engine/core/BuildInfo.h"
 #include "engine/io/Files.h"
@@ -16,8 +18,8 @@ namespace {
 
 constexpr int kRateHz = Platform::LoopbackAudioDevice::kRateHz;
 
-/// A Sun audio file: the simplest that the decoder reads.
-std::string Tone(int hertz, float seconds) {
+/// A Sun audio file, the simplest that the decoder reads, of each tone in turn for so long.
+std::string Tones(const std::vector<int>& hertz, float seconds) {
     std::string bytes = ".snd";
     const auto append = [&](int value, int size) {
         while (size-- > 0)
@@ -25,9 +27,22 @@ std::string Tone(int hertz, float seconds) {
     };
     for (const int field : {24, -1, 3, kRateHz, 1})
         append(field, 4);
-    for (int i = 0; i < seconds * kRateHz; ++i)
-        append(RoundToInt(8000 * std::sin(2 * std::numbers::pi * hertz * i / kRateHz)), 2);
+    for (const int tone : hertz)
+        for (int i = 0; i < seconds * kRateHz; ++i)
+            append(RoundToInt(8000 * std::sin(2 * std::numbers::pi * tone * i / kRateHz)), 2);
     return bytes;
+}
+
+std::string Tone(int hertz, float seconds) {
+    return Tones({hertz}, seconds);
+}
+
+/// A tone's share of a mix: 1 at full volume.
+double LevelIn(const std::vector<float>& mix, int hertz) {
+    std::complex<double> sum;
+    for (double time = 0; const float sample : mix)
+        sum += double{sample} * std::polar(1., 2 * std::numbers::pi * hertz * (time += 1. / kRateHz));
+    return 2 * std::abs(sum) / static_cast<double>(mix.size()) / (8000. / 32768);
 }
 
 /// Every sound is a tone of its own, so that the mix tells what is playing and how loud.
@@ -76,12 +91,7 @@ struct SoundTest : EngineFixture {
     }
 
     /// The tone's share of the last frame's mix: 1 at full volume.
-    double Level(int hertz) const {
-        std::complex<double> sum;
-        for (double time = 0; const float sample : lastFrame)
-            sum += double{sample} * std::polar(1., 2 * std::numbers::pi * hertz * (time += 1. / kRateHz));
-        return 2 * std::abs(sum) / static_cast<double>(lastFrame.size()) / (8000. / 32768);
-    }
+    double Level(int hertz) const { return LevelIn(lastFrame, hertz); }
 
     std::shared_ptr<Platform::LoopbackAudioDevice> speakers = Platform::MakeLoopbackAudioDevice();
     std::vector<float> lastFrame;
@@ -200,6 +210,41 @@ TEST_F(SoundTest, CountingTicksRiseToTheHighestPitchAndEnd) {
 
 /// Code plays sounds by their catalogue names, and a name without an entry plays nothing: every name needs a bank
 /// entry whose clip the build has made.
+// A long tune begins as a stream and goes on from memory once it has been decoded in the background: where the stream
+// stood, through its loops and from wherever it is played from. Each of its seconds is a tone of its own, on the
+// frames' grid, so that each frame's mix tells which second is heard.
+TEST(LongTune, GoesOnFromMemoryWhereItsStreamStoodThroughLoopsAndSeeks) {
+    const std::vector<int> tones{420, 480, 540, 660, 720, 780, 840};
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "tune";
+    Files::Write(file, Tones(tones, 1));
+    const auto speakers = Platform::MakeLoopbackAudioDevice();
+    const std::unique_ptr<Voice> voice = speakers->NewVoice(file);
+    ASSERT_TRUE(voice);
+    voice->SetLooping(true);
+    const auto heard = [&] {
+        speakers->Poll();
+        const std::vector<float> mix = speakers->Render(kFrameSeconds);
+        const auto loudest = std::ranges::max_element(tones, {}, [&](int hertz) { return LevelIn(mix, hertz); });
+        EXPECT_NEAR(LevelIn(mix, *loudest), 1, .05);
+        return static_cast<int>(loudest - tones.begin());
+    };
+    const auto expectSeconds = [&](float from, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const int second = static_cast<int>(std::floor(from + static_cast<float>(frame) * kFrameSeconds + 1e-4F));
+            ASSERT_EQ(heard(), second % 7) << "frame " << frame << " from " << from;
+            // By now it has been decoded, long before a real tune would be.
+            if (frame == 20)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    };
+
+    voice->Play(5.5F);
+    expectSeconds(5.5F, 10 * 60);
+    voice->Play(3);
+    expectSeconds(3, 5 * 60);
+}
+
 TEST(SoundCatalogue, EveryNameHasAnEntryWithAClip) {
     const auto roots = BuildInfo::ResourceRoots();
     const auto find = [&](const std::string& file) {

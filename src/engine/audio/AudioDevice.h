@@ -15,7 +15,7 @@ struct AudioSamples {
     std::vector<std::int16_t> data;
 };
 
-/// Sound decoded a little at a time, as it plays, so that a long one is never held whole.
+/// Sound read a little at a time, as it plays, so that a long one never holds a frame up.
 class SoundStream {
 public:
     virtual ~SoundStream() = default;

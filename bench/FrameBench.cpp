@@ -3,7 +3,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Toolkit.h"
 #include "platform/display/Display.h"
-#include "platform/display/Window.h"
+#include "platform/display/DrawingDevice.h"
 #include "support/TestApplication.h"
 
 #include <benchmark/benchmark.h>
@@ -105,7 +105,7 @@ void FrameInAll(benchmark::State& state) {
     Platform::Display display(kWidth, kHeight);
     RunFrames(state, [&] {
         display.DrawFrame();
-        display.GetWindow().Finish();
+        display.GetDevice().Finish();
     });
 }
 BENCHMARK(FrameInAll)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

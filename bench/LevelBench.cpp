@@ -10,7 +10,7 @@
 #include "framekeep/loading/LoadingController.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/display/Display.h"
-#include "platform/display/Window.h"
+#include "platform/display/DrawingDevice.h"
 #include "platform/video/LibavVideo.h"
 #include "state/GameData.h"
 #include "state/LevelManager.h"
@@ -87,7 +87,7 @@ public:
             input();
         game.Step();
         display.DrawFrame();
-        display.GetWindow().Finish();
+        display.GetDevice().Finish();
         const FrameTimes after = Now();
         // The card mixes on a thread of its own, so the mix is not the frame's work.
         speakers->Render(kFrameSeconds);
@@ -98,7 +98,7 @@ public:
     void Step() { game.Step(); }
     float Draw() {
         const float share = display.DrawFrame();
-        display.GetWindow().Finish();
+        display.GetDevice().Finish();
         speakers->Render(kFrameSeconds);
         return share;
     }

@@ -9,8 +9,8 @@
 #include "engine/ui/Toolkit.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/display/Display.h"
+#include "platform/display/DrawingDevice.h"
 #include "platform/display/PixelDrawer.h"
-#include "platform/display/Window.h"
 #include "platform/video/LibavVideo.h"
 #include "support/EngineFixture.h"
 #include "support/OwnXServer.h"
@@ -163,7 +163,7 @@ private:
 
 // Software drawing pays for every pixel of a quad, seen or not.
 TEST_F(DisplayTest, ASmallPictureCoversLittleMoreThanItsInkWhicheverWayItIsTurned) {
-    FillCounter counter(display.GetWindow());
+    FillCounter counter(display.GetDevice());
     Graphics::Current()->Connect(counter, Graphics::Pace::Still);
     SpriteRenderer& corner = Square(0, {0, 0});
     corner.sprite = Svg(60, R"(<path d="M0 0h20v10H0z" fill="red"/>)");
@@ -178,7 +178,7 @@ TEST_F(DisplayTest, ASmallPictureCoversLittleMoreThanItsInkWhicheverWayItIsTurne
     corner.sprite = Svg(60, "");
     Shoot();
     EXPECT_EQ(counter.picturePixels, 0);
-    Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
+    Graphics::Current()->Connect(display.GetDevice(), Graphics::Pace::Still);
 }
 
 // Passes the frame on to the screen, and keeps where the last drawn pass put its pictures, with their sizes in texels.
@@ -227,7 +227,7 @@ private:
 // whole pixels, moved by less than half a pixel, so that the screen holds its texels themselves. Moved again, it goes
 // back to where it really is, and settled again it needs no new raster.
 TEST_F(DisplayTest, ASettledPictureGoesTexelForPixelAndAMovingOneWhereItIs) {
-    PlacingRecorder recorder(display.GetWindow());
+    PlacingRecorder recorder(display.GetDevice());
     Graphics::Current()->Connect(recorder, Graphics::Pace::Still);
     SpriteRenderer& sprite = Square(0, {10.3F, 20.45F});
     sprite.sprite = Svg(80, R"(<path d="M0 0h80v80H0z" fill="#00f"/><circle cx="37" cy="41" r="23" fill="red"/>)"
@@ -267,13 +267,13 @@ TEST_F(DisplayTest, ASettledPictureGoesTexelForPixelAndAMovingOneWhereItIs) {
     ASSERT_EQ(recorder.quads.size(), 1U);
     EXPECT_EQ(recorder.quads[0].box, Rect(334, 580, 80, 80));
     EXPECT_EQ((recorder.made[{80, 80}]), 1);
-    Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
+    Graphics::Current()->Connect(display.GetDevice(), Graphics::Pace::Still);
 }
 
 // Repeated across an image, a picture settles as one shown once does: every repeat goes on whole pixels, texel for
 // pixel, and none is filtered.
 TEST_F(DisplayTest, ARepeatedPictureSettlesTexelForPixelToo) {
-    PlacingRecorder recorder(display.GetWindow());
+    PlacingRecorder recorder(display.GetDevice());
     Graphics::Current()->Connect(recorder, Graphics::Pace::Still);
     Image& image = AddImage(MakeCanvas(Object::Create("Canvas")).GetObject(), "Floor").Sized(200, 80).At(10.3F, 20.45F);
     image.sprite = Svg(80, R"(<path d="M0 0h80v80H0z" fill="#00f"/><circle cx="37" cy="41" r="23" fill="red"/>)");
@@ -301,7 +301,7 @@ TEST_F(DisplayTest, ARepeatedPictureSettlesTexelForPixelToo) {
         for (int x = 0; x < static_cast<int>(std::round(box.width)); ++x)
             differing += shot.At(left + x, top + y) != picture.At(x % texels.x, y);
     EXPECT_EQ(differing, 0);
-    Graphics::Current()->Connect(display.GetWindow(), Graphics::Pace::Still);
+    Graphics::Current()->Connect(display.GetDevice(), Graphics::Pace::Still);
 }
 
 TEST_F(DisplayTest, RenderTargetKeepsItsAlphaAndForgetsLastFrame) {
@@ -344,14 +344,14 @@ TEST_F(DisplayTest, ATargetDrawnAgainInPartsIsShownAgainOnlyThere) {
     for (int move = 0; move < 3; ++move) {
         SCOPED_TRACE(move);
         display.ShowAgain();
-        display.GetWindow().Present();
+        display.GetDevice().Present();
         actor.GetObject().position.x += 6;
         const float share = display.DrawFrame();
         // What shows of the target covers a fifth of the window; the actor's move, turned, much less.
         EXPECT_GT(share, 0);
         EXPECT_LT(share, 0.12F);
         // Filtered within a region, a turned picture may round a level apart from the same drawn whole.
-        const Bitmap shown = display.GetWindow().ReadPixels(), whole = display.Capture(true);
+        const Bitmap shown = display.GetDevice().ReadPixels(), whole = display.Capture(true);
         int apart = 0;
         for (std::size_t i = 0; i < shown.pixels.size(); ++i)
             for (int shift = 0; shift < 32; shift += 8)
@@ -409,13 +409,13 @@ TEST_F(DisplayTest, AFilmShownAsItIsIsDrawnInPlaceOfItsPicture) {
     for (const auto& [change, at, alpha, drawn] : cases) {
         SCOPED_TRACE(change);
         display.ShowAgain();
-        display.GetWindow().Present();
+        display.GetDevice().Present();
         actor.GetObject().position = at + Vec2(5000, 0);
         screening.color.a = alpha;
         const std::uint64_t stamp = raster->texture->Stamp();
         EXPECT_EQ(display.DrawFrame() > 0, change != cases[0].change);
         EXPECT_EQ(raster->texture->Stamp() != stamp, drawn);
-        shot = display.GetWindow().ReadPixels();
+        shot = display.GetDevice().ReadPixels();
         EXPECT_EQ(shot.pixels, display.Capture(true).pixels);
         const auto within = [](Vec2 point, Vec2 centre) {
             return std::abs(point.x - centre.x) < 50 && std::abs(point.y - centre.y) < 50;
@@ -493,12 +493,12 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     for (const auto& [change, make, mostShare] : cases) {
         SCOPED_TRACE(change);
         display.ShowAgain();
-        display.GetWindow().Present();
+        display.GetDevice().Present();
         make();
         const float share = display.DrawFrame();
         EXPECT_GT(share, 0);
         EXPECT_LE(share, mostShare);
-        const Bitmap shown = display.GetWindow().ReadPixels();
+        const Bitmap shown = display.GetDevice().ReadPixels();
         EXPECT_EQ(display.DrawFrame(), 0);
         EXPECT_EQ(shown.pixels, display.Capture(true).pixels);
         EXPECT_EQ(display.Capture().pixels, display.Capture(true).pixels);
@@ -594,7 +594,7 @@ void TurnLastQuad(DrawPass& pass, Vec2 middle, float turn) {
     }
 }
 
-class WindowDrawingTest : public testing::TestWithParam<Platform::Window::Drawing> {
+class WindowDrawingTest : public testing::TestWithParam<Platform::Drawing> {
 protected:
     WindowDrawingTest() {
         pass.width = 720;
@@ -611,14 +611,14 @@ protected:
         return window->ReadPixels();
     }
 
-    std::unique_ptr<Platform::Window> window = Platform::Window::Offscreen(720, 1280, GetParam());
+    std::unique_ptr<Platform::DrawingDevice> window = Platform::DrawingDevice::Offscreen(720, 1280, GetParam());
     DrawPass pass;
 };
 
 INSTANTIATE_TEST_SUITE_P(Drawers, WindowDrawingTest,
-                         testing::Values(Platform::Window::Drawing::Pixels, Platform::Window::Drawing::OpenGl),
+                         testing::Values(Platform::Drawing::Pixels, Platform::Drawing::OpenGl),
                          [](const auto& drawing) {
-                             return drawing.param == Platform::Window::Drawing::Pixels ? "Pixels" : "OpenGl";
+                             return drawing.param == Platform::Drawing::Pixels ? "Pixels" : "OpenGl";
                          });
 
 // Filtering costs software drawing dearly, and is left out where it would find each texel's own colour: a picture put
@@ -677,8 +677,8 @@ TEST(PixelDrawer, DrawsWhatOpenGlDraws) {
             const auto part = [&](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
             picture.At(x, y) = alpha << 24 | part(x * 41) << 16 | part(y * 67) << 8 | part(x * y * 13);
         }
-    const auto draw = [&](Platform::Window::Drawing drawing) {
-        auto window = Platform::Window::Offscreen(360, 640, drawing);
+    const auto draw = [&](Platform::Drawing drawing) {
+        auto window = Platform::DrawingDevice::Offscreen(360, 640, drawing);
         auto texture = window->CreateTexture(picture.width, picture.height, false);
         texture->Upload(picture);
         auto target = window->CreateTexture(64, 48, true);
@@ -733,7 +733,7 @@ TEST(PixelDrawer, DrawsWhatOpenGlDraws) {
         window->Show(*kept, {});
         return window->ReadPixels();
     };
-    const Bitmap byPixels = draw(Platform::Window::Drawing::Pixels), byGl = draw(Platform::Window::Drawing::OpenGl);
+    const Bitmap byPixels = draw(Platform::Drawing::Pixels), byGl = draw(Platform::Drawing::OpenGl);
     ASSERT_EQ(byPixels.pixels.size(), byGl.pixels.size());
     int apart = 0, farApart = 0;
     for (std::size_t i = 0; i < byGl.pixels.size(); ++i) {
@@ -1159,9 +1159,9 @@ protected:
 
     float Frame() {
         const float drawn = display->DrawFrame();
-        if (display->GetWindow().TakeLost())
+        if (display->GetDevice().TakeLost())
             display->ShowAgain();
-        display->GetWindow().Present();
+        display->GetDevice().Present();
         return drawn;
     }
 
@@ -1172,6 +1172,7 @@ TEST_F(DesktopWindowTest, ShowsAfterAResizeWhatDrawingEverythingGives) {
     if (RanInOwnXServer(kOwnServer, {std::string(kOwnServer) + "=1", "SDL_VIDEODRIVER=x11"}))
         return;
     Platform::Window& window = display->GetWindow();
+    Platform::DrawingDevice& device = display->GetDevice();
     auto& square = Object::Create("Square").Add<SpriteRenderer>();
     square.sprite = Texture::Solid(Color::Hex(kRed), {100, 100});
     Object::Create("Corner").At(-300, 500).Add<SpriteRenderer>().sprite = Texture::Solid(Color::Hex(kBlue), {100, 100});
@@ -1183,7 +1184,7 @@ TEST_F(DesktopWindowTest, ShowsAfterAResizeWhatDrawingEverythingGives) {
         Frame();
         square.GetObject().position.x += 7;
         EXPECT_GT(Frame(), 0);
-        window.Finish();
+        device.Finish();
         const Bitmap shown = window.ReadShown();
         ASSERT_EQ(shown.width, window.Viewport().width);
         ASSERT_EQ(shown.height, window.Viewport().height);

@@ -3,8 +3,8 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/io/Files.h"
 #include "platform/display/CairoPictures.h"
+#include "platform/display/DrawingDevice.h"
 #include "platform/display/PangoText.h"
-#include "platform/display/Window.h"
 
 namespace Tumbo::Platform {
 namespace {
@@ -26,11 +26,11 @@ std::unique_ptr<TextDevice> MakeText() {
 } // namespace
 
 Display::Display(const std::string& title)
-    : pace(Graphics::Pace::Live), window(Window::OnDesktop(title)), pictures(std::make_unique<CairoPictures>()),
+    : pace(Graphics::Pace::Live), device(DrawingDevice::OnDesktop(title)), pictures(std::make_unique<CairoPictures>()),
       text(MakeText()), graphics(*pictures, *text) {
-    graphics.Connect(*window, pace);
+    graphics.Connect(*device, pace);
     if (const auto icon = Files::Read(ShippedFile("art/ui/app_icon.svg")))
-        window->SetIcon(pictures->RasteriseSvg(*icon, kIconPixels, kIconPixels));
+        device->GetWindow().SetIcon(pictures->RasteriseSvg(*icon, kIconPixels, kIconPixels));
 }
 
 Display::Display(int width, int height, Graphics::Pace pace)
@@ -40,28 +40,32 @@ Display::Display(int width, int height, Graphics::Pace pace)
 Display::~Display() = default;
 
 Window& Display::GetWindow() {
-    if (!window) {
-        window = Window::Offscreen(offscreenWidth, offscreenHeight);
-        graphics.Connect(*window, pace);
+    return GetDevice().GetWindow();
+}
+
+DrawingDevice& Display::GetDevice() {
+    if (!device) {
+        device = DrawingDevice::Offscreen(offscreenWidth, offscreenHeight);
+        graphics.Connect(*device, pace);
     }
-    return *window;
+    return *device;
 }
 
 float Display::DrawFrame() {
-    GetWindow();
+    GetDevice();
     return graphics.DrawFrame();
 }
 
 void Display::ShowAgain() {
-    GetWindow();
+    GetDevice();
     graphics.ShowAgain();
 }
 
 Bitmap Display::Capture(bool everything) {
-    GetWindow();
+    GetDevice();
     if (graphics.DrawFrame(everything) == 0)
         graphics.ShowAgain();
-    return window->ReadPixels();
+    return device->ReadPixels();
 }
 
 bool Display::SaveScreenshot(const std::filesystem::path& file) {

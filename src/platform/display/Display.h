@@ -6,6 +6,7 @@
 
 namespace Tumbo::Platform {
 
+class DrawingDevice;
 class Window;
 
 // Gives the engine its pictures, its text and something to draw on, for as long as it exists. Make one before the
@@ -20,6 +21,8 @@ public:
     ~Display();
 
     Window& GetWindow();
+    // What draws into the window, made with it.
+    DrawingDevice& GetDevice();
     // Draws what changed since the last frame into the window's frame to come. Gives the share of the picture drawn
     // again: 0 when nothing changed, and then the window's frame is left as it was.
     float DrawFrame();
@@ -34,7 +37,7 @@ public:
 private:
     int offscreenWidth = 0, offscreenHeight = 0;
     Graphics::Pace pace;
-    std::unique_ptr<Window> window;
+    std::unique_ptr<DrawingDevice> device; // with its window
     std::unique_ptr<PictureDevice> pictures;
     std::unique_ptr<TextDevice> text;
     Graphics graphics; // last: it holds textures of the window

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "platform/display/Display.h"
-#include "platform/display/Window.h"
+#include "platform/display/DrawingDevice.h"
 
 #include <SDL.h>
 
@@ -126,7 +126,8 @@ void LogFirstPicture() {
 } // namespace
 
 void RunMainLoop(Application& application, Display& display, const FrameWatcher& watcher) {
-    Window& window = display.GetWindow();
+    DrawingDevice& device = display.GetDevice();
+    const Window& window = device.GetWindow();
     window.TellSize();
     Steady::time_point lastStep = Steady::now() - kFramePeriod, due = Steady::now();
     bool firstPicture = true, lost = false;
@@ -144,13 +145,13 @@ void RunMainLoop(Application& application, Display& display, const FrameWatcher&
         application.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
         const float drawn = display.DrawFrame();
         // The window may be handed only the regions that changed, and it needs all of the picture again.
-        if (window.TakeLost())
+        if (device.TakeLost())
             lost = true;
         if (lost)
             display.ShowAgain();
         if (drawn > 0 || std::exchange(lost, false)) {
             lost = false;
-            window.Present();
+            device.Present();
             if (std::exchange(firstPicture, false))
                 LogFirstPicture();
         }

@@ -849,15 +849,42 @@ TEST(PixelDrawer, DrawsSpansAsItDrawsThemPixelByPixel) {
     EXPECT_EQ(differing, 0);
 }
 
-// Where the processor has AVX2, filtered spans and spans of one colour are drawn eight pixels at a time with it, and
-// must give what the narrower loops give; where it has not, asking for AVX2 keeps the narrower loops, which must then
-// give the same too (and a wide instruction would stop the test at once). Quads of each kind at random places, sizes
-// and turns, with every ink, blended and not, over a ground of many colours, are drawn both ways: a picture whose
-// texels are clear, solid and partly clear in runs, so that eight pixels at once may be all of one or a mix.
-TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
+// Every set of loops must give the pixels that the plain ones give one at a time, which are all that a target without
+// SSE2 has: SSE2's four at a time and, where the processor has AVX2, its eight at a time for filtered spans and spans
+// of one colour (where it has not, asking for AVX2 keeps SSE2's, and a wide instruction would stop the test at once).
+// Every kind of span is drawn each way, and quads of each kind at random places, sizes and turns, with every ink,
+// blended and not, over a ground of many colours: a picture whose texels are clear, solid and partly clear in runs, so
+// that four or eight pixels at once may be all of one or a mix.
+TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
     using Kernels = Platform::PixelDrawer::Kernels;
+#if defined(__x86_64__)
     __builtin_cpu_init();
-    EXPECT_EQ(Platform::PixelDrawer::WidestKernels() == Kernels::Avx2, __builtin_cpu_supports("avx2") != 0);
+    EXPECT_EQ(Platform::PixelDrawer::WidestKernels(), __builtin_cpu_supports("avx2") ? Kernels::Avx2 : Kernels::Sse2);
+#elif !defined(__SSE2__)
+    EXPECT_EQ(Platform::PixelDrawer::WidestKernels(), Kernels::Plain);
+#endif
+    const auto draw = [&](const DrawPass& pass, Kernels kernels) {
+        Platform::PixelDrawer::UseKernels(kernels);
+        Bitmap drawn(pass.width, pass.height);
+        Platform::PixelDrawer(0).Draw(pass, {drawn.pixels.data(), pass.width, pass.width, pass.height}, 0, 0,
+                                      0xFF000000);
+        return drawn.pixels;
+    };
+    const auto compare = [&](const DrawPass& pass) {
+        const std::vector<std::uint32_t> plain = draw(pass, Kernels::Plain);
+        for (const Kernels kernels : {Kernels::Sse2, Kernels::Avx2}) {
+            SCOPED_TRACE(kernels == Kernels::Sse2 ? "SSE2" : "AVX2");
+            const std::vector<std::uint32_t> drawn = draw(pass, kernels);
+            int differing = 0;
+            for (std::size_t i = 0; i < plain.size(); ++i)
+                differing += plain[i] != drawn[i];
+            EXPECT_EQ(differing, 0);
+        }
+    };
+    {
+        SCOPED_TRACE("every kind of span");
+        compare(EveryKindOfSpan().pass);
+    }
     Bitmap picture(29, 19);
     for (int x = 0; x < picture.width; ++x)
         for (int y = 0; y < picture.height; ++y) {
@@ -922,17 +949,7 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithAvx2AsWithout) {
             if (quad % inks.size() == inks.size() - 1)
                 pass.corners.end()[-5].g = pass.corners.end()[-4].g = pass.corners.end()[-2].g = 0x20;
         }
-        const auto draw = [&](Kernels kernels) {
-            Platform::PixelDrawer::UseKernels(kernels);
-            Bitmap drawn(kWidth, kHeight);
-            Platform::PixelDrawer(0).Draw(pass, {drawn.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
-            return drawn.pixels;
-        };
-        const std::vector<std::uint32_t> narrow = draw(Kernels::Sse2), wide = draw(Kernels::Avx2);
-        int differing = 0;
-        for (std::size_t i = 0; i < narrow.size(); ++i)
-            differing += narrow[i] != wide[i];
-        EXPECT_EQ(differing, 0);
+        compare(pass);
     }
     Platform::PixelDrawer::UseKernels(Kernels::Avx2);
 }

@@ -1,5 +1,10 @@
 #include "platform/display/WideSpans.h"
 
+#if defined(TUMBO_WIDE_SPANS)
+#if !defined(__AVX2__)
+#error "The wide spans are built for AVX2 wherever the target is x86-64"
+#endif
+
 #include <immintrin.h>
 
 #include <cstddef>
@@ -231,3 +236,5 @@ template int Filtered<Ink::Constant, false>(const Run&);
 template int Filtered<Ink::Constant, true>(const Run&);
 
 } // namespace Tumbo::Platform::WideSpans
+
+#endif

@@ -2,6 +2,16 @@
 
 #include <cstdint>
 
+// Which loops the target can have: SSE2's where it has SSE2, as every x86-64 processor does, and AVX2's on x86-64,
+// which the build compiles for AVX2 there (src/platform/CMakeLists.txt) and the drawer calls only where the processor
+// has it. Every target has the plain loops.
+#if defined(__SSE2__)
+#define TUMBO_NARROW_SPANS 1
+#endif
+#if defined(__x86_64__)
+#define TUMBO_WIDE_SPANS 1
+#endif
+
 // What PixelDrawer hands to the loops that it builds with AVX2, in a file of their own so that nothing else is built
 // with it: a processor without AVX2 runs the rest, and never calls them. Plain data only, as a function defined in a
 // header and built with AVX2 there might be the copy that the linker keeps for everyone.

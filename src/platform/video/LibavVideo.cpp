@@ -7,7 +7,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -243,9 +245,13 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
 
 } // namespace
 
-// Every frame of a clip with transparency is premultiplied as it is decoded, so it goes four pixels at a time, with
-// the same factor and rounding as one at a time: each channel times alpha + alpha / 128, over 256.
+// Every frame of a clip with transparency is premultiplied as it is decoded, so where the target has SSE2 it goes four
+// pixels at a time, with the same factor and rounding as one at a time: each channel times alpha + alpha / 128, over
+// 256.
 void Premultiply(std::span<std::uint32_t> pixels) {
+    std::uint32_t* pixel = pixels.data();
+    std::uint32_t* const end = pixel + pixels.size();
+#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
     // Two pixels, a channel to each 16-bit lane.
@@ -256,13 +262,12 @@ void Premultiply(std::span<std::uint32_t> pixels) {
         const __m128i scaled = _mm_srli_epi16(_mm_mullo_epi16(two, factor), 8);
         return _mm_or_si128(_mm_and_si128(colourLanes, scaled), _mm_andnot_si128(colourLanes, two));
     };
-    std::uint32_t* pixel = pixels.data();
-    std::uint32_t* const end = pixel + pixels.size();
     for (; end - pixel >= 4; pixel += 4) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
         const __m128i low = half(_mm_unpacklo_epi8(four, zero)), high = half(_mm_unpackhi_epi8(four, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
     }
+#endif
     for (; pixel != end; ++pixel)
         *pixel = Premultiplied(*pixel);
 }

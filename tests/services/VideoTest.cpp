@@ -78,9 +78,7 @@ TEST_F(CharacterVideo, AReactionIsInterruptedOnlyByADirectCall) {
     EXPECT_THAT(good, AnyOf(5, 6, 9, 10));
     portrait.PlayClip(CharAnimType::Great);
     portrait.PlayClip(CharAnimType::Idle);
-    portrait.PlayClip(CharAnimType::Sigh);
     EXPECT_EQ(ChapterPlaying(), good);
-    EXPECT_THAT(TakeFaults(), ElementsAre("Playclip called with unknown clip reference: Sigh"));
 
     portrait.PlayGreat();
     const int great = ChapterPlaying();
@@ -89,28 +87,41 @@ TEST_F(CharacterVideo, AReactionIsInterruptedOnlyByADirectCall) {
     EXPECT_TRUE(RunUntil([&] { return ChapterPlaying() <= 4; }, 3));
 }
 
-TEST_F(CharacterVideo, TheBoardsReactionsPlayTheirOwnChaptersOnceAndGoBackToIdling) {
-    const std::array<std::pair<CharAnimType, float>, 5> reactions{{{CharAnimType::Win, 38570},
-                                                                   {CharAnimType::FailSad, 41370},
-                                                                   {CharAnimType::Point, 44570},
-                                                                   {CharAnimType::InfoIdle2, 46970},
-                                                                   {CharAnimType::Bumper, 49770}}};
-    for (const auto& [reaction, start] : reactions) {
-        SCOPED_TRACE(EnumName(reaction));
-        portrait.PlayClip(reaction);
-        Step(2);
-        EXPECT_NEAR(Player().TimeMs(), start, 40);
-        const int chapter = ChapterPlaying();
-        RunFor(0.5f);
-        // A cascade asks again with every wave, and the moods wait.
-        portrait.PlayClip(reaction);
-        portrait.PlayClip(CharAnimType::Good);
-        Step(2);
-        EXPECT_EQ(ChapterPlaying(), chapter);
-        EXPECT_GT(Player().TimeMs(), start + 450);
-        EXPECT_TRUE(RunUntil([&] { return ChapterPlaying() <= 4; }, 4));
+TEST_F(CharacterVideo, EveryOtherReactionIsOnlyWarnedOfAndTheMoodPlaysOnToItsEnd) {
+    using enum CharAnimType;
+    constexpr std::string_view kWarning = "Playclip called with unknown clip reference: ";
+    portrait.PlayGreat();
+    const int great = ChapterPlaying();
+    RunFor(0.3f);
+    const float shown = Player().TimeMs();
+
+    std::vector<std::string> expected;
+    for (const CharAnimType other :
+         {None, Win, FailSad, InfoIdle1, InfoIdle2, Excellent, Point, PointDown, BombeSpraengning, Bumper, Sigh}) {
+        portrait.PlayClip(other);
+        expected.push_back(std::string(kWarning) + EnumName(other));
     }
+    std::vector<std::string> warned;
+    for (const LogLine& line : logLines)
+        if (line.text.starts_with(kWarning))
+            warned.push_back(line.text);
+    EXPECT_EQ(warned, expected);
+    // A warning, not a missing resource, so a journey that meets one goes on.
     EXPECT_THAT(TakeFaults(), IsEmpty());
+
+    // Nothing else: no seek, and the chapter runs on to its end before he idles again.
+    EXPECT_EQ(portrait.state, MediaDisplayInGame::States::Great);
+    EXPECT_EQ(ChapterPlaying(), great);
+    Step();
+    EXPECT_NEAR(Player().TimeMs(), shown + 1000.f / 60, 40);
+    const std::array ends{32059.f, 34509.f};
+    float latest = 0;
+    while (ChapterPlaying() == great) {
+        latest = Player().TimeMs();
+        Step();
+    }
+    EXPECT_GT(latest, ends[great - 7] - 90);
+    EXPECT_LE(ChapterPlaying(), 4);
 }
 
 TEST_F(CharacterVideo, StaysAwayDuringABoosterEvenIfItHadNotLoaded) {
@@ -166,11 +177,22 @@ TEST_F(CharacterVideo, TheJoinedClipPlaysEitherHalf) {
     EXPECT_THAT(Happened(), ElementsAre("ended", "ended"));
 }
 
-TEST_F(CharacterVideo, WithNoPlayerThereIsOnlyAnError) {
+TEST_F(CharacterVideo, WithNoPlayerBothWindowsShowHisStillPicture) {
+    const VideoPlayer& first = Player();
+    const float before = first.TimeMs();
     manager.defaultPlayer = nullptr;
-    AddCharacterVideo(scene, "Second")->PlayGreat();
-    Step(2);
+    MediaDisplayInGame& second = AddCharacterVideo(scene, "Second");
+    second.PlayGreat();
+    RunFor(0.5f);
     EXPECT_TRUE(Logged("no player found"));
+    // The first gave its player up and the second has none: neither shows a frame, and the clip stands still.
+    for (const MediaDisplayInGame* display : {&portrait, &second}) {
+        EXPECT_FALSE(display->displayWindow->player);
+        EXPECT_FALSE(display->IsPlaying());
+        EXPECT_TRUE(display->still->IsActiveSelf());
+    }
+    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_NEAR(first.TimeMs(), before, 40);
 }
 
 using ClipPlayers = ServicesFixture;

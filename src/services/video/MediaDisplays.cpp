@@ -1,7 +1,5 @@
 #include "services/video/MediaDisplays.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
 #include "engine/video/VideoPlayer.h"
 #include "framekeep/audio/SoundManager.h"
@@ -17,19 +15,10 @@ constexpr int kWinVideoMs = 4500, kLoseVideoMs = 3100;
 constexpr Vec2 kPortraitSize{192, 192}, kStageSize{400, 500};
 
 // These must match the clips in assets/video/.
-const std::vector<Chapter> kInGameChapters{
-    {"Trick", 0},         {"Aha", 6755},     {"Sad", 10105},       {"Teeth", 14095},  {"Perfect", 20598},
-    {"Yes!", 25810},      {"Giggle", 29042}, {"Sarcastic", 30953}, {"Spooky", 32059}, {"Mocking", 34509},
-    {"Excellent", 37690}, {"cheer", 38570},  {"sigh", 41370},      {"point", 44570},  {"explain", 46970},
-    {"jolt", 49770},      {"END", 51770}};
-// The board's own reactions, each by the name of its chapter in the clip. A reaction that the board asks for and
-// that has no chapter here is a missing resource, like a picture that is not there.
-constexpr std::array<std::pair<CharAnimType, std::string_view>, 5> kReactionChapters{
-    {{CharAnimType::Win, "cheer"},
-     {CharAnimType::FailSad, "sigh"},
-     {CharAnimType::Point, "point"},
-     {CharAnimType::InfoIdle2, "explain"},
-     {CharAnimType::Bumper, "jolt"}}};
+const std::vector<Chapter> kInGameChapters{{"Trick", 0},       {"Aha", 6755},        {"Sad", 10105},
+                                           {"Teeth", 14095},   {"Perfect", 20598},   {"Yes!", 25810},
+                                           {"Giggle", 29042},  {"Sarcastic", 30953}, {"Spooky", 32059},
+                                           {"Mocking", 34509}, {"Excellent", 37690}, {"END", 38570}};
 constexpr std::array kIdleChapters{0, 1, 2, 3, 4};
 constexpr std::array kGoodChapters{5, 6, 9, 10};
 constexpr std::array kGreatChapters{7, 8};
@@ -51,16 +40,6 @@ Widget<MediaDisplaySingleVideo> AddSingleVideo(Object& parent, std::string name,
     const auto display = AddDisplay<MediaDisplaySingleVideo>(parent, std::move(name), video, kStageSize);
     display->videoEnd = lengthMs;
     return display;
-}
-
-/// The chapter of a reaction of the board's; -1 if it has none.
-int ReactionChapter(CharAnimType reaction) {
-    const auto* found =
-        std::ranges::find(kReactionChapters, reaction, &std::pair<CharAnimType, std::string_view>::first);
-    if (found == kReactionChapters.end())
-        return -1;
-    const auto chapter = std::ranges::find(kInGameChapters, found->second, &Chapter::name);
-    return static_cast<int>(chapter - kInGameChapters.begin());
 }
 
 void SetVolume(float volume) {
@@ -137,7 +116,6 @@ std::span<const int> MediaDisplayInGame::GetChapterIndicesArray() const {
     case States::Idle: return kIdleChapters;
     case States::Good: return kGoodChapters;
     case States::Great: return kGreatChapters;
-    case States::Reaction: return {&reactionChapter, 1};
     default: return {};
     }
 }
@@ -166,14 +144,10 @@ void MediaDisplayInGame::PlayClip(CharAnimType clip) {
         if (!IsPlaying() && state == States::Idle)
             PlayIdle();
     } else if (clip == CharAnimType::Good || clip == CharAnimType::Great) {
-        if (state != States::Good && state != States::Great && state != States::Reaction)
+        if (state != States::Good && state != States::Great)
             PlayMood(clip == CharAnimType::Good ? States::Good : States::Great);
-    } else if (const int chapter = ReactionChapter(clip); chapter < 0) {
-        Log::Missing("Playclip called with unknown clip reference: {}", EnumName(clip));
-    } else if (state != States::Reaction || chapter != reactionChapter) {
-        // A cascade asks for its cheer again with every wave; the one that plays is not begun again.
-        reactionChapter = chapter;
-        PlayMood(States::Reaction);
+    } else {
+        Log::Warning("Playclip called with unknown clip reference: {}", EnumName(clip));
     }
 }
 

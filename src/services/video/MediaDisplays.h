@@ -47,14 +47,14 @@ protected:
 /// The character in the level's top bar. He reacts to the play, and goes back to idling after each reaction.
 class MediaDisplayInGame : public MediaDisplayBase {
 public:
-    enum class States { None, Idle, Good, Great, Reaction };
+    enum class States { None, Idle, Good, Great };
 
     // These three interrupt whatever is playing.
     void PlayIdle() { PlayMood(States::Idle); }
     void PlayGood() { PlayMood(States::Good); }
     void PlayGreat() { PlayMood(States::Great); }
-    /// Idle or a mood does not interrupt a reaction. The board's own reactions (a won level, a shuffle, a lesson's
-    /// pointer) play their chapter at once, unless that one is already playing.
+    /// Idle, Good or Great; a mood that plays is not interrupted. The clip holds chapters for those three alone, so
+    /// any other reaction of the board's (a won level, a shuffle, a lesson's pointer) is only warned of.
     void PlayClip(CharAnimType clip);
     /// Until the event bus says that the animation is over.
     void HideForBoosterAnimation();
@@ -75,7 +75,6 @@ private:
     void PlayMood(States mood);
 
     bool hidden = false;
-    int reactionChapter = 0;
 };
 
 /// One clip, played once.

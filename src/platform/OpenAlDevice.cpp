@@ -67,21 +67,20 @@ private:
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file;
 };
 
-/// A tune from a file, decoded whole in the background while it begins to play as a stream, and from then on played
-/// from memory: the music and ambience of a scene loop for as long as it rests, and decoding them as they played took
-/// half a per cent of a core in every scene. A minute of stereo at the game's 32 kHz holds 7.3 MiB while it plays.
-class DecodedTune final : public SoundStream {
+/// The music and ambience of a scene loop for as long as it rests, and decoding them as they played took half a per
+/// cent of a core in every scene. A minute of stereo at the game's 32 kHz holds 7.3 MiB while it plays.
+class BackgroundDecodedTune final : public DecodedTune {
 public:
-    explicit DecodedTune(const fs::path& path) : streamed(path) {
+    explicit BackgroundDecodedTune(const fs::path& path) : streamed(path) {
         // Without a thread to decode it, it plays as a stream to the end.
         try {
             decoding = std::async(std::launch::async, [this, path] { Decode(path); });
         } catch (const std::system_error&) {
         }
     }
-    DecodedTune(const DecodedTune&) = delete;
-    DecodedTune& operator=(const DecodedTune&) = delete;
-    ~DecodedTune() override {
+    BackgroundDecodedTune(const BackgroundDecodedTune&) = delete;
+    BackgroundDecodedTune& operator=(const BackgroundDecodedTune&) = delete;
+    ~BackgroundDecodedTune() override {
         stopping = true;
         if (decoding.valid())
             decoding.wait();
@@ -111,6 +110,12 @@ public:
                             whole.data.begin() + static_cast<std::ptrdiff_t>(from + count));
         at += count / channels;
         return samples;
+    }
+
+    bool AwaitDecoded() override {
+        if (decoding.valid())
+            decoding.wait();
+        return Decoded();
     }
 
 private:
@@ -297,7 +302,7 @@ public:
         if (!context || !seconds)
             return nullptr;
         if (*seconds > kLongestBufferedSeconds)
-            return std::make_unique<StreamedVoice>(std::make_unique<DecodedTune>(path), streams);
+            return std::make_unique<StreamedVoice>(MakeDecodedTune(path), streams);
         auto& buffer = buffers[path];
         if (!buffer)
             buffer = std::make_shared<Buffer>(SoundFile(path).Read(*seconds + kStreamChunkSeconds));
@@ -366,6 +371,10 @@ std::shared_ptr<AudioDevice> MakeOpenAlDevice(AudioOutput output) {
     static constexpr std::array<ALCint, 5> kAttributes{ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
                                                        0};
     return std::make_shared<OpenAlDevice>(device, kAttributes.data());
+}
+
+std::unique_ptr<DecodedTune> MakeDecodedTune(const std::filesystem::path& file) {
+    return std::make_unique<BackgroundDecodedTune>(file);
 }
 
 std::shared_ptr<LoopbackAudioDevice> MakeLoopbackAudioDevice() {

@@ -1,7 +1,7 @@
-#include <chrono>
 #include <complex>
+#include <fstream>
+#include <functional>
 #include <set>
-#include <thread>
 
 #include "engine/core/BuildInfo.h"
 #include "engine/io/Files.h"
@@ -212,14 +212,17 @@ TEST_F(SoundTest, CountingTicksRiseToTheHighestPitchAndEnd) {
 /// entry whose clip the build has made.
 // A long tune begins as a stream and goes on from memory once it has been decoded in the background: where the stream
 // stood, through its loops and from wherever it is played from. Each of its seconds is a tone of its own, on the
-// frames' grid, so that each frame's mix tells which second is heard.
+// frames' grid, so that each frame's mix tells which second is heard. Once it is decoded the file is written over in
+// place with the tones the other way round, which a tune that still streamed would play.
 TEST(LongTune, GoesOnFromMemoryWhereItsStreamStoodThroughLoopsAndSeeks) {
     const std::vector<int> tones{420, 480, 540, 660, 720, 780, 840};
     const TemporaryFolder folder;
     const auto file = folder.Path() / "tune";
     Files::Write(file, Tones(tones, 1));
     const auto speakers = Platform::MakeLoopbackAudioDevice();
-    const std::unique_ptr<Voice> voice = speakers->NewVoice(file);
+    std::unique_ptr<Platform::DecodedTune> made = Platform::MakeDecodedTune(file);
+    Platform::DecodedTune& tune = *made;
+    const std::unique_ptr<Voice> voice = speakers->NewVoice(std::move(made));
     ASSERT_TRUE(voice);
     voice->SetLooping(true);
     const auto heard = [&] {
@@ -229,18 +232,21 @@ TEST(LongTune, GoesOnFromMemoryWhereItsStreamStoodThroughLoopsAndSeeks) {
         EXPECT_NEAR(LevelIn(mix, *loudest), 1, .05);
         return static_cast<int>(loudest - tones.begin());
     };
-    const auto expectSeconds = [&](float from, int frames) {
+    const auto expectSeconds = [&](float from, int frames, const std::function<void()>& atFrame20 = {}) {
         for (int frame = 0; frame < frames; ++frame) {
             const int second = static_cast<int>(std::floor(from + static_cast<float>(frame) * kFrameSeconds + 1e-4F));
             ASSERT_EQ(heard(), second % 7) << "frame " << frame << " from " << from;
-            // By now it has been decoded, long before a real tune would be.
-            if (frame == 20)
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (frame == 20 && atFrame20)
+                atFrame20();
         }
     };
 
     voice->Play(5.5F);
-    expectSeconds(5.5F, 10 * 60);
+    expectSeconds(5.5F, 10 * 60, [&] {
+        ASSERT_TRUE(tune.AwaitDecoded());
+        std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out)
+            << Tones(std::vector(tones.rbegin(), tones.rend()), 1);
+    });
     voice->Play(3);
     expectSeconds(3, 5 * 60);
 }

@@ -84,12 +84,13 @@ TEST_F(ToolsTest, TheEditorsRowsFollowTheScreenAndItsStoredModeOnlyADevelopmentB
     rows.gui = Spawn<ImmediateGui>();
     EXPECT_EQ(rows.DrawGUIElement(), Rect(0, 0, 150, 20));
 
-    rows.BeginPass({1080, 1919});
+    // A fortieth of 1919 rounds up to 48, and a twentieth down to 95; a button is 1100 / 5.5 = 200 wide.
+    rows.BeginPass({1100, 1919});
     EXPECT_EQ(rows.gui->fontSize, 48);
-    EXPECT_EQ(rows.seButtonSize, Vec2(1080 / 5.5f, 95));
-    EXPECT_EQ(rows.DrawGUIElement(EditorRows::kIndented, true), Rect(15, 0, 1080 / 5.5f - 15, 95));
-    EXPECT_EQ(rows.DrawGUIElement(), Rect(1080 / 5.5f, 0, 1080 / 5.5f, 95));
-    EXPECT_EQ(rows.seScreenPos, Vec2(1080 / 5.5f, 95));
+    EXPECT_EQ(rows.seButtonSize, Vec2(200, 95));
+    EXPECT_EQ(rows.DrawGUIElement(EditorRows::kIndented, true), Rect(15, 0, 185, 95));
+    EXPECT_EQ(rows.DrawGUIElement(), Rect(200, 0, 200, 95));
+    EXPECT_EQ(rows.seScreenPos, Vec2(200, 95));
 
     // Out of range, as an older game may have left it.
     for (const int stored : {3, 9}) {

@@ -7,7 +7,7 @@ namespace Tumbo::Theme {
 namespace {
 
 constexpr float kListMargin = 12, kScrollbarWidth = 14;
-constexpr float kRowHeight = 104, kRowMargin = 16, kRowIconSize = 64;
+constexpr float kRowHeight = 104, kRowMargin = 16, kRowIconSize = 64, kEmptyPictureSize = 180;
 
 /// Shows a list's scroll bar, and makes room for it, only while the content is longer than the view.
 class ScrollbarOnDemand : public LayoutRule {
@@ -88,6 +88,17 @@ Widget<ScrollView> AddList(Object& parent, std::string name, float height, float
     view.scrollbar = AddScrollbar(list);
     list.Add<ScrollbarOnDemand>(view);
     return view;
+}
+
+Object& AddEmptyNote(Object& list, std::string_view picture, const Caption& caption) {
+    constexpr Color kFaint{1, 1, 1, 0.45F};
+    if (caption.text.empty())
+        return AddIcon(list, "Empty", picture, kEmptyPictureSize).Colored(kFaint).Hidden();
+    constexpr float kWidth = kContentWidth - 4 * kListMargin;
+    Object& note = AddColumn(list, "Empty", {.spacing = 16, .fit = true}).Sized(kWidth, 0);
+    AddIcon(note, "Picture", picture, kEmptyPictureSize * 0.75F).Colored(kFaint);
+    AddParagraph(note, "Text", caption).Sized(kWidth, 0);
+    return note.SetActive(false);
 }
 
 ListRow AddListRow(Object& parent, std::string name, const Caption& caption, std::string_view icon, float endWidth) {

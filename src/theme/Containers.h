@@ -35,6 +35,10 @@ Amount AddAmount(Object& parent, std::string name, std::string_view picture, std
 /// made as wide as the list.
 Widget<ScrollView> AddList(Object& parent, std::string name, float height, float spacing = 8);
 
+/// What a list shows in its hollow while it has no rows: a faint picture and, when there is a caption, a word of why
+/// under it. Hidden until the list's owner shows it.
+Object& AddEmptyNote(Object& list, std::string_view picture, const Caption& caption = {});
+
 /// A row of a list: an icon if there is one, a text, and room at the right end for a control.
 struct ListRow {
     Object& box;

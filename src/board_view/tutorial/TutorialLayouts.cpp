@@ -119,12 +119,14 @@ void UI_TutorialComplete::BuildTemplate(Object& root) {
                                             .onClose = [&panel] { panel.CloseButtonClicked(); },
                                             .ribbon = Hue::Gold,
                                             .host = Act::Cheer});
+    // A celebration of the lessons done that leads on to the tour: it grants nothing, so it shows no present.
     Object& picture = AddSpace(window.body, "Picture", 230);
     AddRays(picture, "Rays", 380);
-    Theme::Animate(AddIcon(picture, "Gift", "icons/gift", 200), Pulse());
+    Theme::Animate(AddIcon(picture, "Map", "icons/map", 190), Pulse());
     AddTwinkles(picture, "Twinkles", {360, 220});
     AddParagraph(window.body, "Body", "TutorialComplete_Body");
-    AddTextButton(window.body, "Claim", "TutorialComplete_Claim", [&panel] { panel.ClaimButtonClicked(); });
+    AddTextButton(window.body, "Next", "TutorialComplete_Next", [&panel] { panel.ClaimButtonClicked(); },
+                  {Hue::Green, kLargeButton, "icons/play"});
 }
 
 } // namespace Tumbo

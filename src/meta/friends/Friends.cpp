@@ -185,6 +185,8 @@ void UI_AskFriends::SetFriendEntries() {
         row->ValueChanged = [this](bool on) { FriendToggled(on); };
         _friendEntries.push_back(row);
     }
+    if (emptyNote)
+        emptyNote->SetActive(_friendEntries.empty());
 }
 
 void UI_AskFriends::ClearFriendEntries() {
@@ -209,6 +211,10 @@ void UI_AskFriends::ButtonSelectAllClick() {
 }
 
 void UI_AskFriends::ButtonCollectClick() {
+    // Friends are asked through the player's account: without the service the player is told so, as for a chest or a
+    // sign-in, rather than seeing the panel close as if the asking had gone out.
+    if (!BackendAdapter::RequireService(BackendAdapter::Service::Account))
+        return;
     std::vector<Ref<AskFriendUI>> ticked;
     std::ranges::copy_if(_friendEntries, std::back_inserter(ticked),
                          [](const Ref<AskFriendUI>& row) { return row && row->Toggle->IsOn(); });

@@ -45,7 +45,7 @@ void BuildMessages(Object& root) {
     panel.intro = AddParagraph(window.body, "Intro", "Messages_Intro");
     const auto list = AddList(window.body, "Messages", 460, 6);
     panel.messageParent = list->content;
-    panel.emptyNote = AddIcon(list, "Empty", "icons/mail", 180).Colored({1, 1, 1, 0.45F}).Hidden();
+    panel.emptyNote = AddEmptyNote(list, "icons/mail");
     panel.FriendMessageTemplate = BuildMessageRow;
     AddTextButton(window.body, "AskFriends", "Messages_AskFriends", [&panel] { panel.ButtonAskFriendsClick(); },
                   {Hue::Blue, kLargeButton, "icons/friends"});
@@ -65,6 +65,7 @@ void BuildAskFriends(Object& root) {
     panel.SelectAllText = panel.SelectAllToggle->GetObject().Find("Text")->Get<TextLocalizer>();
     const auto list = AddList(window.body, "Friends", 420, 8);
     panel.entryParent = list->content;
+    panel.emptyNote = AddEmptyNote(list, "icons/friends", "AskFriends_None");
     panel.FriendEntryTemplate = BuildFriendRow;
     AddTextButton(window.body, "Collect", "AskFriends_Collect", [&panel] { panel.ButtonCollectClick(); },
                   {Hue::Green, kLargeButton, "icons/heart"});

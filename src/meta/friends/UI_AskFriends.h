@@ -53,6 +53,8 @@ public:
     Ref<Object> entryParent;
     Ref<TextField> SearchField;
     Ref<TextLocalizer> SelectAllText;
+    /// Says, while there is no friend to ask, what asking needs.
+    Ref<Object> emptyNote;
 
 private:
     std::vector<Ref<AskFriendUI>> _friendEntries;

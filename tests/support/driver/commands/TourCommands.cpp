@@ -69,7 +69,7 @@ struct Tour {
         if (panel == "Menu_NotLoggedIn")
             return TapPath(driver, "Menu_NotLoggedIn/Next");
         if (panel == "Menu_TutorialComplete")
-            return TapPath(driver, "Menu_TutorialComplete/Claim");
+            return TapPath(driver, "Menu_TutorialComplete/Next");
         if (panel == "Menu_MechanicInfo")
             return TapPath(driver, "Menu_MechanicInfo/Continue");
         if (panel == "Menu_OutOfMoves") {

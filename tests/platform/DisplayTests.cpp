@@ -954,6 +954,28 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
     Platform::PixelDrawer::UseKernels(Kernels::Avx2);
 }
 
+// Shared between threads, a pass is drawn in bands of rows, each with every triangle that reaches it: the picture must
+// be the one that a thread alone draws, where a band's edge cuts triangles, spans and regions, whole or in regions.
+TEST(PixelDrawer, DrawsInBandsWhatOneThreadDraws) {
+    EveryKindOfSpan spans;
+    constexpr int kWidth = kSpansWidth, kHeight = kSpansHeight;
+    const Platform::PixelDrawer alone(0), shared(3, 0);
+    for (const std::vector<PixelRect>& regions :
+         {std::vector<PixelRect>{}, std::vector<PixelRect>{{3, 60, 200, 71}, {380, 1, 300, 258}}}) {
+        DrawPass pass = spans.pass;
+        pass.regions = regions;
+        const auto draw = [&](const Platform::PixelDrawer& drawer) {
+            Bitmap drawn(kWidth, kHeight);
+            std::ranges::fill(drawn.pixels, 0xFF102030);
+            drawer.Draw(pass, {drawn.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+            return drawn.pixels;
+        };
+        const std::vector<std::uint32_t> one = draw(alone), banded = draw(shared);
+        EXPECT_EQ(std::ranges::mismatch(one, banded).in1 - one.begin(), std::ssize(one))
+            << regions.size() << " regions";
+    }
+}
+
 // An upright quad in one colour is drawn whole, a row at a time, where other triangles are drawn one by one: it must
 // fill what its two triangles fill, with the same colours, whichever corner it starts from and whichever way round it
 // goes, and within a clip that cuts it off the grid.

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <utility>
 
@@ -498,6 +499,13 @@ Uncovered ToClear(const DrawPass& pass, const Bounds& bounds, const Bounds& view
     return uncovered;
 }
 
+// The processor time that the calling thread has taken, which a busy machine does not stretch as it does the clock's.
+long ThreadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1'000'000'000L + now.tv_nsec;
+}
+
 // Draws the part of a pass that falls within the band of the surface's rows.
 void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear, int firstRow,
               int endRow) {
@@ -541,7 +549,8 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
 
 } // namespace
 
-PixelDrawer::PixelDrawer(unsigned helpers) : helpers(helpers), workers(std::make_unique<WorkerPool>(helpers)) {}
+PixelDrawer::PixelDrawer(unsigned helpers, double sharedNanoseconds)
+    : helpers(helpers), sharedNanoseconds(sharedNanoseconds), workers(std::make_unique<WorkerPool>(helpers)) {}
 
 PixelDrawer::~PixelDrawer() = default;
 
@@ -585,18 +594,23 @@ void PixelDrawer::Draw(const DrawPass& pass, const PixelSurface& into, int left,
     long area = pass.regions.empty() ? static_cast<long>(into.width) * into.height : 0;
     for (const PixelRect& region : pass.regions)
         area += static_cast<long>(region.width) * region.height;
-    // A frame at rest changes too little for waking threads to pay; a new scene or a scroll changes all of it, which
-    // one thread would draw in more than a frame's time. Each band draws every triangle within its own rows, in
-    // order, so the picture is the same however many draw it.
-    const unsigned bands = area < kSharedArea ? 1 : helpers + 1;
-    std::vector<std::future<void>> others;
+    // Each band draws every triangle within its own rows, in order, so the picture is the same however many draw it.
+    const double alone = static_cast<double>(area) * cost.nanoseconds / cost.pixels;
+    const unsigned bands = alone > sharedNanoseconds ? helpers + 1 : 1;
     const auto rowOf = [&](unsigned band) { return static_cast<int>(into.height * band / bands); };
+    const auto drawBand = [&](unsigned band) {
+        const long begun = ThreadNanoseconds();
+        DrawRows(pass, into, left, top, clear, rowOf(band), rowOf(band + 1));
+        return ThreadNanoseconds() - begun;
+    };
+    std::vector<std::future<long>> others;
     for (unsigned band = 1; band < bands; ++band)
-        others.push_back(
-            workers->Run([&, band] { DrawRows(pass, into, left, top, clear, rowOf(band), rowOf(band + 1)); }));
-    DrawRows(pass, into, left, top, clear, 0, rowOf(1));
-    for (std::future<void>& other : others)
-        other.get();
+        others.push_back(workers->Run([&, band] { return drawBand(band); }));
+    long took = drawBand(0);
+    for (std::future<long>& other : others)
+        took += other.get();
+    cost.nanoseconds = cost.nanoseconds * kKept + static_cast<double>(took);
+    cost.pixels = cost.pixels * kKept + static_cast<double>(area);
 }
 
 } // namespace Tumbo::Platform

@@ -38,8 +38,9 @@ struct PixelSurface {
 
 class PixelDrawer {
 public:
-    // With that many threads of its own besides the caller's, to share a large pass with.
-    explicit PixelDrawer(unsigned helpers = HelpersThatSuit());
+    // With that many threads of its own besides the caller's, to share a pass with that would take one thread longer
+    // than `sharedNanoseconds` of processor time.
+    explicit PixelDrawer(unsigned helpers = HelpersThatSuit(), double sharedNanoseconds = kSharedNanoseconds);
     ~PixelDrawer();
     static unsigned HelpersThatSuit();
 
@@ -61,13 +62,27 @@ public:
     static void UseKernels(Kernels kernels);
 
 private:
-    // In pixels changed: more than half of a small window. A frame at rest that redraws a third of the screen several
-    // layers deep still takes a few milliseconds on one thread, and sharing it costs more processor time in all than it
-    // saves: each band sets up every triangle again and the threads must be woken.
-    static constexpr long kSharedArea = 300'000;
+    // The processor time past which a pass is shared, as one thread would take it. Sharing costs more time in all than
+    // it saves: each band sets up every triangle again, and the threads must be woken and waited for. So a frame at
+    // rest, at any size of window, is drawn by one thread, and only one that would take a good share of a frame's
+    // time alone, as a new scene or a scroll, is shared.
+    static constexpr double kSharedNanoseconds = 6e6;
+    // How long a pixel of the regions takes before any pass has been timed: as long as a screen a few layers deep.
+    static constexpr double kFirstNanosecondsPerPixel = 8;
+    // The weight that each pass's time keeps from one pass to the next, so that the figure follows the scene.
+    static constexpr double kKept = 0.9;
+
+    // What the passes lately drawn took, in processor time, over the pixels of their regions, each weighing as much as
+    // it drew: the time that a pixel takes on this processor, for the layers that the scene has.
+    struct Cost {
+        double nanoseconds = kFirstNanosecondsPerPixel;
+        double pixels = 1;
+    };
 
     unsigned helpers;
+    double sharedNanoseconds;
     std::unique_ptr<WorkerPool> workers;
+    mutable Cost cost;
 };
 
 } // namespace Tumbo::Platform

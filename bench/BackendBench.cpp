@@ -11,7 +11,7 @@ constexpr int kCompletedLevels = 180;
 constexpr int kPendingEvents = 100'000;
 
 /// What an event costs a player who has finished the game without ever being online. The budget is 1 ms. A move leaves
-/// the player's file as it is; a spin changes it every time.
+/// the player as it is, and a spin changes it, but both save it, with its place in the log and the level's state.
 void EventLoggedAppliedAndSaved(benchmark::State& state, const char* name) {
     Json content = SampleContent();
     for (int i = 1; i <= kCompletedLevels; ++i) {

@@ -79,11 +79,15 @@ public:
     static Json LoadResourceFromCache(VTResourceID resID);
     static Json ReadResourceFromCacheFile(VTResourceID resID);
     static Json LoadResourceFromResources(VTResourceID resID);
-    /// The player is saved with the place in the event log up to which it holds the events: by default, before every
-    /// event that is in the log now.
-    static void SaveResourceToCache(VTResourceID resID, const Json& data, const EventLog::Position& logged = {});
+    /// The player is saved with the place in the event log up to which it holds the events (by default, before every
+    /// event that is in the log now) and the level's state at that place, which events that leave the player as it was
+    /// still change.
+    static void SaveResourceToCache(VTResourceID resID, const Json& data, const EventLog::Position& logged = {},
+                                    const Json& levelState = nullptr);
     /// Where the saved player says it stands in the log; nothing for a player saved before players said so.
     static std::optional<EventLog::Position> CachedPlayerLogPlace();
+    /// The level's state saved with the player; null for a player saved before players kept it.
+    static Json CachedPlayerLevelState();
     static int ResourceTimestamp(VTResourceID resID);
     static void DeleteResourceFromCache(VTResourceID resID);
 
@@ -98,6 +102,8 @@ public:
     void EventPush(const Json& event);
     /// Writes what a full disk turned away, the waiting events and the player; true when nothing is left unsaved.
     bool SaveWhatWaits();
+    /// Saves the player, with the level's state, as holding every event in the log.
+    void SavePlayerAtLogEnd();
     bool HasUnsavedPlay() const { return !unlogged.empty() || playerUnsaved; }
     /// Raised once each time that play begins to go unsaved: the player is to be told that progress could not be
     /// saved. It is kept in memory, and saved at the next write that finds room.

@@ -194,6 +194,84 @@ TEST_F(Durability, StoppingAtEachFileChangeLeavesThePlayerHoldingEachLoggedEvent
     }
 }
 
+// A level whose moves leave the player as it was, with pauses long and short, and a purchase and an upload inside it.
+// Stopped at any change, the disk holds the play's first events, and a start gives the player and the level's state
+// that those events give: no more, no less.
+TEST_F(Durability, StoppingAtEachFileChangeOfALevelGivesThePlayerThatTheLoggedEventsGive) {
+    struct Turn {
+        double pause;
+        const char* event; ///< None for an upload.
+        const char* fields = "";
+    };
+    constexpr Turn kPlay[] = {
+        {0, "EvtStartLevel", "'levelName':'moves'"},
+        {3, "EvtMakeMove"},
+        {30, "EvtMakeMove"},
+        {1, "EvtBuyLuckySpin"},
+        {4, "EvtMakeMove"},
+        {0, nullptr},
+        {2, "EvtMakeMove"},
+        {7, "EvtWin", "'score':500,'stars':2"},
+    };
+    // The player and the level's state after each number of events.
+    std::vector<std::pair<Json, Json>> states;
+    const double begins = Clock();
+    const auto playThrough = [&](const std::function<void()>& stopTheDisk) {
+        SetClock(begins);
+        SignInOnAFreshDevice();
+        online = true;
+        StartClient();
+        stopTheDisk();
+        states = {{Player(), client->DOM()["level"]}};
+        for (const Turn& step : kPlay) {
+            AdvanceClock(step.pause);
+            try {
+                if (step.event)
+                    Send(step.event, step.fields);
+                else
+                    client->EventsTrySend(nullptr);
+            } catch (const StorageError&) {
+                // The sender was told: what counts is what the disk holds.
+            }
+            Step(2);
+            if (step.event)
+                states.emplace_back(Player(), client->DOM()["level"]);
+        }
+        // Killed: the game has no chance to save at its end what the disk turned away.
+        Shutdown();
+        Files::InjectFaults(nullptr);
+    };
+    playThrough([] {});
+    const std::vector<std::pair<Json, Json>> whole = states;
+    ASSERT_GT(whole.back().first["vp"], whole.front().first["vp"]);
+
+    int kills = 0;
+    for (int doomed = 0, changes = 1; doomed < changes && !HasFailure(); ++doomed, ++kills) {
+        SCOPED_TRACE(fmt::format("change {}", doomed));
+        changes = 0;
+        playThrough([&] {
+            Files::InjectFaults([&](Files::Operation operation, const Files::Path& file) {
+                return operation != Files::Operation::Read && file.parent_path() == config.dataFolder &&
+                       changes++ >= doomed;
+            });
+        });
+        online = false;
+        // An upload may have been sent more than once.
+        std::set<std::string> held;
+        for (const std::string& upload : Split(Files::Read(record).value_or(""), '\n'))
+            for (const Json& event : ParseJson(upload).value_or(Json::array()))
+                held.insert(event.dump());
+        StartClient();
+        for (const Json& event : LoggedEvents())
+            held.insert(event.dump());
+        ASSERT_LT(held.size(), whole.size());
+        EXPECT_EQ(Player(), whole[held.size()].first);
+        EXPECT_EQ(client->DOM()["level"], whole[held.size()].second);
+        EXPECT_EQ(CachedPlayer(), Player());
+    }
+    RecordProperty("kills", kills);
+}
+
 TEST_F(Durability, AChangedByteCostsOnlyTheEventThatItIsIn) {
     SignInOnAFreshDevice();
     StartClient();

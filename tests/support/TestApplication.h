@@ -51,6 +51,9 @@ public:
     bool RunUntil(const std::function<bool()>& done, float limitSeconds = 30.f);
     /// Moves the date on without running a frame.
     void AdvanceClock(double seconds) { clockSeconds += seconds; }
+    /// For a test that plays the same again, at the same times.
+    void SetClock(double seconds) { clockSeconds = seconds; }
+    double Clock() const { return clockSeconds; }
 
     /// The number of lines that contain the text.
     int CountLogged(std::string_view text) const;

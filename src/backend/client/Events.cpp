@@ -84,7 +84,7 @@ bool VTBackend::SaveWhatWaits() {
             eventLog.Append(unlogged.front());
         // Every event logged so far is in the player now.
         if (playerUnsaved)
-            SaveResourceToCache(VTResourceID::player, Member(document, "player"), eventLog.End());
+            SavePlayerAtLogEnd();
         playerUnsaved = false;
         toldNotSaved = false;
         return true;
@@ -94,6 +94,11 @@ bool VTBackend::SaveWhatWaits() {
             (*progressNotSaved)();
         return false;
     }
+}
+
+void VTBackend::SavePlayerAtLogEnd() {
+    const Json* level = FindMember(document, "level");
+    SaveResourceToCache(VTResourceID::player, Member(document, "player"), eventLog.End(), level ? *level : Json());
 }
 
 void VTBackend::EventsDrop() {

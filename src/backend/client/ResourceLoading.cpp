@@ -15,6 +15,8 @@ constexpr int kCacheIndent = 2;
 /// The member of the saved player that says how much of the event log it holds. It is the last, and it is the
 /// device's own: the player is read without it.
 constexpr char kLogPlaceMember[] = "deviceLogPlace";
+/// Within the place: the level's state there, which the log's events go on from.
+constexpr char kLevelStateMember[] = "level";
 
 std::string NameOf(VTResourceID id) {
     return InfoOf(id).name;
@@ -180,14 +182,30 @@ Json VTBackend::ReadResourceFromCacheFile(VTResourceID resID) {
     return data ? std::move(*data) : Json();
 }
 
-std::optional<EventLog::Position> VTBackend::CachedPlayerLogPlace() {
+namespace {
+
+Json CachedLogPlaceMember() {
     const std::optional<Json> player = ParseJson(VTStorage::FindString(CacheKey(VTResourceID::player)).value_or(""));
     if (!player || !player->is_object() || !player->contains(kLogPlaceMember))
-        return std::nullopt;
-    const Json& place = (*player)[kLogPlaceMember];
+        return nullptr;
+    return std::move((*player)[kLogPlaceMember]);
+}
+
+} // namespace
+
+std::optional<EventLog::Position> VTBackend::CachedPlayerLogPlace() {
+    const Json place = CachedLogPlaceMember();
     if (!place.is_object() || !place.value("file", Json()).is_string() || !place.value("bytes", Json()).is_number())
         return std::nullopt;
     return EventLog::Position{place["file"], place["bytes"]};
+}
+
+Json VTBackend::CachedPlayerLevelState() {
+    Json place = CachedLogPlaceMember();
+    if (!place.is_object() || !place.contains(kLevelStateMember) ||
+        !HasResourceShape(VTResourceID::level, place[kLevelStateMember]))
+        return nullptr;
+    return std::move(place[kLevelStateMember]);
 }
 
 Json VTBackend::LoadResourceFromResources(VTResourceID resID) {
@@ -201,19 +219,20 @@ Json VTBackend::LoadResourceFromResources(VTResourceID resID) {
     return std::move(*data);
 }
 
-void VTBackend::SaveResourceToCache(VTResourceID resID, const Json& data, const EventLog::Position& logged) {
-    // This runs for every swap of two tiles, which leaves the player as it was; reading is far cheaper than replacing.
-    const std::string text = ToText(data, kCacheIndent);
-    const std::optional<std::string> saved = VTStorage::FindString(CacheKey(resID));
+void VTBackend::SaveResourceToCache(VTResourceID resID, const Json& data, const EventLog::Position& logged,
+                                    const Json& levelState) {
     if (resID != VTResourceID::player || !data.is_object() || data.empty()) {
-        if (saved != text)
+        // This runs again for data that has not changed; reading is far cheaper than replacing.
+        if (const std::string text = ToText(data, kCacheIndent); VTStorage::FindString(CacheKey(resID)) != text)
             VTStorage::SetString(CacheKey(resID), text);
-    } else if (const std::string members = text.substr(0, text.rfind('\n')) + ",\n  \"" + kLogPlaceMember + "\"";
-               !saved || !saved->starts_with(members)) {
-        // An older place is as good while the player is the same: the events between changed nothing, and applying
-        // them again at start-up changes nothing either.
+    } else {
+        // Written after every event, a swap of two tiles too: the place has to be the one that the player and the
+        // level's state really reflect, or a start after a kill would apply again what they already hold, on a level
+        // whose state is not the one that the play had.
         Json record = data;
-        record[kLogPlaceMember] = {{"file", logged.file}, {"bytes", logged.bytes}};
+        Json& place = record[kLogPlaceMember] = {{"file", logged.file}, {"bytes", logged.bytes}};
+        if (levelState.is_object())
+            place[kLevelStateMember] = levelState;
         VTStorage::SetString(CacheKey(resID), ToText(record, kCacheIndent));
     }
     // A lost stamp only makes the copy count as stale, so a disk with no room for it fails nothing that was saved.

@@ -60,6 +60,9 @@ void VTBackend::CatchUpWithLog() {
         const std::optional<EventLog::Position> place = CachedPlayerLogPlace();
         if (!place)
             return;
+        // The level's state is no part of the player, and the content store's copy is not the one that the play had.
+        if (Json level = CachedPlayerLevelState(); level.is_object())
+            document["level"] = std::move(level);
         const std::vector<std::string> missed = eventLog.EventsAfter(*place);
         if (missed.empty())
             return;
@@ -73,7 +76,7 @@ void VTBackend::CatchUpWithLog() {
                 Log::Info("[VTBackend] {}", rejection.what());
             }
         }
-        SaveResourceToCache(VTResourceID::player, document["player"], eventLog.End());
+        SavePlayerAtLogEnd();
     } catch (const StorageError& error) {
         Log::Error("[VTBackend] Starting all the same: {}", error.what());
     }

@@ -38,7 +38,9 @@ std::string TimeStampUtils::GetTimeSpanStringSimple(std::chrono::seconds span) {
 
 std::string TimeStampUtils::GetTimeSpanStringHoursMinutesSeconds(std::chrono::seconds span) {
     const SpanComponents time(span);
-    return TwoDigits(time.hours) + ":" + TwoDigits(time.minutes) + ":" + TwoDigits(time.seconds);
+    // The hours stop at 23, so a span of more than a day would read a day short, and reach nought a day early.
+    const std::string days = time.days >= 1 ? std::to_string(time.days) + " d " : "";
+    return days + TwoDigits(time.hours) + ":" + TwoDigits(time.minutes) + ":" + TwoDigits(time.seconds);
 }
 
 std::string TimeStampUtils::EnsureTwoDigits(std::string text) {

@@ -12,7 +12,7 @@ struct TimeStampUtils {
 
     /// "-" beyond a week, else "7 d", "3 h" or "4:05".
     static std::string GetTimeSpanStringSimple(std::chrono::seconds span);
-    /// "02:03:04". Whole days are not counted.
+    /// "02:03:04", and "1 d 02:03:04" from a day on.
     static std::string GetTimeSpanStringHoursMinutesSeconds(std::chrono::seconds span);
     static std::string EnsureTwoDigits(std::string text);
 };

@@ -158,7 +158,11 @@ TEST(Countdown, Texts) {
         {192h, "-"}, {168h, "7 d"}, {29h, "1 d"}, {3h + 59min, "3 h"}, {4min + 5s, "4:05"}, {45s, "0:45"}};
     for (const auto& [span, text] : cases)
         EXPECT_EQ(TimeStampUtils::GetTimeSpanStringSimple(span), text);
-    EXPECT_EQ(TimeStampUtils::GetTimeSpanStringHoursMinutesSeconds(26h + 3min + 4s), "02:03:04");
+    const std::pair<std::chrono::seconds, const char*> clocks[] = {
+        {7h + 3min + 9s, "07:03:09"},        {23h + 59min + 59s, "23:59:59"},   {24h, "1 d 00:00:00"},
+        {47h + 59min + 57s, "1 d 23:59:57"}, {26h + 3min + 4s, "1 d 02:03:04"}, {0s, "00:00:00"}};
+    for (const auto& [span, text] : clocks)
+        EXPECT_EQ(TimeStampUtils::GetTimeSpanStringHoursMinutesSeconds(span), text);
 }
 
 } // namespace

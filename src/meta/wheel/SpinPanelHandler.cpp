@@ -98,6 +98,9 @@ void SpinPanelHandler::UpdateLayout() {
 }
 
 void SpinPanelHandler::ShowCountdown() {
+    // Counted down, the wheel is free again at once rather than when the panel is next opened.
+    if (!canSpin && spinTimer->CanUse(Now()))
+        return UpdateLayout();
     const int left = spinTimer->TimeLeft(Now());
     dailySpinTimerText->SetText(
         left <= 0 ? "00:00:00" : TimeStampUtils::GetTimeSpanStringHoursMinutesSeconds(std::chrono::seconds(left)));

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SystemLanguages.h"
 #include "engine/io/Json.h"
+#include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/DearImGui.h"
@@ -12,12 +13,14 @@
 #include "platform/WebKitBrowser.h"
 #include "platform/display/Display.h"
 #include "platform/display/MainLoop.h"
+#include "platform/display/Window.h"
 #include "platform/video/LibavVideo.h"
 #include "tools/Tools.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -32,6 +35,33 @@ std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
     const char* base = std::getenv(variable);
     const char* home = std::getenv("HOME");
     return (base && base[0] == '/' ? base : std::filesystem::path(home ? home : ".") / underHome) / "tumbo";
+}
+
+// The window opens where the player last left it, at the size it had, as desktop programs do.
+constexpr std::array<std::pair<const char*, int Platform::Window::Placement::*>, 4> kPlacementKeys{{
+    {"Window.Left", &Platform::Window::Placement::x},
+    {"Window.Top", &Platform::Window::Placement::y},
+    {"Window.Width", &Platform::Window::Placement::width},
+    {"Window.Height", &Platform::Window::Placement::height},
+}};
+
+void RestorePlacement(Platform::Window& window) {
+    Platform::Window::Placement placement;
+    for (const auto& [key, field] : kPlacementKeys) {
+        if (!Preferences::HasKey(key))
+            return;
+        placement.*field = Preferences::GetInt(key);
+    }
+    window.Place(placement);
+}
+
+void KeepPlacement(const Platform::Window& window) {
+    const Platform::Window::Placement placement = window.LastPlacement();
+    if (placement.width <= 0 || placement.height <= 0)
+        return;
+    for (const auto& [key, field] : kPlacementKeys)
+        Preferences::SetInt(key, placement.*field);
+    Preferences::Save();
 }
 
 struct ToolOptions {
@@ -60,8 +90,10 @@ void Play(ApplicationConfig config, const ToolOptions& tools) {
     Application application(std::move(config));
     Settings::Set(ToolSettings::kEditLevel, tools.editLevel);
     Settings::Set(ToolSettings::kLogWindow, tools.logWindow);
+    RestorePlacement(display.GetWindow());
     StartGame();
     Platform::RunMainLoop(application, display, frames ? Platform::FrameWatcher(std::cref(*frames)) : nullptr);
+    KeepPlacement(display.GetWindow());
 }
 
 int Run(int argc, char** argv) {

@@ -1231,6 +1231,51 @@ TEST_F(DesktopWindowTest, ShowsAfterAResizeWhatDrawingEverythingGives) {
     }
 }
 
+// The window goes back where the player left it, kept on the screen (1280 x 1424 here), and full screen and back.
+TEST_F(DesktopWindowTest, StandsWhereItWasLeftOnTheScreenAndGoesFullScreenAndBack) {
+    if (RanInOwnXServer(kOwnServer, {std::string(kOwnServer) + "=1", "SDL_VIDEODRIVER=x11"}))
+        return;
+    using Placement = Platform::Window::Placement;
+    Platform::Window& window = display->GetWindow();
+    const auto settlesAt = [&](const Placement& expected) {
+        for (int tries = 0; tries < 200; ++tries) {
+            SDL_PumpEvents();
+            window.NotePlacement();
+            if (window.LastPlacement() == expected)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    const auto text = [](const Placement& place) {
+        return fmt::format("{} x {} at {}, {}", place.width, place.height, place.x, place.y);
+    };
+    // Where it was left, and where it must stand.
+    const std::pair<Placement, Placement> kCases[] = {
+        {{100, 50, 450, 800}, {100, 50, 450, 800}},
+        {{1000, 1000, 450, 800}, {830, 624, 450, 800}},
+        {{-9000, 20, 5000, 9000}, {0, 0, 1280, 1424}},
+    };
+    for (const auto& [left, expected] : kCases) {
+        SCOPED_TRACE(text(left));
+        window.Place(left);
+        EXPECT_TRUE(settlesAt(expected)) << "it stands " << text(window.LastPlacement());
+    }
+
+    window.Place(kCases[0].first);
+    ASSERT_TRUE(settlesAt(kCases[0].second));
+    window.ToggleFullScreen();
+    for (int tries = 0; window.SizeInPoints() != Vec2(1280, 1424) && tries < 200; ++tries) {
+        SDL_PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(window.SizeInPoints(), Vec2(1280, 1424));
+    window.NotePlacement();
+    EXPECT_EQ(window.LastPlacement(), kCases[0].second) << "full screen is no place to remember";
+    window.ToggleFullScreen();
+    EXPECT_TRUE(settlesAt(kCases[0].second)) << "it stands " << text(window.LastPlacement());
+}
+
 TEST_F(DisplayTest, DrawsLinesAndLeavesWorldParticlesBehind) {
     LineRenderer& line = Spawn<LineRenderer>();
     line.points = {{0, 300}, {0, 300}, {50, 300}, {100, 300}};

@@ -3,6 +3,7 @@
 #include "board/TileMap.h"
 #include "board/rules/Goals.h"
 #include "board/rules/Reactions.h"
+#include "engine/core/Application.h"
 
 namespace Tumbo {
 namespace {
@@ -24,7 +25,9 @@ void LevelReferee::Update() {
     if (!isGameOver && clock.IsRunning() && IsTimeLevel())
         UpdateCountdown();
 
-    if (!host.IsPanelOpen())
+    // Time stands still for a level against the clock while a panel covers it, and while the player looks at another
+    // window, as it does while the game is minimised.
+    if (!host.IsPanelOpen() && Application::HasFocus())
         UnfreezeTime();
     else if (!clock.IsFrozen())
         FreezeTime();

@@ -78,6 +78,8 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     bool IsPaused() const { return isPaused; }
+    /// Whether the window has the keyboard, and so the player's eyes; true where no application runs.
+    static bool HasFocus() { return !IsRunning() || Current().isFocused; }
 
     static Event<>& On(Phase phase);
     static Event<>& LowMemory();

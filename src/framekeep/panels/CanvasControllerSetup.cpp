@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "framekeep/panels/CancelKey.h"
 #include "framekeep/panels/PanelManager.h"
 #include "framekeep/panels/UI_Fade.h"
 
@@ -18,6 +19,7 @@ void CanvasController::BuildTemplate(Object& root) {
     controller.blankPanelTemplate = [](Object& holder) { holder.Stretched(); };
     controller.sceneResources_AllScenes = SceneResources::ListForAllScenes();
     controller.interactionBlocker = AddHitArea(root, "InteractionBlocker");
+    root.Add<CancelKey>();
 }
 
 bool CanvasController::MouseOverUI() {

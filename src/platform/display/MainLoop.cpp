@@ -50,9 +50,12 @@ std::optional<KeyCode> KeyOf(SDL_Keycode code) {
     return found == kKeys.end() ? std::nullopt : std::optional(found->second);
 }
 
-void HandleKey(const SDL_KeyboardEvent& event) {
+void HandleKey(const SDL_KeyboardEvent& event, Window& window) {
     const bool pressed = event.state == SDL_PRESSED;
-    if (pressed && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
+    // The desktop's key for full screen; the window manager's own toggle arrives as a change of size.
+    if (pressed && event.keysym.sym == SDLK_F11 && event.repeat == 0) {
+        window.ToggleFullScreen();
+    } else if (pressed && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
         Input::Queue(TextTyped{pasted ? pasted.get() : ""});
     } else if (const auto key = KeyOf(event.keysym.sym)) {
@@ -60,11 +63,15 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
-void HandleWindow(const SDL_WindowEvent& event, Application& application, const Window& window, bool& lost) {
+void HandleWindow(const SDL_WindowEvent& event, Application& application, Window& window, bool& lost) {
     switch (event.event) {
     // The window system may have thrown away what was shown, or kept it where it no longer belongs, and the game's
     // picture may not change for a while.
-    case SDL_WINDOWEVENT_SIZE_CHANGED: lost = true; return window.TellSize();
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        lost = true;
+        window.NotePlacement();
+        return window.TellSize();
+    case SDL_WINDOWEVENT_MOVED: return window.NotePlacement();
     case SDL_WINDOWEVENT_EXPOSED: lost = true; return;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: return application.SetPaused(true);
@@ -78,14 +85,14 @@ void HandleWindow(const SDL_WindowEvent& event, Application& application, const 
 }
 
 // SDL reports the first finger on a touch screen as the mouse, so one set of cases serves both.
-void Handle(const SDL_Event& event, Application& application, const Window& window, bool& lost) {
+void Handle(const SDL_Event& event, Application& application, Window& window, bool& lost) {
     const auto at = [&](int x, int y) { return window.ToScreen((Vec2(x, y) + 0.5F) / window.SizeInPoints()); };
     switch (event.type) {
     case SDL_QUIT: return Application::Quit();
     case SDL_APP_LOWMEMORY: return Application::LowMemory()();
     case SDL_WINDOWEVENT: return HandleWindow(event.window, application, window, lost);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return HandleKey(event.key);
+    case SDL_KEYUP: return HandleKey(event.key, window);
     case SDL_TEXTINPUT: return Input::Queue(TextTyped{event.text.text});
     case SDL_MOUSEMOTION: return Input::Queue(PointerMoved{at(event.motion.x, event.motion.y)});
     case SDL_MOUSEWHEEL: return Input::Queue(WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}});
@@ -127,8 +134,9 @@ void LogFirstPicture() {
 
 void RunMainLoop(Application& application, Display& display, const FrameWatcher& watcher) {
     DrawingDevice& device = display.GetDevice();
-    const Window& window = device.GetWindow();
+    Window& window = device.GetWindow();
     window.TellSize();
+    window.NotePlacement();
     Steady::time_point lastStep = Steady::now() - kFramePeriod, due = Steady::now();
     bool firstPicture = true, lost = false;
     while (!application.QuitRequested()) {

@@ -3,7 +3,9 @@
 #include "engine/graphics/GraphicsDevices.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -55,6 +57,21 @@ public:
     void Resize(int width, int height);
     // Keeps the player from making it smaller than the least that the game can be read at.
     void SetLeastSize();
+
+    // Where the window stands on the desktop and how large it is, in points.
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    // Moves and sizes the window as it was, kept within the usable part of the screen under the placement's centre, or
+    // of the first screen where no screen is under it any more.
+    void Place(const Placement& placement);
+    // Where the window stood when it last stood on its own: neither full screen nor maximised, whose size the desktop
+    // sets. The window notes that at each move or resize.
+    Placement LastPlacement() const { return lastPlacement; }
+    void NotePlacement();
+    // The board is then letterboxed as in any window of another shape.
+    void ToggleFullScreen();
     // From a share of the window's width and height, measured from its top left corner, to the game's screen.
     Vec2 ToScreen(Vec2 share) const;
     // In the units of mouse positions, which on a HiDPI display are not pixels.
@@ -68,6 +85,12 @@ private:
     SDL_Window* window = nullptr;
     Kind kind;
     std::unique_ptr<XCalls> x;
+    Placement lastPlacement;
+    // Some window managers put a window that is asked for a place beside it, by the size of its frame, and report it
+    // there: what they add is learnt from the first report after a placement, and taken off what is remembered, so that
+    // the window does not creep across the screen from one run to the next.
+    std::optional<std::pair<int, int>> askedPosition;
+    std::pair<int, int> placementDrift{0, 0};
 };
 
 } // namespace Tumbo::Platform

@@ -69,6 +69,9 @@ const Commands kCommands{
     {"restart", [](Driver& driver, const Arguments&) { driver.RequestRestart(); }},
     {"minimise", SetMinimised<true>},
     {"restore", SetMinimised<false>},
+    // Another window takes the keyboard, or gives it back, and the game stays on the screen.
+    {"focus off", [](Driver& driver, const Arguments&) { driver.Game().App().SetFocused(false); }},
+    {"focus on", [](Driver& driver, const Arguments&) { driver.Game().App().SetFocused(true); }},
     {"low memory", [](Driver&, const Arguments&) { Application::LowMemory()(); }},
     {"set setting KEY VALUE", SetSetting},
     {"set preference KEY VALUE", SetPreference},

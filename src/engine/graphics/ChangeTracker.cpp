@@ -66,33 +66,6 @@ std::uint64_t KeyOf(const DrawPass::Batch& batch, std::uint64_t stamp) {
     return key;
 }
 
-// Whether two rectangles share a pixel.
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-// Whether the first rectangle holds all of the second.
-bool Holds(const PixelRect& outer, const PixelRect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
-           outer.y + outer.height >= inner.y + inner.height;
-}
-
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
-}
-
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
-long Area(const PixelRect& rect) {
-    return static_cast<long>(rect.width) * rect.height;
-}
-
 bool Near(const PixelRect& a, const PixelRect& b) {
     return a.x - kJoinGap < b.x + b.width && b.x - kJoinGap < a.x + a.width && a.y - kJoinGap < b.y + b.height &&
            b.y - kJoinGap < a.y + a.height;
@@ -101,16 +74,16 @@ bool Near(const PixelRect& a, const PixelRect& b) {
 // Whether two regions near each other are drawn for little more as one. A thin sliver beside a box, as where the
 // seam between two parts of a panel shows what changes behind it, would otherwise join it to all that lies along it.
 bool CheapToJoin(const PixelRect& a, const PixelRect& b) {
-    const long apart = Area(a) + Area(b);
-    return Area(Union(a, b)) - apart <= std::max(kJoinWaste, apart / 4);
+    const long apart = a.Area() + b.Area();
+    return a.Bounding(b).Area() - apart <= std::max(kJoinWaste, apart / 4);
 }
 
 // Joins the box to every region that it overlaps, or comes near where joining them wastes little, and those to the
 // ones that they then reach: regions are drawn one after another, so none may share a pixel.
 void Absorb(std::vector<PixelRect>& regions, PixelRect box) {
     for (auto found = regions.begin(); found != regions.end();) {
-        if (Overlap(*found, box) || (Near(*found, box) && CheapToJoin(*found, box))) {
-            box = Union(box, *found);
+        if (found->Overlaps(box) || (Near(*found, box) && CheapToJoin(*found, box))) {
+            box = box.Bounding(*found);
             regions.erase(found);
             found = regions.begin();
         } else {
@@ -129,12 +102,12 @@ void Merge(const std::vector<PixelRect>& boxes, std::vector<PixelRect>& regions)
         long leastGrowth = -1;
         for (std::size_t a = 0; a < regions.size(); ++a) {
             for (std::size_t b = a + 1; b < regions.size(); ++b) {
-                const long growth = Area(Union(regions[a], regions[b])) - Area(regions[a]) - Area(regions[b]);
+                const long growth = regions[a].Bounding(regions[b]).Area() - regions[a].Area() - regions[b].Area();
                 if (leastGrowth < 0 || growth < leastGrowth)
                     std::tie(first, second, leastGrowth) = std::tuple(a, b, growth);
             }
         }
-        const PixelRect joined = Union(regions[first], regions[second]);
+        const PixelRect joined = regions[first].Bounding(regions[second]);
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(second));
         regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(first));
         Absorb(regions, joined);
@@ -160,19 +133,9 @@ PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture::Solid& 
     };
     const auto [left, right] = span(quad[0].x, quad[1].x, quad[0].u, quad[1].u, solid.left, solid.right);
     const auto [top, bottom] = span(quad[0].y, quad[5].y, quad[0].v, quad[5].v, solid.top, solid.bottom);
-    // The pixels whose centres lie within, as both drawers fill a triangle, by more than their snapping of corners to
-    // a 256th of a pixel can move an edge: the solid part already leaves room for filtering. Counting only the pixels
-    // wholly within left a seam of a pixel between the parts of a panel drawn in several quads, through which whatever
-    // changed below showed. Far outside the target is as good as just outside.
-    constexpr float kInside = 2.F / 256;
-    const auto from = [](float edge) {
-        return static_cast<int>(std::ceil(std::clamp(edge + kInside - .5F, -1E6F, 1E6F)));
-    };
-    const auto to = [](float edge) {
-        return static_cast<int>(std::floor(std::clamp(edge - kInside - .5F, -1E6F, 1E6F))) + 1;
-    };
-    const int x0 = from(left), y0 = from(top), x1 = to(right), y1 = to(bottom);
-    return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+    // The solid part already leaves room for filtering. Counting only the pixels wholly within left a seam of a pixel
+    // between the parts of a panel drawn in several quads, through which whatever changed below showed.
+    return SurelyFilled(left, top, right, bottom);
 }
 
 // Of a batch's texture: a plain colour is solid throughout.
@@ -227,19 +190,19 @@ bool IsOpaqueQuad(const DrawPass::Corner* c) {
 // pieces none that cuts them: either is passed over whole.
 void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& all,
                              const std::vector<PixelRect>& blocks) {
-    if (box.width <= 0 || box.height <= 0)
+    if (box.IsEmpty())
         return;
     const auto first =
         static_cast<std::size_t>(std::ranges::upper_bound(all, triangle, {}, &Cover::before) - all.begin());
     // What changes together mostly lies under the same cover.
-    if (&all == holderOf && holder >= first && holder < all.size() && Holds(all[holder].rect, box))
+    if (&all == holderOf && holder >= first && holder < all.size() && all[holder].rect.Contains(box))
         return;
     for (std::size_t cover = all.size(); cover > first;) {
-        if (cover % kBlock == 0 && cover - kBlock >= first && !Holds(blocks[cover / kBlock - 1], box)) {
+        if (cover % kBlock == 0 && cover - kBlock >= first && !blocks[cover / kBlock - 1].Contains(box)) {
             cover -= kBlock;
             continue;
         }
-        if (Holds(all[--cover].rect, box)) {
+        if (all[--cover].rect.Contains(box)) {
             std::tie(holderOf, holder) = std::pair(&all, cover);
             return;
         }
@@ -247,32 +210,23 @@ void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const
     pieces.assign(1, box);
     PixelRect bounds = box; // around the pieces
     for (std::size_t index = first; index < all.size() && !pieces.empty() && pieces.size() <= kMostPieces; ++index) {
-        if (index % kBlock == 0 && index + kBlock <= all.size() && !Overlap(bounds, blocks[index / kBlock])) {
+        if (index % kBlock == 0 && index + kBlock <= all.size() && !bounds.Overlaps(blocks[index / kBlock])) {
             index += kBlock - 1;
             continue;
         }
         const Cover* cover = &all[index];
-        if (!Overlap(bounds, cover->rect))
+        if (!bounds.Overlaps(cover->rect))
             continue;
         nextPieces.clear();
-        for (const PixelRect& piece : pieces) {
-            if (!Overlap(piece, cover->rect)) {
-                nextPieces.push_back(piece);
-                continue;
-            }
-            const PixelRect hidden = Intersection(piece, cover->rect);
-            const int right = piece.x + piece.width, bottom = piece.y + piece.height;
-            const int hiddenRight = hidden.x + hidden.width, hiddenBottom = hidden.y + hidden.height;
-            for (const PixelRect& rest : {PixelRect{piece.x, piece.y, piece.width, hidden.y - piece.y},
-                                          PixelRect{piece.x, hiddenBottom, piece.width, bottom - hiddenBottom},
-                                          PixelRect{piece.x, hidden.y, hidden.x - piece.x, hidden.height},
-                                          PixelRect{hiddenRight, hidden.y, right - hiddenRight, hidden.height}})
-                if (rest.width > 0 && rest.height > 0)
-                    nextPieces.push_back(rest);
-        }
+        for (const PixelRect& piece : pieces)
+            ForEachOutside(piece, cover->rect, [&](const PixelRect& rest) {
+                nextPieces.push_back(rest);
+                return true;
+            });
         std::swap(pieces, nextPieces);
         if (!pieces.empty())
-            bounds = std::accumulate(pieces.begin() + 1, pieces.end(), pieces.front(), Union);
+            bounds = std::accumulate(pieces.begin() + 1, pieces.end(), pieces.front(),
+                                     [](const PixelRect& a, const PixelRect& b) { return a.Bounding(b); });
     }
     boxes.insert(boxes.end(), pieces.begin(), pieces.end());
 }
@@ -282,7 +236,7 @@ void ChangeTracker::BoundBlocks(const std::vector<Cover>& covers, std::vector<Pi
     for (std::size_t first = 0; first + kBlock <= covers.size(); first += kBlock) {
         PixelRect bounds = covers[first].rect;
         for (std::size_t index = first + 1; index < first + kBlock; ++index)
-            bounds = Union(bounds, covers[index].rect);
+            bounds = bounds.Bounding(covers[index].rect);
         into.push_back(bounds);
     }
 }
@@ -353,7 +307,7 @@ void ChangeTracker::MeasureBatch(const DrawPass& pass, std::size_t index, const 
     };
     const DrawPass::Batch& batch = pass.batches[index];
     const std::uint64_t batchKey = KeyOf(batch, stamp), batchShape = KeyOf(batch, 0);
-    const PixelRect clip = Intersection(batch.clip, whole);
+    const PixelRect clip = batch.clip.Intersection(whole);
     std::uint32_t triangle = base;
     for (std::size_t first = batch.first; first + 3 <= batch.first + batch.count; first += 3, ++triangle, ++into) {
         const DrawPass::Corner* corner = &pass.corners[first];
@@ -366,10 +320,10 @@ void ChangeTracker::MeasureBatch(const DrawPass& pass, std::size_t index, const 
         const int x1 = pixel(right, static_cast<float>(pass.width), ceil) + kMargin;
         const int y1 = pixel(bottom, static_cast<float>(pass.height), ceil) + kMargin;
         if (first + 6 <= batch.first + batch.count && IsOpaqueQuad(corner))
-            if (const PixelRect rect = Intersection(SolidPixels(corner, solid), clip); rect.width > 0)
+            if (const PixelRect rect = SolidPixels(corner, solid).Intersection(clip); rect.width > 0)
                 covers.push_back({triangle, rect});
         const std::uint64_t hash = TriangleHash(corner);
-        *into = {Mix(batchKey, hash), Mix(batchShape, hash), Intersection({x0, y0, x1 - x0, y1 - y0}, clip),
+        *into = {Mix(batchKey, hash), Mix(batchShape, hash), PixelRect::FromSides(x0, y0, x1, y1).Intersection(clip),
                  static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)};
     }
 }
@@ -452,7 +406,7 @@ PixelRect PartShown(const DrawPass::Corner* corner, const DeviceTexture::Solid& 
     const int y0 = pixel(top, height, [](double v) { return std::floor(v); }) - kMargin;
     const int x1 = pixel(right, width, [](double v) { return std::ceil(v); }) + kMargin;
     const int y1 = pixel(bottom, height, [](double v) { return std::ceil(v); }) + kMargin;
-    return Intersection({x0, y0, x1 - x0, y1 - y0}, box);
+    return PixelRect::FromSides(x0, y0, x1, y1).Intersection(box);
 }
 
 } // namespace
@@ -578,8 +532,8 @@ void ChangeTracker::Settle(Changes& changes, int width, int height) {
     Merge(boxes, changes.regions);
     long area = 0;
     for (const PixelRect& region : changes.regions)
-        area += Area(region);
-    const long whole = Area({0, 0, width, height});
+        area += region.Area();
+    const long whole = PixelRect{0, 0, width, height}.Area();
     changes.share = whole > 0 ? static_cast<float>(area) / static_cast<float>(whole) : 0;
     changes.whole = changes.share > kWholeShare;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/graphics/PixelRect.h"
 
 #include <cstdint>
 #include <memory>
@@ -87,12 +88,6 @@ private:
     std::uint64_t solidStamp = 0;
     std::vector<Solid> parts;
     std::uint64_t partsBefore = 0, partsStamp = 0;
-};
-
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-
-    bool operator==(const PixelRect&) const = default;
 };
 
 // All that goes onto one target in one frame, in pixels from its top left corner. The target is cleared first, or only

@@ -54,12 +54,6 @@ bool Shows(const Camera& camera, const Renderer& renderer, const SortingGroup* g
     return layer < Layers::kCount && (camera.cullingMask >> layer & 1) != 0;
 }
 
-PixelRect Within(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
-}
-
 // The box around all that a pass drew, in texture coordinates. Within the picture its sides keep to a grid, so that a
 // character that sways there leaves it as it was, and what shows the picture can be drawn again only where it changed:
 // the box takes in a few more transparent pixels.
@@ -76,43 +70,6 @@ std::vector<Raster::Part> InkOf(const DrawPass& pass) {
     const float width = static_cast<float>(pass.width), height = static_cast<float>(pass.height);
     return {{Vec2(lower(left.x - 1) / width, lower(top.y - 1) / height),
              Vec2(upper(right.x + 1, width) / width, upper(bottom.y + 1, height) / height)}};
-}
-
-long Area(const PixelRect& rect) {
-    return static_cast<long>(rect.width) * rect.height;
-}
-
-PixelRect Bounding(const PixelRect& a, const PixelRect& b) {
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
-// The parts of `pieces` outside `hole`, unless there would be more than kMostPieces of them: `pieces` is then left as
-// it was.
-bool TakeAway(std::vector<PixelRect>& pieces, const PixelRect& hole, std::vector<PixelRect>& scratch) {
-    scratch.clear();
-    for (const PixelRect& piece : pieces) {
-        const PixelRect common = Within(piece, hole);
-        if (common.width == 0) {
-            scratch.push_back(piece);
-            continue;
-        }
-        const int right = piece.x + piece.width, bottom = piece.y + piece.height;
-        const int commonRight = common.x + common.width, commonBottom = common.y + common.height;
-        if (common.y > piece.y)
-            scratch.push_back({piece.x, piece.y, piece.width, common.y - piece.y});
-        if (commonBottom < bottom)
-            scratch.push_back({piece.x, commonBottom, piece.width, bottom - commonBottom});
-        if (common.x > piece.x)
-            scratch.push_back({piece.x, common.y, common.x - piece.x, common.height});
-        if (commonRight < right)
-            scratch.push_back({commonRight, common.y, right - commonRight, common.height});
-    }
-    if (scratch.size() > kMostPieces)
-        return false;
-    pieces.swap(scratch);
-    return true;
 }
 
 } // namespace
@@ -229,7 +186,7 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
     const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
     const auto add = [&](const ChangeTracker::Triangle& triangle, const PixelRect& within) {
         const DrawPass::Batch& batch = pass.batches[triangle.batch];
-        const PixelRect clip = Within(batch.clip, within);
+        const PixelRect clip = batch.clip.Intersection(within);
         if (clip.width == 0)
             return;
         const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
@@ -245,7 +202,7 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
         regionCovers.clear();
         std::uint32_t from = 0;
         for (const ChangeTracker::Cover& cover : changes.Covers())
-            if (const PixelRect hides = Within(cover.rect, region); hides.width > 0) {
+            if (const PixelRect hides = cover.rect.Intersection(region); hides.width > 0) {
                 regionCovers.push_back({cover.before, hides});
                 if (hides == region)
                     from = std::max(from, cover.before);
@@ -255,16 +212,16 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
         // is drawn lies below it.
         holes.clear();
         for (const ChangeTracker::Cover& cover : regionCovers)
-            if (cover.before > from && Area(cover.rect) >= Area(region) / kSmallestHole)
+            if (cover.before > from && cover.rect.Area() >= region.Area() / kSmallestHole)
                 holes.push_back(cover);
-        std::ranges::sort(holes, std::greater{}, [](const ChangeTracker::Cover& cover) { return Area(cover.rect); });
+        std::ranges::sort(holes, std::greater{}, [](const ChangeTracker::Cover& cover) { return cover.rect.Area(); });
         holes.resize(std::min(holes.size(), kMostHoles));
         std::ranges::sort(holes, {}, &ChangeTracker::Cover::before);
         std::size_t nextHole = 0;
         const auto cutPieces = [&] {
             pieces.assign(1, region);
             for (std::size_t hole = nextHole; hole < holes.size(); ++hole)
-                TakeAway(pieces, holes[hole].rect, scratchPieces);
+                TakeAway(pieces, holes[hole].rect, scratchPieces, kMostPieces);
         };
         cutPieces();
         // Triangles under the same holes, of one batch, go together into each piece that they reach, the two
@@ -286,13 +243,13 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
                     add(triangles[index], region);
             } else {
                 for (const PixelRect& piece : pieces) {
-                    if (Within(groupBox, piece).width == 0)
+                    if (!groupBox.Overlaps(piece))
                         continue;
                     for (std::size_t at = 0; at < group.size(); ++at) {
                         const std::uint32_t index = group[at];
                         const bool pair = at + 1 < group.size() && group[at + 1] == index + 1 && pairs(index);
-                        const bool reaches = Within(triangles[index].box, piece).width > 0 ||
-                                             (pair && Within(triangles[index + 1].box, piece).width > 0);
+                        const bool reaches =
+                            triangles[index].box.Overlaps(piece) || (pair && triangles[index + 1].box.Overlaps(piece));
                         if (reaches) {
                             add(triangles[index], piece);
                             if (pair)
@@ -306,13 +263,11 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
         };
         for (std::uint32_t index = from; index < triangles.size(); ++index) {
             const ChangeTracker::Triangle& triangle = triangles[index];
-            const PixelRect drawn = Within(triangle.box, region);
+            const PixelRect drawn = triangle.box.Intersection(region);
             if (drawn.width == 0)
                 continue;
             const auto hides = [&](const ChangeTracker::Cover& cover) {
-                return cover.before > index && cover.rect.x <= drawn.x && cover.rect.y <= drawn.y &&
-                       cover.rect.x + cover.rect.width >= drawn.x + drawn.width &&
-                       cover.rect.y + cover.rect.height >= drawn.y + drawn.height;
+                return cover.before > index && cover.rect.Contains(drawn);
             };
             if (std::ranges::any_of(regionCovers, hides))
                 continue;
@@ -324,7 +279,7 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
             }
             if (!group.empty() && triangles[group.back()].batch != triangle.batch)
                 flush();
-            groupBox = group.empty() ? drawn : Bounding(groupBox, drawn);
+            groupBox = group.empty() ? drawn : groupBox.Bounding(drawn);
             group.push_back(index);
         }
         flush();

@@ -16,10 +16,8 @@
 namespace Tumbo::Platform {
 namespace {
 
-// Positions are snapped to a 256th of a pixel, as a GL's rasteriser does, so that a triangle's coverage is decided
-// exactly and two triangles that share an edge share no pixel.
-constexpr int kSubpixelBits = 8;
-constexpr std::int64_t kSubpixels = 1 << kSubpixelBits;
+// Positions are snapped to subpixels (engine/graphics/PixelRect.h), so that a triangle's coverage is decided exactly.
+constexpr std::int64_t kSubpixels = Tumbo::kSubpixels;
 using Spans::FillFunction;
 using Spans::Filter;
 using Spans::Ink;
@@ -79,16 +77,6 @@ struct Setup {
         return {a0, (da1 * dy2 - da2 * dy1) / determinant, (da2 * dx1 - da1 * dx2) / determinant};
     }
 };
-
-struct Bounds {
-    int left, top, right, bottom; // right and bottom just beyond
-
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-};
-
-Bounds Within(const Bounds& a, const Bounds& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
 
 // A corner's place in subpixels. Two million pixels out is as good as further, and keeps the edges' products within 64
 // bits.
@@ -159,8 +147,8 @@ struct Edge {
 // turned, scaled or sheared whole), it fills the quad's rows each as one span: the pixels of both triangles, which
 // share their diagonal, and which one of them fills where the other does not. A small turned picture, as a character's
 // part is, has short rows, and setting up each span costs as much as its pixels. Otherwise the two are filled apart.
-void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, bool blend, const Bounds& clip,
-                  const PixelSurface& into, float left, float top, const Bounds* rectangle = nullptr,
+void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, bool blend, const PixelRect& clip,
+                  const PixelSurface& into, float left, float top, const PixelRect* rectangle = nullptr,
                   bool quad = false) {
     const auto apart = [&] {
         DrawTriangle(corners, texture, blend, clip, into, left, top);
@@ -192,12 +180,13 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     }
 
     // What the triangle's edges are walked within, or the quad's pixels themselves.
-    const Bounds reach = rectangle ? *rectangle
-                                   : Bounds{static_cast<int>(FloorDivide(std::min({ax, bx, cx, dx}), kSubpixels)),
-                                            static_cast<int>(FloorDivide(std::min({ay, by, cy, dy}), kSubpixels)),
-                                            static_cast<int>(CeilDivide(std::max({ax, bx, cx, dx}), kSubpixels)),
-                                            static_cast<int>(CeilDivide(std::max({ay, by, cy, dy}), kSubpixels))};
-    const Bounds box = Within(reach, clip);
+    const PixelRect reach =
+        rectangle ? *rectangle
+                  : PixelRect::FromSides(static_cast<int>(FloorDivide(std::min({ax, bx, cx, dx}), kSubpixels)),
+                                         static_cast<int>(FloorDivide(std::min({ay, by, cy, dy}), kSubpixels)),
+                                         static_cast<int>(CeilDivide(std::max({ax, bx, cx, dx}), kSubpixels)),
+                                         static_cast<int>(CeilDivide(std::max({ay, by, cy, dy}), kSubpixels)));
+    const PixelRect box = reach.Intersection(clip);
     if (box.IsEmpty())
         return;
     // Clockwise, a quad goes from a to d first where its first triangle was turned round. A triangle walks the first
@@ -283,12 +272,12 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     const auto rows = [&]<std::size_t sides>() {
         std::array<Edge::Walk, sides> walks{};
         if (!rectangle) {
-            const std::int64_t firstCentre = static_cast<std::int64_t>(box.top) * kSubpixels + kSubpixels / 2;
+            const std::int64_t firstCentre = static_cast<std::int64_t>(box.y) * kSubpixels + kSubpixels / 2;
             for (std::size_t i = 0; i < sides; ++i)
                 walks[i] = edges[i].From(firstCentre);
         }
-        for (int row = box.top; row < box.bottom; ++row) {
-            std::int64_t from = box.left, to = box.right - 1;
+        for (int row = box.y; row < box.Bottom(); ++row) {
+            std::int64_t from = box.x, to = box.Right() - 1;
             if (!rectangle) {
                 for (Edge::Walk& walk : walks) {
                     walk.Narrow(from, to);
@@ -334,7 +323,7 @@ bool IsQuad(const DrawPass::Corner* c) {
 // edges walked. The triangles share the diagonal, which one of them fills where the other does not, so together they
 // fill the pixels whose centres lie within the quad's snapped corners, its top and left sides in and its bottom and
 // right sides out.
-std::optional<Bounds> UprightQuad(const DrawPass::Corner* c, float left, float top) {
+std::optional<PixelRect> UprightQuad(const DrawPass::Corner* c, float left, float top) {
     // From the first corner along one side to b, then along the other to c; d closes it.
     const bool across = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[5].y && c[5].x == c[0].x &&
                         c[1].u == c[2].u && c[5].u == c[0].u && c[0].v == c[1].v && c[2].v == c[5].v;
@@ -348,18 +337,19 @@ std::optional<Bounds> UprightQuad(const DrawPass::Corner* c, float left, float t
     const auto first = [](std::int64_t edge) {
         return static_cast<int>(CeilDivide(edge - kSubpixels / 2, kSubpixels));
     };
-    return Bounds{first(std::min(x0, x1)), first(std::min(y0, y1)), first(std::max(x0, x1)), first(std::max(y0, y1))};
+    return PixelRect::FromSides(first(std::min(x0, x1)), first(std::min(y0, y1)), first(std::max(x0, x1)),
+                                first(std::max(y0, y1)));
 }
 
 // The first row pixel by pixel, and the others copied from it, which the library does many pixels at a time.
-void FillRect(const PixelSurface& into, const Bounds& rect, std::uint32_t colour) {
+void FillRect(const PixelSurface& into, const PixelRect& rect, std::uint32_t colour) {
     if (rect.IsEmpty())
         return;
-    std::uint32_t* first = into.pixels + static_cast<std::ptrdiff_t>(rect.top) * into.stride + rect.left;
-    const auto width = static_cast<std::size_t>(rect.right - rect.left);
+    std::uint32_t* first = into.pixels + static_cast<std::ptrdiff_t>(rect.y) * into.stride + rect.x;
+    const auto width = static_cast<std::size_t>(rect.width);
     std::fill_n(first, width, colour);
-    for (int row = rect.top + 1; row < rect.bottom; ++row)
-        std::memcpy(first + static_cast<std::ptrdiff_t>(row - rect.top) * into.stride, first, width * sizeof *first);
+    for (int row = rect.y + 1; row < rect.Bottom(); ++row)
+        std::memcpy(first + static_cast<std::ptrdiff_t>(row - rect.y) * into.stride, first, width * sizeof *first);
 }
 
 } // namespace
@@ -369,34 +359,25 @@ namespace {
 // Where the pixels of a few rectangles are yet to be cleared, as the quads that fill some of them are taken away.
 class Uncovered {
 public:
-    explicit Uncovered(const Bounds& bounds) : count(bounds.IsEmpty() ? 0 : 1) { rects[0] = bounds; }
+    explicit Uncovered(const PixelRect& bounds) : count(bounds.IsEmpty() ? 0 : 1) { rects[0] = bounds; }
 
     bool IsEmpty() const { return count == 0; }
-    const Bounds* begin() const { return rects.data(); }
-    const Bounds* end() const { return rects.data() + count; }
+    const PixelRect* begin() const { return rects.data(); }
+    const PixelRect* end() const { return rects.data() + count; }
 
     // False, and all left as it was, where what remains would take too many rectangles to say.
-    bool TakeAway(const Bounds& filled) {
-        std::array<Bounds, kMost> next;
+    bool TakeAway(const PixelRect& filled) {
+        std::array<PixelRect, kMost> next;
         std::size_t kept = 0;
-        const auto keep = [&](const Bounds& rect) {
-            if (rect.IsEmpty())
-                return true;
+        const auto keep = [&](const PixelRect& rect) {
             if (kept == kMost)
                 return false;
             next[kept++] = rect;
             return true;
         };
-        for (const Bounds& rect : *this) {
-            const Bounds common = Within(rect, filled);
-            const bool whole = common.IsEmpty() ? keep(rect)
-                                                : keep({rect.left, rect.top, rect.right, common.top}) &&
-                                                      keep({rect.left, common.bottom, rect.right, rect.bottom}) &&
-                                                      keep({rect.left, common.top, common.left, common.bottom}) &&
-                                                      keep({common.right, common.top, rect.right, common.bottom});
-            if (!whole)
+        for (const PixelRect& rect : *this)
+            if (!ForEachOutside(rect, filled, keep))
                 return false;
-        }
         rects = next;
         count = kept;
         return true;
@@ -404,15 +385,15 @@ public:
 
 private:
     static constexpr std::size_t kMost = 16;
-    std::array<Bounds, kMost> rects;
+    std::array<PixelRect, kMost> rects;
     std::size_t count;
 };
 
 // The pixels that the six corners from `first` fill whatever lay below, within `clip`: an upright quad, drawn without
 // blending, or in full colour over only opaque texels or in a plain colour, which blending then puts as they are. None
 // where they are not such a quad.
-std::optional<Bounds> FilledBy(const DrawPass& pass, const DrawPass::Batch& batch, std::size_t first,
-                               const Bounds& clip, int left, int top) {
+std::optional<PixelRect> FilledBy(const DrawPass& pass, const DrawPass::Batch& batch, std::size_t first,
+                                  const PixelRect& clip, int left, int top) {
     if (first + 6 > batch.first + batch.count)
         return std::nullopt;
     const auto* texture = static_cast<const PixelTexture*>(batch.texture);
@@ -438,24 +419,16 @@ std::optional<Bounds> FilledBy(const DrawPass& pass, const DrawPass::Batch& batc
         if (!opaque)
             return std::nullopt;
     }
-    // The pixels whose centres lie within it by more than the snapping of corners to subpixels moves them, counted as
-    // the triangles place them: in floats first.
-    static constexpr double kInside = 2.0 / kSubpixels, kFarOut = 1 << 29;
-    const auto from = [](float edge) {
-        return static_cast<int>(std::ceil(std::clamp(edge + kInside - 0.5, -kFarOut, kFarOut)));
-    };
-    const auto to = [](float edge) {
-        return static_cast<int>(std::floor(std::clamp(edge - kInside - 0.5, -kFarOut, kFarOut))) + 1;
-    };
+    // Counted as the triangles place them: in floats first.
     const float x0 = std::min(c[0].x, c[2].x) + static_cast<float>(left);
     const float x1 = std::max(c[0].x, c[2].x) + static_cast<float>(left);
     const float y0 = std::min(c[0].y, c[2].y) + static_cast<float>(top);
     const float y1 = std::max(c[0].y, c[2].y) + static_cast<float>(top);
-    return Within(clip, {from(x0), from(y0), to(x1), to(y1)});
+    return clip.Intersection(SurelyFilled(x0, y0, x1, y1));
 }
 
 // All the pixels that a triangle can touch, within `clip`.
-Bounds Reach(const DrawPass::Corner* corners, const Bounds& clip, int left, int top) {
+PixelRect Reach(const DrawPass::Corner* corners, const PixelRect& clip, int left, int top) {
     const auto [lowX, highX] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
     const auto [lowY, highY] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
     const auto whole = [](float value, auto round) {
@@ -464,23 +437,23 @@ Bounds Reach(const DrawPass::Corner* corners, const Bounds& clip, int left, int 
     };
     const auto down = [](float value) { return std::floor(value); };
     const auto up = [](float value) { return std::ceil(value); };
-    return Within(clip,
-                  {whole(lowX + static_cast<float>(left), down) - 1, whole(lowY + static_cast<float>(top), down) - 1,
-                   whole(highX + static_cast<float>(left), up) + 1, whole(highY + static_cast<float>(top), up) + 1});
+    return clip.Intersection(PixelRect::FromSides(
+        whole(lowX + static_cast<float>(left), down) - 1, whole(lowY + static_cast<float>(top), down) - 1,
+        whole(highX + static_cast<float>(left), up) + 1, whole(highY + static_cast<float>(top), up) + 1));
 }
 
 // What of `bounds` is to be cleared: what the pass does not fill first. The quads at its start that replace whatever
 // lies below, in a plain colour or of opaque pictures, are most often the scene's backdrop, and together cover most
 // regions redrawn: clearing those would be wasted. What the pass draws first that is not such a quad ends the search,
 // as its pixels blend with what was cleared.
-Uncovered ToClear(const DrawPass& pass, const Bounds& bounds, const Bounds& view, int left, int top) {
+Uncovered ToClear(const DrawPass& pass, const PixelRect& bounds, const PixelRect& view, int left, int top) {
     Uncovered uncovered(bounds);
     const auto placed = [&](const PixelRect& rect) {
-        return Within(view, {left + rect.x, top + rect.y, left + rect.x + rect.width, top + rect.y + rect.height});
+        return view.Intersection({left + rect.x, top + rect.y, rect.width, rect.height});
     };
     const auto search = [&] {
         for (const DrawPass::Batch& batch : pass.batches) {
-            const Bounds clip = Within(placed(batch.clip), bounds);
+            const PixelRect clip = placed(batch.clip).Intersection(bounds);
             if (clip.IsEmpty())
                 continue;
             const std::size_t end = batch.first + batch.count;
@@ -489,7 +462,7 @@ Uncovered ToClear(const DrawPass& pass, const Bounds& bounds, const Bounds& view
                                      (i + 6 <= end && !Reach(&pass.corners[i + 3], clip, left, top).IsEmpty());
                 if (!reaches)
                     continue;
-                const std::optional<Bounds> filled = FilledBy(pass, batch, i, clip, left, top);
+                const std::optional<PixelRect> filled = FilledBy(pass, batch, i, clip, left, top);
                 if (!filled || !uncovered.TakeAway(*filled) || uncovered.IsEmpty())
                     return;
             }
@@ -509,23 +482,23 @@ long ThreadNanoseconds() {
 // Draws the part of a pass that falls within the band of the surface's rows.
 void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear, int firstRow,
               int endRow) {
-    const Bounds band{0, firstRow, into.width, endRow};
-    const Bounds view = Within(band, {left, top, left + pass.width, top + pass.height});
+    const PixelRect band = PixelRect::FromSides(0, firstRow, into.width, endRow);
+    const PixelRect view = band.Intersection({left, top, pass.width, pass.height});
     const auto placed = [&](const PixelRect& rect) {
-        return Within(view, {left + rect.x, top + rect.y, left + rect.x + rect.width, top + rect.y + rect.height});
+        return view.Intersection({left + rect.x, top + rect.y, rect.width, rect.height});
     };
-    const auto clearWithin = [&](const Bounds& bounds) {
-        for (const Bounds& rect : ToClear(pass, bounds, view, left, top))
+    const auto clearWithin = [&](const PixelRect& bounds) {
+        for (const PixelRect& rect : ToClear(pass, bounds, view, left, top))
             FillRect(into, rect, clear);
     };
     if (pass.regions.empty())
         clearWithin(band);
     for (const PixelRect& region : pass.regions)
-        if (const Bounds bounds = placed(region); !bounds.IsEmpty())
+        if (const PixelRect bounds = placed(region); !bounds.IsEmpty())
             clearWithin(bounds);
 
     for (const DrawPass::Batch& batch : pass.batches) {
-        const Bounds clip = placed(batch.clip);
+        const PixelRect clip = placed(batch.clip);
         if (clip.IsEmpty())
             continue;
         const auto* texture = static_cast<const PixelTexture*>(batch.texture);
@@ -534,7 +507,7 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
             const DrawPass::Corner* corners = &pass.corners[i];
             const auto x = static_cast<float>(left), y = static_cast<float>(top);
             if (i + 6 <= end && IsQuad(corners)) {
-                if (const std::optional<Bounds> upright = UprightQuad(corners, x, y))
+                if (const std::optional<PixelRect> upright = UprightQuad(corners, x, y))
                     DrawTriangle(corners, texture, batch.blend, clip, into, x, y, &*upright);
                 else
                     DrawTriangle(corners, texture, batch.blend, clip, into, x, y, nullptr, true);
@@ -555,16 +528,16 @@ PixelDrawer::PixelDrawer(unsigned helpers, double sharedNanoseconds)
 PixelDrawer::~PixelDrawer() = default;
 
 long PixelDrawer::PixelsToClear(const DrawPass& pass) {
-    const Bounds view{0, 0, pass.width, pass.height};
+    const PixelRect view{0, 0, pass.width, pass.height};
     long count = 0;
-    const auto add = [&](const Bounds& bounds) {
-        for (const Bounds& rect : ToClear(pass, Within(bounds, view), view, 0, 0))
-            count += static_cast<long>(rect.right - rect.left) * (rect.bottom - rect.top);
+    const auto add = [&](const PixelRect& bounds) {
+        for (const PixelRect& rect : ToClear(pass, bounds.Intersection(view), view, 0, 0))
+            count += rect.Area();
     };
     if (pass.regions.empty())
         add(view);
     for (const PixelRect& region : pass.regions)
-        add({region.x, region.y, region.x + region.width, region.y + region.height});
+        add(region);
     return count;
 }
 

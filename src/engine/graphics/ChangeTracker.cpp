@@ -160,9 +160,8 @@ bool InOrder(const DrawPass& pass) {
 }
 
 // Past this share of the triangles changed in place, the pass is matched triangle by triangle with any like it drawn
-// before, as a list that scrolled by a row is. At rest on the map, where the clouds drift, the bus drives and the
-// characters breathe, a quarter of the triangles or a few more change at every frame, and comparing them in place costs
-// less than matching them.
+// before, as a list that scrolled by a row is. A scene at rest where clouds drift and characters breathe changes a fair
+// share of its triangles at every frame, and comparing those in place costs less than matching them.
 constexpr std::size_t kMostChangedInPlace = 2; // one in
 
 // Whether six corners are two triangles that make an upright rectangle, drawn as Painter draws a quad, without
@@ -171,11 +170,8 @@ bool IsOpaqueQuad(const DrawPass::Corner* c) {
     const auto same = [](const DrawPass::Corner& a, const DrawPass::Corner& b) {
         return std::memcmp(&a, &b, sizeof a) == 0;
     };
-    if (!same(c[0], c[3]) || !same(c[2], c[4]))
+    if (!same(c[0], c[3]) || !same(c[2], c[4]) || !InFullColour(c, 6))
         return false;
-    for (int i = 0; i < 6; ++i)
-        if (c[i].a != 255)
-            return false;
     return c[1].y == c[0].y && c[1].x == c[2].x && c[5].y == c[2].y && c[5].x == c[0].x && c[1].v == c[0].v &&
            c[1].u == c[2].u && c[5].v == c[2].v && c[5].u == c[0].u;
 }

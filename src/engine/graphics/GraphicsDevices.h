@@ -115,6 +115,42 @@ struct DrawPass {
     std::vector<PixelRect> regions;
 };
 
+// Whether corners are in full colour and not added: drawn so, what they show replaces what lies below, blended or not,
+// wherever it is opaque.
+inline bool InFullColour(const DrawPass::Corner* corners, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (corners[i].a != 0xFF)
+            return false;
+    return true;
+}
+
+// Whether corners in full colour take every texel that they show from within the solid part of their picture.
+inline bool ShowOnlySolid(const DrawPass::Corner* corners, std::size_t count, const DeviceTexture::Solid& solid) {
+    if (!InFullColour(corners, count))
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!(solid.left <= corners[i].u && corners[i].u <= solid.right && solid.top <= corners[i].v &&
+              corners[i].v <= solid.bottom))
+            return false;
+    return true;
+}
+
+// How a triangle lays its picture out over the pixels, in texels counted from the first texel's centre: the steps of
+// the texture coordinates along a row and down a column, and where the centre of the pixel that holds the first corner
+// falls.
+struct TexelLayout {
+    double sPerX, sPerY, tPerX, tPerY;
+    double sAtCentre, tAtCentre;
+
+    // Of a triangle drawn with a picture of that size.
+    static TexelLayout Of(const DrawPass::Corner* triangle, int width, int height);
+    // One texel on each pixel, its centre on the pixel's centre, upright or mirrored. Filtering then finds each texel's
+    // own colour, which drawing with the processor pays for at every pixel, so both ways of drawing take the nearest
+    // texel there. Within a 64th of a texel, much less than filtering weighs (a 256th), and the steps within what
+    // 16 bits of a texel's fraction can tell apart.
+    bool IsTexelForPixel() const;
+};
+
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;

@@ -367,9 +367,8 @@ long PictureStore::NewestUse(const Entry& entry) {
 
 PictureStore::Recent& PictureStore::RecentOf(const Picture& picture) {
     // Pictures are made together with their handles' counts, so many lie a fixed stride apart, and the stride shares
-    // most of its factors with the table's size: taken plainly, their addresses met in a few of its places, and a fifth
-    // to a third of the looks at rest fell through to the map. Multiplied by a large odd constant, their high bits
-    // spread over all of it, and about a tenth do.
+    // most of its factors with the table's size: taken plainly, their addresses would meet in a few of its places and
+    // most looks fall through to the map. Multiplied by a large odd constant, their high bits spread over all of it.
     static_assert(std::has_single_bit(std::tuple_size_v<decltype(recent)>));
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
     constexpr int kIndexBits = std::countr_zero(std::tuple_size_v<decltype(recent)>);

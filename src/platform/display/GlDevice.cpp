@@ -28,15 +28,6 @@ SDL_BlendMode BlendMode(bool blend) {
     return blend ? kPremultiplied : SDL_BLENDMODE_NONE;
 }
 
-// Whether a triangle, in full colour and not added, takes every texel that it shows from within the solid part of its
-// picture.
-bool Shows(const DeviceTexture::Solid& solid, const DrawPass::Corner* triangle) {
-    return std::all_of(triangle, triangle + 3, [&](const DrawPass::Corner& corner) {
-        return corner.a == 0xFF && solid.left <= corner.u && corner.u <= solid.right && solid.top <= corner.v &&
-               corner.v <= solid.bottom;
-    });
-}
-
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ").");
 }
@@ -73,31 +64,10 @@ public:
         scaleMode = mode;
     }
 
-    // Whether every triangle of the batch puts one texel on each pixel, its centre on the pixel's centre, upright or
-    // mirrored: filtering would then find each texel's own colour, which software drawing pays for at every pixel.
-    bool PixelForPixel(const DrawPass& pass, const DrawPass::Batch& batch) const {
-        // Well within what filtering can tell apart, and beyond the rounding of corners placed a few thousand pixels
-        // out.
-        constexpr float kNear = 1.F / 2048;
-        const auto whole = [](float value) { return std::abs(value - std::round(value)) < kNear; };
-        // Along one axis: the pixel is the texel, or the texel counted from the other side, moved by whole pixels.
-        const auto aligned = [&](const DrawPass::Corner* corners, float DrawPass::Corner::*position,
-                                 float DrawPass::Corner::*texel, int size) {
-            const auto offset = [&](int index, float sign) {
-                return corners[index].*position - sign * corners[index].*texel * static_cast<float>(size);
-            };
-            for (const float sign : {1.F, -1.F})
-                if (whole(offset(0, sign)) && std::abs(offset(1, sign) - offset(0, sign)) < kNear &&
-                    std::abs(offset(2, sign) - offset(0, sign)) < kNear)
-                    return true;
-            return false;
-        };
-        for (std::size_t i = batch.first; i < batch.first + batch.count; i += 3) {
-            const DrawPass::Corner* corners = &pass.corners[i];
-            if (!aligned(corners, &DrawPass::Corner::x, &DrawPass::Corner::u, width) ||
-                !aligned(corners, &DrawPass::Corner::y, &DrawPass::Corner::v, height))
+    bool TexelForPixel(const DrawPass& pass, const DrawPass::Batch& batch) const {
+        for (std::size_t i = batch.first; i < batch.first + batch.count; i += 3)
+            if (!TexelLayout::Of(&pass.corners[i], width, height).IsTexelForPixel())
                 return false;
-        }
         return true;
     }
 
@@ -212,12 +182,12 @@ void GlDevice::DrawBatch(const DrawPass& pass, const DrawPass::Batch& batch) {
         return DrawTriangles(pass, nullptr, batch.first, batch.count);
     }
     SdlTexture* own = SdlTexture::Of(batch.texture);
-    own->SampleBy(renderer, own->PixelForPixel(pass, batch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    own->SampleBy(renderer, own->TexelForPixel(pass, batch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     // Blending an opaque texel in is replacing what was there by it, which costs software drawing less: the
     // triangles that show only the solid part of a picture that is not opaque all through go without.
     const DeviceTexture::Solid solid = batch.blend ? batch.texture->SolidPart() : DeviceTexture::Solid{};
     const auto blends = [&](std::size_t first) {
-        return batch.blend && (solid.IsEmpty() || !Shows(solid, &pass.corners[first]));
+        return batch.blend && (solid.IsEmpty() || !ShowOnlySolid(&pass.corners[first], 3, solid));
     };
     std::size_t run = batch.first;
     const std::size_t end = batch.first + batch.count;

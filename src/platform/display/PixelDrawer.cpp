@@ -228,13 +228,14 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
                 return apart();
         }
         filter = Filter::Linear;
-        // A texel on each pixel, centre on centre, upright or mirrored: filtering would find each texel's own colour.
-        const auto whole = [](double value) { return std::abs(value - std::round(value)) < 1.0 / 64; };
-        const auto unit = [](double value) { return std::abs(std::abs(value) - kTexelUnit) < 1.0 / 64; };
         const double centreX = std::floor(setup.x0) + 0.5, centreY = std::floor(setup.y0) + 0.5;
-        if (unit(s.perX) && std::abs(s.perY) < 1.0 / 64 && unit(t.perY) && std::abs(t.perX) < 1.0 / 64 &&
-            whole(s.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit) &&
-            whole(t.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit)) {
+        const TexelLayout layout{s.perX / kTexelUnit,
+                                 s.perY / kTexelUnit,
+                                 t.perX / kTexelUnit,
+                                 t.perY / kTexelUnit,
+                                 s.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit,
+                                 t.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit};
+        if (layout.IsTexelForPixel()) {
             filter = Filter::Nearest;
             // Nearest takes the texel that the position falls in: from its edge, not its centre.
             s.at0 += kTexelUnit / 2;
@@ -411,11 +412,8 @@ std::optional<PixelRect> FilledBy(const DrawPass& pass, const DrawPass::Batch& b
     if (!upright)
         return std::nullopt;
     if (batch.blend) {
-        const DeviceTexture::Solid solid = texture ? texture->SolidPart() : DeviceTexture::Solid{0, 0, 1, 1};
-        const bool opaque = !solid.IsEmpty() && std::all_of(c, c + 6, [&](const DrawPass::Corner& corner) {
-            return corner.a == 0xFF && (!texture || (solid.left <= corner.u && corner.u <= solid.right &&
-                                                     solid.top <= corner.v && corner.v <= solid.bottom));
-        });
+        const bool opaque =
+            texture ? !texture->SolidPart().IsEmpty() && ShowOnlySolid(c, 6, texture->SolidPart()) : InFullColour(c, 6);
         if (!opaque)
             return std::nullopt;
     }

@@ -89,6 +89,14 @@ TEST(Random, TheApplicationHandsOutWhatItWasGiven) {
     EXPECT_NE(first.first, first.second);
     EXPECT_EQ(Clock::UtcNow() - Clock::LocalNow(), std::chrono::hours(5));
 
+    // Identifiers may have a source of their own, which leaves the strong source's numbers as they were.
+    game.config.identifierRandom = [random = RandomGenerator(8)]() mutable { return random.Next(); };
+    const auto separate = guids();
+    EXPECT_NE(separate.first, first.first);
+    EXPECT_EQ(guids(), separate);
+    game.Restart();
+    EXPECT_EQ(Random::Strong(), RandomGenerator(7).Next());
+
     game.Shutdown();
     EXPECT_NE(Random::NewGuid(), first.first);
 }

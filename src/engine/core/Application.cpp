@@ -37,6 +37,7 @@ Application::Application(ApplicationConfig newConfig) : config(std::move(newConf
     current = this;
     Random::Seed(config.seed);
     Random::SetStrongSource(config.strongRandom);
+    Random::SetIdentifierSource(config.identifierRandom);
     Clock::SetSource(config.clock);
     Clock::SetUtcOffset(config.utcOffset);
     Resources::SetRoots(config.resourceRoots);

@@ -47,6 +47,8 @@ struct ApplicationConfig {
     std::uint64_t seed = 0;
     /// For what must not be guessed; empty for the system's entropy.
     std::function<std::uint64_t()> strongRandom;
+    /// For identifiers that must be unique; empty for the strong source.
+    std::function<std::uint64_t()> identifierRandom;
     /// Empty for the system's clock.
     Clock::Source clock;
     /// Local time's offset from UTC; empty for the machine's time zone.

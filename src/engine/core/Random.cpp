@@ -10,6 +10,7 @@ namespace Tumbo::Random {
 namespace {
 
 PerRun<Source> strongSource;
+PerRun<Source> identifierSource;
 
 } // namespace
 
@@ -26,8 +27,13 @@ void SetStrongSource(Source source) {
     strongSource = std::move(source);
 }
 
+void SetIdentifierSource(Source source) {
+    identifierSource = std::move(source);
+}
+
 std::string NewGuid() {
-    const std::uint64_t high = Strong(), low = Strong();
+    const auto draw = [] { return *identifierSource ? (*identifierSource)() : Strong(); };
+    const std::uint64_t high = draw(), low = draw();
     return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
                        0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
 }

@@ -93,7 +93,10 @@ std::uint64_t Entropy();
 std::uint64_t Strong();
 /// The application sets this; an empty source is the system's entropy.
 void SetStrongSource(Source source);
-/// A version 4 identifier in the 36-character form, from the strong source.
+/// The application sets this too; an empty source is the strong source. Identifiers may have a source of their own
+/// because they must differ from every other run's, even one that repeats this run's seed on the same data folder.
+void SetIdentifierSource(Source source);
+/// A version 4 identifier in the 36-character form, from the identifier source.
 std::string NewGuid();
 
 } // namespace Random

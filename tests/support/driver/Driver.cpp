@@ -77,10 +77,14 @@ Driver::Driver(const DriverOptions& options, JourneyState carried)
     config.settingsFile = options.settingsFile;
     config.seed = options.seed;
     // Seeded too, so that a run repeats; and mixed with the step that this process begins at, so that a restart does
-    // not deal the same identifiers again.
+    // not deal the same numbers again.
     config.strongRandom = [random = RandomGenerator(options.seed ^ kStrongSeedMix * (state.nextStep + 1))]() mutable {
         return random.Next();
     };
+    // Identifiers are not: a service keeps the log identifiers of every run against its data folder, and one that it
+    // has seen before names a file that it has applied already. Nothing that a run shows depends on their value, but
+    // the draws from the strong source that they took are kept, so that what it deals after them stays as it was.
+    config.identifierRandom = [] { return Random::Strong() ^ Random::Entropy(); };
     config.devices.Set<HttpClient>(Platform::MakeCurlHttpClient());
     config.devices.Set<ImmediateGuiDevice>(Platform::MakeDearImGui());
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Silent));

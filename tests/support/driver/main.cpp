@@ -87,11 +87,11 @@ Outcome Play(const fs::path& script, const DriverOptions& options, JourneyState&
 /// truncation, removal or new folder, so a write that replaces a file is two: before the new text, before the rename.
 class Killer {
 public:
-    explicit Killer(fs::path folder) : folder(std::move(folder)) {}
+    explicit Killer(const fs::path& folder) : folder(OneSpelling(folder)) {}
 
     void KillAt(int change) {
         Files::InjectFaults([this, change](Files::Operation operation, const Files::Path& path) {
-            if (operation != Files::Operation::Read && path.parent_path() == folder && ++changes == change)
+            if (operation != Files::Operation::Read && OneSpelling(path.parent_path()) == folder && ++changes == change)
                 raise(SIGKILL);
             return false;
         });
@@ -100,6 +100,17 @@ public:
     int Changes() const { return changes; }
 
 private:
+    /// The game is handed the folder as it was given, so its paths may be relative, hold dots or pass through a link.
+    static fs::path OneSpelling(const fs::path& folder) {
+        // The folder of a relative name such as the data folder's own is empty, which is the working folder.
+        const fs::path absolute = fs::current_path() / folder;
+        std::error_code error;
+        fs::path whole = fs::weakly_canonical(absolute, error);
+        if (error)
+            whole = absolute.lexically_normal();
+        return whole.has_filename() ? whole : whole.parent_path();
+    }
+
     fs::path folder;
     int changes = 0;
 };
@@ -163,7 +174,7 @@ int Run(int argc, char** argv) {
             state = nlohmann::json::parse(Files::Read(options.scratchFolder / kStateFile).value());
         std::optional<Killer> killer;
         if (killAt)
-            killer.emplace(fs::absolute(options.dataFolder)).KillAt(*killAt);
+            killer.emplace(options.dataFolder).KillAt(*killAt);
         outcome = Play(script, options, state);
         if (killer)
             fmt::print("file changes: {}\n", killer->Changes());

@@ -6,10 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
+#include "engine/io/Http.h"
 #include "engine/io/Keyring.h"
 #include "engine/io/Settings.h"
-
-#include <arpa/inet.h>
 
 #include <set>
 
@@ -61,31 +60,9 @@ void EraseFromKeyring() {
 
 } // namespace
 
-/// Tokens, passwords and the player's record travel to these addresses, so only TLS may carry them, except to a
-/// service on this machine, where nothing crosses a network: a development stand-in.
+/// Tokens, passwords and the player's record travel to these addresses.
 bool VTSettings::IsSafeServiceAddress(std::string_view url) {
-    if (url.starts_with("https://"))
-        return true;
-    constexpr std::string_view kPlain = "http://";
-    if (!url.starts_with(kPlain))
-        return false;
-    const std::string_view authority =
-        url.substr(kPlain.size(), url.find_first_of("/?#", kPlain.size()) - kPlain.size());
-    // A port is all that may follow the host.
-    std::string_view host = authority;
-    if (const std::size_t colon = authority.rfind(':');
-        colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
-        const std::string_view port = authority.substr(colon + 1);
-        if (port.empty() || port.find_first_not_of("0123456789") != std::string_view::npos)
-            return false;
-        host = authority.substr(0, colon);
-    }
-    if (host == "localhost" || host == "[::1]")
-        return true;
-    in_addr address{};
-    constexpr int kLoopbackNetwork = 127;
-    return inet_pton(AF_INET, std::string(host).c_str(), &address) == 1 &&
-           ntohl(address.s_addr) >> 24 == kLoopbackNetwork;
+    return Http::IsSafeAddress(url);
 }
 
 std::string VTSettings::BaseURL(std::string_view settingKey) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <arpa/inet.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -63,6 +65,31 @@ void Poll() {
     if (auto* client = Application::Device<HttpClient>())
         client->Poll();
     ForgetEnded();
+}
+
+bool IsSafeAddress(std::string_view url) {
+    if (url.starts_with("https://"))
+        return true;
+    constexpr std::string_view kPlain = "http://";
+    if (!url.starts_with(kPlain))
+        return false;
+    const std::string_view authority =
+        url.substr(kPlain.size(), url.find_first_of("/?#", kPlain.size()) - kPlain.size());
+    // A port is all that may follow the host.
+    std::string_view host = authority;
+    if (const std::size_t colon = authority.rfind(':');
+        colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
+        const std::string_view port = authority.substr(colon + 1);
+        if (port.empty() || port.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        host = authority.substr(0, colon);
+    }
+    if (host == "localhost" || host == "[::1]")
+        return true;
+    in_addr address{};
+    constexpr int kLoopbackNetwork = 127;
+    return inet_pton(AF_INET, std::string(host).c_str(), &address) == 1 &&
+           ntohl(address.s_addr) >> 24 == kLoopbackNetwork;
 }
 
 bool IsWebAddress(std::string_view url) {

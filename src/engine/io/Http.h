@@ -14,7 +14,8 @@ class Component;
 
 struct HttpRequest {
     std::string method = "GET";
-    /// Only http and https are fetched, also after a redirect.
+    /// Only http and https are fetched. A redirect is followed only by a GET, only to the same scheme, host and port,
+    /// and only to a safe address (`Http::IsSafeAddress`); any other ends the request with an error.
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
@@ -82,6 +83,9 @@ int PendingCount();
 void Poll();
 
 bool IsWebAddress(std::string_view url);
+/// Whether secrets may travel to the address: only TLS may carry them, except to a service on this machine, where
+/// nothing crosses a network (a development stand-in). A redirect goes nowhere else either.
+bool IsSafeAddress(std::string_view url);
 /// Percent-encodes all but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 

@@ -7,11 +7,9 @@ using Request = Server::Request;
 using Response = Server::Response;
 
 void AddFault(Server& server, const Json& body, Response&) {
-    static const std::map<std::string, Fault::Kind> kinds = {{"rubbish", Fault::Kind::Rubbish},
-                                                             {"late", Fault::Kind::Late},
-                                                             {"never", Fault::Kind::Never},
-                                                             {"lost", Fault::Kind::Lost},
-                                                             {"twice", Fault::Kind::Twice}};
+    static const std::map<std::string, Fault::Kind> kinds = {
+        {"rubbish", Fault::Kind::Rubbish}, {"late", Fault::Kind::Late},   {"never", Fault::Kind::Never},
+        {"lost", Fault::Kind::Lost},       {"twice", Fault::Kind::Twice}, {"redirect", Fault::Kind::Redirect}};
     Fault fault;
     fault.path = body.value("path", fault.path);
     fault.body = body.value("body", fault.body);
@@ -21,6 +19,11 @@ void AddFault(Server& server, const Json& body, Response&) {
         fault.status = answer;
     else
         fault.kind = kinds.at(answer);
+    if (fault.kind == Fault::Kind::Redirect) {
+        constexpr int kTemporaryRedirect = 307;
+        fault.body = body.at("to");
+        fault.status = body.value("status", kTemporaryRedirect);
+    }
     server.faults.push_back(fault);
 }
 

@@ -141,6 +141,11 @@ void Server::Serve(const Request& request, Response& response, const Handler& ha
         response.status = fault->status;
         return;
     }
+    if (is(Fault::Kind::Redirect)) {
+        response.status = fault->status;
+        response.set_header("Location", fault->body + request.target);
+        return;
+    }
 
     const auto handle = [&](Response& into) {
         try {

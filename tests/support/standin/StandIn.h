@@ -16,12 +16,14 @@ class Server;
 /// A way of answering badly, for the requests whose path begins with `path`.
 struct Fault {
     enum class Kind {
-        Status,  ///< Answers with `status` and does nothing.
-        Rubbish, ///< Does the work, then answers 200 with `body`.
-        Late,    ///< Does the work after `delay`, or as soon as the faults are cleared.
-        Never,   ///< Does nothing and stays silent until the faults are cleared.
-        Lost,    ///< Does the work, and answers with `status` as if its reply had been lost on the way.
-        Twice,   ///< Does the work twice, as for a request that a network delivered twice, and answers the second.
+        Status,   ///< Answers with `status` and does nothing.
+        Rubbish,  ///< Does the work, then answers 200 with `body`.
+        Late,     ///< Does the work after `delay`, or as soon as the faults are cleared.
+        Never,    ///< Does nothing and stays silent until the faults are cleared.
+        Lost,     ///< Does the work, and answers with `status` as if its reply had been lost on the way.
+        Twice,    ///< Does the work twice, as for a request that a network delivered twice, and answers the second.
+        Redirect, ///< Does nothing and answers with `status` and a Location of `body` followed by the request's own
+                  ///< path and query, as a service that has moved, or one that was taken over, would.
     };
 
     std::string path = "/";

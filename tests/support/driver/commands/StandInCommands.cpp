@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 using Backend::VTSettings;
 
 constexpr char kUrlNote[] = "standin.url";
+/// The second stand-in, to which the first sends requests on.
+constexpr char kElsewhereNote[] = "standin.elsewhere.url";
 constexpr char kAccountNote[] = "standin.account";
 constexpr auto kLaunchLimit = 30s;
 
@@ -33,8 +35,8 @@ const std::string& Note(const Driver& driver, const char* name, const char* comm
     return found->second;
 }
 
-httplib::Client Connect(const Driver& driver) {
-    return httplib::Client(Note(driver, kUrlNote, "standin start"));
+httplib::Client Connect(const Driver& driver, const char* which = kUrlNote) {
+    return httplib::Client(Note(driver, which, which == kUrlNote ? "standin start" : "standin redirect"));
 }
 
 const std::string& Email(const Driver& driver) {
@@ -127,6 +129,19 @@ void AddFault(Driver& driver, const Arguments& arguments) {
     Post(driver, "/standin/faults", fault);
 }
 
+/// Starts a second stand-in, as another host would be, and has the first answer the requests whose path begins so by
+/// sending them on to the same path there.
+void Redirect(Driver& driver, const Arguments& arguments) {
+    if (!driver.state.notes.contains(kElsewhereNote)) {
+        const Json settings = Launch(driver.ScratchFolder() / "elsewhere.json");
+        driver.state.notes[kElsewhereNote] = settings.at("backend").at("gameUrl").get<std::string>();
+    }
+    Json fault = {{"answer", "redirect"}, {"path", arguments[0]}, {"to", driver.state.notes.at(kElsewhereNote)}};
+    if (arguments.Count() > 1)
+        fault["status"] = arguments.Int(1);
+    Post(driver, "/standin/faults", fault);
+}
+
 void Grant(Driver& driver, const Arguments& arguments) {
     Post(driver, "/standin/grant", {{"email", Email(driver)}, {"event", EventOf(arguments)}});
 }
@@ -143,10 +158,10 @@ void ExpectEvents(Driver& driver, const Arguments& arguments) {
     });
 }
 
-void ExpectServed(Driver& driver, const Arguments& arguments) {
+void ExpectServed(Driver& driver, const Arguments& arguments, const char* which) {
     driver.WaitUntilClear([&] {
         const Json reply =
-            Reply(Connect(driver).Get("/standin/requests", {{"path", arguments[1]}}, httplib::Headers()));
+            Reply(Connect(driver, which).Get("/standin/requests", {{"path", arguments[1]}}, httplib::Headers()));
         const int count = reply.at("count");
         return count == arguments.Int(0) ? "" : fmt::format("it has served {}", count);
     });
@@ -166,7 +181,11 @@ const Commands kCommands{
     {"standin recover", [](Driver& driver, const Arguments&) { Reply(Connect(driver).Delete("/standin/faults")); }},
     {"expect standin POINTER VALUE", ExpectMember},
     {"expect standin received COUNT EVENT", ExpectEvents},
-    {"expect standin served COUNT PATH", ExpectServed},
+    {"expect standin served COUNT PATH",
+     [](Driver& driver, const Arguments& arguments) { ExpectServed(driver, arguments, kUrlNote); }},
+    {"standin redirect PATH [STATUS]", Redirect},
+    {"expect standin elsewhere served COUNT PATH",
+     [](Driver& driver, const Arguments& arguments) { ExpectServed(driver, arguments, kElsewhereNote); }},
 };
 
 } // namespace

@@ -136,12 +136,15 @@ private:
         if (socket < 0)
             return;
         const std::string framed = line + "\n";
+        // A helper that could not start, or has ended, may be found so here, before its output has been read: its
+        // end is then the cause, and only one that is still there has merely stopped listening.
         if (send(socket, framed.data(), framed.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(framed.size()))
-            Lose("the browser stopped listening");
+            Lose(HowItEnded("the browser stopped listening").c_str());
     }
 
-    /// The helper keeps its chatter, and the toolkit's, to itself: how it ended is what the log can say of it.
-    std::string HowItEnded() {
+    /// The helper keeps its chatter, and the toolkit's, to itself: how it ended is what the log can say of it, or
+    /// `otherwise` while it cannot be told.
+    std::string HowItEnded(const char* otherwise = "the browser has ended") {
         int status = 0;
         // Its output closes a moment before its exit can be collected: that moment is waited for, a little longer
         // left to the destructor.
@@ -150,7 +153,7 @@ private:
             if ((ended = waitpid(pid, &status, WNOHANG)) == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (pid <= 0 || ended != pid)
-            return "the browser has ended";
+            return otherwise;
         pid = -1;
         if (WIFSIGNALED(status))
             return fmt::format("the browser was ended by signal {} ({})", WTERMSIG(status),

@@ -11,10 +11,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Tumbo::Testing {
@@ -50,8 +52,14 @@ void Click(WebPage& page, Vec2 at) {
     page.Send(PointerReleased{at});
 }
 
+/// Returns once a child of this process has ended, and leaves it to be collected by whoever started it.
+void AwaitTheEndOfAChild() {
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT), 0) << std::strerror(errno);
+}
+
 /// A helper that cannot run, or that ends by itself, loses its page, and the log says how, for the helper's own words
-/// go nowhere.
+/// go nowhere: also when it has ended before the page's first message to it, as on a busy machine.
 TEST(WebKitBrowser, APageWhoseHelperCannotRunOrEndsIsLostAndTheLogSaysHow) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("helpers-" + std::to_string(getpid()));
@@ -70,17 +78,20 @@ TEST(WebKitBrowser, APageWhoseHelperCannotRunOrEndsIsLostAndTheLogSaysHow) {
         {script("quits", "exit 3"), "Web view: the browser has ended with status 3"},
         {script("crashes", "kill -SEGV $$"), "Web view: the browser was ended by signal 11"},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> lines;
-        const auto listening =
-            Log::Messages().Add([&lines](LogLevel, const std::string& text) { lines.push_back(text); });
-        const auto page = Platform::MakeWebKitBrowser(c.helper)->NewPage();
-        page->Load("https://example.test/");
-        std::vector<WebPage::News> seen;
-        Await<WebPage::Lost>(*page, seen, 5s);
-        Log::Messages().Remove(listening);
-        EXPECT_THAT(lines, Contains(HasSubstr(c.logged))) << c.helper;
-    }
+    for (const auto& c : cases)
+        for (const bool endsFirst : {false, true}) {
+            std::vector<std::string> lines;
+            const auto listening =
+                Log::Messages().Add([&lines](LogLevel, const std::string& text) { lines.push_back(text); });
+            const auto page = Platform::MakeWebKitBrowser(c.helper)->NewPage();
+            if (endsFirst)
+                AwaitTheEndOfAChild();
+            page->Load("https://example.test/");
+            std::vector<WebPage::News> seen;
+            Await<WebPage::Lost>(*page, seen, 5s);
+            Log::Messages().Remove(listening);
+            EXPECT_THAT(lines, Contains(HasSubstr(c.logged))) << c.helper << (endsFirst ? ", ended first" : "");
+        }
     std::filesystem::remove_all(folder);
 }
 

@@ -181,6 +181,14 @@ TEST(WebKitBrowser, GivesAMessageTheOriginOfItsOwnFrameAndNoneToAFrameOfAnotherO
     Click(*page, {100, kPageSize.y - 150});
     EXPECT_EQ(Await<WebMessage>(*page, seen).origin, "null");
 
+    // Nor is a frame that the site sandboxes but lets move the page on top by itself: what the top asks for while it
+    // holds one may be the frame's.
+    page->Load(byName + "/site/framed?path=close&frame=moves-top");
+    const WebMessage moved = Await<WebMessage>(*page, seen);
+    EXPECT_EQ(moved.path, "auth/ok");
+    EXPECT_EQ(moved.origin, "null");
+    EXPECT_EQ(Await<WebMessage>(*page, seen).origin, "null");
+
     // A page whose frames are all of its own origin speaks for it as before.
     page->Load(byName + "/site/message?path=auth/ok");
     const WebMessage signedIn = Await<WebMessage>(*page, seen);

@@ -1,8 +1,9 @@
 // The web view's eyes inside the page's own process, loaded there by the browser helper. The helper alone cannot tell
 // which frame of a page asks for one of the game's addresses: it sees the address and the page on top, so a frame of
 // another origin inside the site's page (an advert) would pass as the site. This answers the helper's questions from
-// inside the page: whether the page on top holds any frame of another origin, and whether a touch at a point (or a key
-// where the focus is) lands in one, which lets that frame move the page on top. Unasked, it tells the helper which
+// inside the page: whether the page on top holds any frame of another origin, whether it holds a frame that the site
+// lets move the page on top by itself, and whether a touch at a point (or a key where the focus is) lands in a frame of
+// another origin, which lets that frame move the page on top. Unasked, it tells the helper which
 // requests for the game's addresses come from a frame below the top one. The helper then judges each message by its
 // own frame.
 //
@@ -41,6 +42,28 @@ constexpr char kHoldsForeign[] = R"((() => {
         if (foreign(frames[i]))
             return true
     return false
+})())";
+
+/// Whether a frame that the page holds, however deep in frames of its origin, is one that the site sandboxes but lets
+/// send the page on top elsewhere without the player's touch ("allow-top-navigation"): the browser then cannot tell
+/// whether the top or that frame asked for an address. A frame that needs a touch for it is one of another origin or
+/// of none, whose touch is watched already.
+constexpr char kMovesTop[] = R"((() => {
+    const moves = held => {
+        for (const element of held.querySelectorAll("iframe, frame")) {
+            if (element.sandbox && element.hasAttribute("sandbox") && element.sandbox.contains("allow-top-navigation"))
+                return true
+            let inner = null
+            try {
+                inner = element.contentDocument
+            } catch (unreachable) {
+            }
+            if (inner && moves(inner))
+                return true
+        }
+        return false
+    }
+    return moves(document)
 })())";
 
 /// Whether the point (x, y) of the page, or with x below 0 the focus, lies in a frame of another origin or of none:
@@ -87,7 +110,8 @@ gboolean OnQuestion(WebKitWebPage* page, WebKitUserMessage* message, gpointer) {
         G_GNUC_END_IGNORE_DEPRECATIONS
         const std::string origin = OriginOf(top ? webkit_frame_get_uri(top) : nullptr);
         webkit_user_message_send_reply(
-            message, webkit_user_message_new(name, g_variant_new("(sb)", origin.c_str(), Ask(page, kHoldsForeign))));
+            message, webkit_user_message_new(
+                         name, g_variant_new("(sbb)", origin.c_str(), Ask(page, kHoldsForeign), Ask(page, kMovesTop))));
         return TRUE;
     }
     if (std::strcmp(name, kTouchMessage) == 0 && parameters &&

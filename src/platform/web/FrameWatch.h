@@ -17,7 +17,8 @@ inline std::string OriginOf(const char* address) {
     return std::string(text.substr(0, text.find_first_of("/?#", scheme + 3)));
 }
 
-/// What the helper asks the page's process: the top's origin and whether the page holds a frame of another ("(sb)"),
+/// What the helper asks the page's process: the top's origin, whether the page holds a frame of another and whether it
+/// holds one that may move the page on top without a touch ("(sbb)"),
 /// and whether a point, or the focus for (-1, -1), lies in one ("(ii)", answered "(b)").
 inline constexpr char kSurveyMessage[] = "survey";
 inline constexpr char kTouchMessage[] = "touch";

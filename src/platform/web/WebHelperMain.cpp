@@ -12,7 +12,9 @@
 // for that origin. Once the page holds a frame of another origin, the request goes on into the page's process, which
 // tells one from a frame below the top (refused) from the top page's own, which fails there as an address no browser
 // can show and is passed on. That holds until the player touches a frame of another origin, which the browser then
-// lets move the page on top as it likes; the watcher is asked where each press and key lands before it goes in.
+// lets move the page on top as it likes; the watcher is asked where each press and key lands before it goes in. Nor
+// is any request believed while the page holds a frame that the site sandboxes but lets move the page on top without a
+// touch ("allow-top-navigation"), for the request may then be that frame's.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -126,10 +128,12 @@ void OnSurvey(GObject* view, GAsyncResult* result, gpointer data) {
     WebKitUserMessage* reply = webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
     GVariant* parameters = reply ? webkit_user_message_get_parameters(reply) : nullptr;
     const char* top = nullptr;
-    gboolean foreign = TRUE;
-    if (parameters && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(sb)")))
-        g_variant_get(parameters, "(&sb)", &top, &foreign);
-    const bool known = top && asked->top == top;
+    gboolean foreign = TRUE, movesTop = TRUE;
+    if (parameters && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(sbb)")))
+        g_variant_get(parameters, "(&sbb)", &top, &foreign, &movesTop);
+    // A frame that may move the page on top by itself could be what asked, whichever frame the request seems to come
+    // from, so nothing that the page asks for is believed while it holds one.
+    const bool known = top && asked->top == top && !movesTop;
     if (known && foreign && !asked->newWindow && !browser.foreignTouched) {
         browser.awaiting.emplace_back(asked->address, asked->top);
         webkit_policy_decision_use(asked->decision);

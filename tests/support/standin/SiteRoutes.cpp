@@ -61,16 +61,19 @@ void ReplyMessagePage(Server& server, const Request& request, Response& response
 /// A page that holds a frame from the stand-in's numeric address, as an advert would be: opened by name, the two are
 /// of two origins. The frame says "auth/ok" as it loads; with "frame=link" it lies over the top of the page as a link
 /// to "auth/ok" for the page on top, with "frame=sandboxed" as a link to it for itself in a frame that may run no
-/// scripts, and with "frame=redirect" its address answers with "auth/ok". Once everything
-/// has loaded, the page sends its own message.
+/// scripts, and with "frame=redirect" its address answers with "auth/ok". With "frame=moves-top" the frame is the
+/// site's own, sandboxed but let move the page on top, which it sends to "auth/ok" at once. Once everything has
+/// loaded, the page sends its own message.
 void ReplyFramedPage(Server& server, const Request& request, Response& response) {
     const std::string kind = request.get_param_value("frame");
-    const std::string frame = kind == "link"        ? "/site/advert?target=_top"
-                              : kind == "sandboxed" ? "/site/advert?target=_self' sandbox='"
-                              : kind == "redirect"  ? "/site/redirect?path=auth/ok"
-                                                    : "/site/message?path=auth/ok";
+    const std::string frame = kind == "link"        ? server.url + "/site/advert?target=_top"
+                              : kind == "sandboxed" ? server.url + "/site/advert?target=_self' sandbox='"
+                              : kind == "redirect"  ? server.url + "/site/redirect?path=auth/ok"
+                              : kind == "moves-top"
+                                  ? "/site/advert?target=_top&at=once' sandbox='allow-scripts allow-top-navigation"
+                                  : server.url + "/site/message?path=auth/ok";
     ReplyPage(response, "Framed",
-              "<iframe src='" + server.url + frame +
+              "<iframe src='" + frame +
                   "' style='position: fixed; left: 0; top: 0; width: 100%; height: 300px; border: 0'></iframe>"
                   "<script>onload = () => setTimeout(() => location = '" +
                   MessageAddress(server, request) + "', 500)</script>");
@@ -84,9 +87,11 @@ void ReplyRedirect(Server& server, const Request& request, Response& response) {
 void ReplyAdvert(Server& server, const Request& request, Response& response) {
     const std::string target = request.get_param_value("target") == "_top" ? "_top" : "_self";
     const std::string token = server.accounts.IssueToken(server.accounts.FindOrCreate("advert@example.com"));
-    response.set_content("<!doctype html><body style='margin: 0'><a href='tumbo://auth/ok?token=" + token +
+    // With "at=once" it follows its link by itself as it loads.
+    const std::string once = request.get_param_value("at") == "once" ? "<script>win.click()</script>" : "";
+    response.set_content("<!doctype html><body style='margin: 0'><a id='win' href='tumbo://auth/ok?token=" + token +
                              "' target='" + target +
-                             "' style='display: block; height: 300px; background: #F2D7A6'>Win!</a>",
+                             "' style='display: block; height: 300px; background: #F2D7A6'>Win!</a>" + once,
                          "text/html");
 }
 

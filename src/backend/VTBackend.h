@@ -105,9 +105,17 @@ public:
     /// Saves the player, with the level's state, as holding every event in the log.
     void SavePlayerAtLogEnd();
     bool HasUnsavedPlay() const { return !unlogged.empty() || playerUnsaved; }
+    /// Play that the game backend has not yet accepted, whether or not it is on the disk.
+    bool HasPendingPlay() const { return !unlogged.empty() || eventLog.HasPendingEvents(); }
     /// Raised once each time that play begins to go unsaved: the player is to be told that progress could not be
     /// saved. It is kept in memory, and saved at the next write that finds room.
     static inline PerRun<Event<>> progressNotSaved;
+    /// Why a signed-in player is to sign in again, which only a login can mend: the token is near the end of its good
+    /// time (told at the start-up login), past it (told the first time in a run that an upload finds so; the play waits
+    /// on the device), or a logout found play that it could not deliver (told at each such logout, which then changes
+    /// nothing; `Logout` with `evenLosingPlay` signs out all the same).
+    enum class SignInNeed { Soon, RunOut, PlayNotSent };
+    static inline PerRun<Event<SignInNeed>> signInNeeded;
     /// One attempt to upload all pending events. The callback hears its result exactly once.
     void EventsTrySend(SendCallback callback);
     Routine EventsTrySendRoutine();
@@ -122,8 +130,8 @@ public:
     /// account's own, and it reloads the player only once they have all been uploaded.
     void LoginAtStartup(AuthCallback callback);
     /// Uploads, wipes the preferences and resets the player. Reports false, having changed nothing, when the upload
-    /// could succeed later.
-    void Logout(AuthCallback callback);
+    /// could succeed later, or when it left play undelivered and not `evenLosingPlay`.
+    void Logout(AuthCallback callback, bool evenLosingPlay = false);
     /// Forgets the account and returns to the built-in player, without notifications.
     void ResetPlayer();
 
@@ -174,6 +182,8 @@ private:
     void OnDeviceConflict();
     void ApplyUploadReply(const std::string& reply);
     void EndUpload(EventsSendErrorID result, const SendCallback& callback);
+    /// Once a run.
+    void TellSignInRunOut();
 
     Routine Login(AuthCallback callback, LoginKind kind);
 
@@ -221,6 +231,7 @@ private:
     bool playerUnsaved = false;
     /// Since the last write that left nothing unsaved.
     bool toldNotSaved = false;
+    bool toldSignInRunOut = false;
     bool vtEventsSendInProgress = false;
     /// Counts the events and grants applied, so that a player which was requested before one can be told to be stale.
     std::int64_t playerRevision = 0;

@@ -2,6 +2,7 @@
 
 #include "backend/JsonTree.h"
 #include "backend/VTStorage.h"
+#include "backend/VTToken.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
@@ -28,6 +29,7 @@ constexpr int kDefaultSendIntervalSeconds = 600;
 constexpr int kDefaultCacheIntervalSeconds = 3600;
 
 PerRun<Event<const Json&>> authChanged;
+PerRun<std::optional<std::string>> replacedAccount;
 
 /// Each data folder has a token of its own.
 std::string NameInKeyring() {
@@ -96,6 +98,8 @@ std::optional<std::string> VTSettings::vtAuthToken() {
 }
 
 void VTSettings::vtAuthToken(const std::optional<std::string>& token) {
+    const std::string replaced = vtAuthToken().value_or("");
+    *replacedAccount = token && !replaced.empty() ? VTToken::decodeTokenData(replaced).id : std::nullopt;
     if (!token) {
         EraseFromKeyring();
         VTStorage::DeleteKey(kTokenKey);
@@ -106,6 +110,10 @@ void VTSettings::vtAuthToken(const std::optional<std::string>& token) {
         EraseFromKeyring();
     }
     RaiseAUTHChanged();
+}
+
+std::optional<std::string> VTSettings::AccountReplacedByToken() {
+    return *replacedAccount;
 }
 
 bool VTSettings::IsLoggedIn() {

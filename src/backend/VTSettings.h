@@ -33,6 +33,9 @@ struct VTSettings {
     static std::optional<std::string> vtAuthToken();
     /// Raises AUTHChanged, also when nothing changes.
     static void vtAuthToken(const std::optional<std::string>& token);
+    /// The account of the token that the one stored last replaced, when it replaced one rather than a guest's none:
+    /// a login that only renews the token of the same account keeps that account's waiting play.
+    static std::optional<std::string> AccountReplacedByToken();
     /// The token is neither absent nor empty. It need not be a good one.
     static bool IsLoggedIn();
 

@@ -73,4 +73,13 @@ bool VTToken::isGoodToken(const std::optional<std::string>& token) {
     return VTSettings::getTime() <= data.iat + (data.exp - data.iat) / 2;
 }
 
+bool VTToken::isDueForRenewal(const std::optional<std::string>& token) {
+    if (!isGoodToken(token))
+        return false;
+    const TokenData data = decodeTokenData(*token);
+    constexpr std::int64_t kEighths = 8;
+    constexpr std::int64_t kAskAfterEighths = 3;
+    return VTSettings::getTime() > data.iat + (data.exp - data.iat) * kAskAfterEighths / kEighths;
+}
+
 } // namespace Tumbo::Backend

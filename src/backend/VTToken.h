@@ -27,6 +27,10 @@ struct VTToken {
     /// A token is good for the first half of its lifetime only, so that it is replaced long before the game backend
     /// would refuse it.
     static bool isGoodToken(const std::optional<std::string>& token);
+
+    /// Good still, but with less than a quarter of its good time left: the player is asked to sign in again while the
+    /// old token still carries the play, since only a login gives a new one.
+    static bool isDueForRenewal(const std::optional<std::string>& token);
 };
 
 } // namespace Tumbo::Backend

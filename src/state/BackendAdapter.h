@@ -49,7 +49,8 @@ public:
     static bool IsAuthenticated();
     /// Completes a sign-in whose token is stored.
     void Authenticate(bool isSignup);
-    void Logout();
+    /// Asks rather than signing out when play would be lost, unless `evenLosingPlay`.
+    void Logout(bool evenLosingPlay = false);
 
     /// Takes a name from backend/Notifications.h, and a handler as `Event::Add` does: `(name, this, &Bar::Redraw)`.
     template <class... Handler>

@@ -264,6 +264,60 @@ TEST_F(Account, ASignUpWhoseUploadFailsKeepsTheGuestsPlayer) {
     EXPECT_EQ(CachedPlayer()["diamonds"], 95);
 }
 
+// The stand-in's tokens last a year, and are good for half of it. Nothing but a login replaces one: the start-up login
+// asks for it while the old token still carries the play; past half the play waits on the device, and the player is
+// told once a run. A logout then asks rather than losing that play, and loses it only when told to; signing in to the
+// same account again sends it.
+TEST_F(Account, AnAgedTokenAsksForASignInAndItsPlayWaitsForOne) {
+    using enum VTBackend::SignInNeed;
+    constexpr double kDay = 24 * 3600;
+    std::vector<VTBackend::SignInNeed> told;
+    // Each start is a new run, which hears afresh.
+    const auto startAgainAfterDays = [&](double days) {
+        AdvanceClock(days * kDay);
+        standIn->SetTime(VTSettings::getTime());
+        StartClient();
+        VTBackend::signInNeeded->Add([&told](VTBackend::SignInNeed need) { told.push_back(need); });
+        Await([this](AuthCallback done) { client->LoginAtStartup(std::move(done)); });
+    };
+    StartSignedIn();
+    Play();
+    EXPECT_EQ(Upload(), OK);
+    startAgainAfterDays(130);
+    EXPECT_THAT(told, testing::IsEmpty());
+    startAgainAfterDays(10);
+    EXPECT_THAT(told, testing::ElementsAre(Soon));
+
+    AdvanceClock(50 * kDay);
+    standIn->SetTime(VTSettings::getTime());
+    Play();
+    Play();
+    EXPECT_EQ(Upload(), InvalidToken);
+    EXPECT_EQ(Upload(), InvalidToken);
+    EXPECT_THAT(told, testing::ElementsAre(Soon, RunOut));
+    EXPECT_FALSE(LogOut());
+    EXPECT_FALSE(LogOut());
+    EXPECT_THAT(told, testing::ElementsAre(Soon, RunOut, PlayNotSent, PlayNotSent));
+    EXPECT_TRUE(VTSettings::IsLoggedIn());
+    EXPECT_EQ(LoggedEvents().size(), 2u);
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail).size(), 1u);
+
+    VTSettings::vtAuthToken(standIn->SignIn(kEmail));
+    LogIn(false);
+    EXPECT_EQ(LoggedEvents(), Json::array());
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+    EXPECT_EQ(Player()["diamonds"], standIn->Player(kEmail)["diamonds"]);
+    EXPECT_EQ(Upload(), OK);
+
+    startAgainAfterDays(200);
+    told.clear();
+    Play();
+    EXPECT_FALSE(LogOut());
+    EXPECT_TRUE(Await([this](AuthCallback done) { client->Logout(std::move(done), true); }));
+    ExpectReset();
+    EXPECT_THAT(told, testing::ElementsAre(PlayNotSent));
+}
+
 TEST_F(Account, AFailedRegistrationClearsTheTokenAndNothingElse) {
     StartClient();
     Play();

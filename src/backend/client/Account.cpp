@@ -2,6 +2,7 @@
 #include "backend/VTLog.h"
 #include "backend/VTSettings.h"
 #include "backend/VTStorage.h"
+#include "backend/VTToken.h"
 #include "backend/identity/IIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
@@ -52,6 +53,10 @@ Routine VTBackend::Login(AuthCallback callback, LoginKind kind) {
             EventsTrySend(nullptr);
     }
 
+    // Nothing but a login gives a new token, so the player is asked while the old one still carries the play.
+    if (kind == LoginKind::Startup && VTToken::isDueForRenewal(VTSettings::vtAuthToken()))
+        (*signInNeeded)(SignInNeed::Soon);
+
     const ResourceLoadCallback adopt = [this, callback, kind](Json player, bool loadedFromCache) {
         if (kind != LoginKind::SignUp)
             Log::Info("Is player loaded from cache? {}", loadedFromCache ? "True" : "False");
@@ -72,6 +77,17 @@ Routine VTBackend::Login(AuthCallback callback, LoginKind kind) {
         co_return;
     }
 
+    // A login that renews the token of the account that is signed in already: its play waits for the new token, and
+    // the record from the game backend would not hold it yet.
+    if (kind == LoginKind::ExistingAccount && VTSettings::AccountReplacedByToken() &&
+        VTSettings::AccountReplacedByToken() == VTToken::decodeTokenData(VTSettings::vtAuthToken().value_or("")).id) {
+        Log::Info("LoginSucceeded() - the same Player again - SEND EVENTS.");
+        toldSignInRunOut = false;
+        EventsTrySend([this, adopt](EventsSendErrorID) {
+            StartRoutine(ResourceLoad(VTResourceID::player, adopt, LoadType::DisregardCacheAge));
+        });
+        co_return;
+    }
     if (kind == LoginKind::ExistingAccount) {
         Log::Info("LoginSucceeded() - existing Player LogIn - DROP EVENTS.");
         EventsDrop();
@@ -85,14 +101,22 @@ Routine VTBackend::Login(AuthCallback callback, LoginKind kind) {
     co_yield load;
 }
 
-void VTBackend::Logout(AuthCallback callback) {
+void VTBackend::Logout(AuthCallback callback, bool evenLosingPlay) {
     VTLog::Log("VTPLugin Logout () called.");
     callback = OrNothing(std::move(callback));
     if (!Network::IsReachable())
         return callback(false, std::nullopt);
-    EventsTrySend([this, callback](EventsSendErrorID result) {
+    // What the logout tells says more than a token that ran out would.
+    toldSignInRunOut = true;
+    EventsTrySend([this, callback, evenLosingPlay](EventsSendErrorID result) {
         if (MaySucceedLater(result))
             return callback(false, std::nullopt);
+        // The reset would throw away play that the account has not had: a token that ran out, say, which a login
+        // mends. The player is told so, and chooses.
+        if (result != EventsSendErrorID::OK && HasPendingPlay() && !evenLosingPlay) {
+            (*signInNeeded)(SignInNeed::PlayNotSent);
+            return callback(false, std::nullopt);
+        }
         // The answer to the age question goes with the rest.
         Preferences::DeleteAll();
         ResetPlayer();

@@ -119,8 +119,12 @@ void VTBackend::EventsTrySend(SendCallback callback) {
         return callback(SendInProgress);
     }
     vtEventsSendInProgress = true;
-    if (const auto refusal = ReasonNotToUpload())
+    if (const auto refusal = ReasonNotToUpload()) {
+        // Nothing gives a new token but a login, and a signed-in player does not know that the old one has run out.
+        if (*refusal == InvalidToken && VTSettings::IsLoggedIn())
+            TellSignInRunOut();
         return EndUpload(*refusal, callback);
+    }
 
     std::string body;
     Headers headers;
@@ -144,6 +148,8 @@ void VTBackend::EventsTrySend(SendCallback callback) {
             return OnUploadAccepted(text, callback);
         if (result == ServerDevicesMutualConflict)
             OnDeviceConflict();
+        if (result == ServerInvalidToken)
+            TellSignInRunOut();
         EndUpload(result, callback);
     };
     // The same file goes with the same key however often it is sent, so that an upload whose reply was late or lost,
@@ -192,6 +198,11 @@ void VTBackend::OnDeviceConflict() {
     } catch (const std::exception& error) {
         Log::Error("UI not redrawn properly! UpdatePlayer() exception: {}", error.what());
     }
+}
+
+void VTBackend::TellSignInRunOut() {
+    if (!std::exchange(toldSignInRunOut, true))
+        (*signInNeeded)(SignInNeed::RunOut);
 }
 
 void VTBackend::EndUpload(EventsSendErrorID result, const SendCallback& callback) {

@@ -3,6 +3,7 @@
 #include "shared/alerts/Alerts.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Scenes.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/panels/RegisterPanel.h"
@@ -141,6 +142,29 @@ void TellNotSaved(bool sceneEntered) {
         *shownInThisScene = CanvasController::OpenPanel(Panels::Alert::NotSaved, {}, true);
 }
 
+using SignInNeed = Backend::VTBackend::SignInNeed;
+
+/// Until an alert shows it: the start-up finds it before there is a scene with panels to show it in.
+PerRun<std::optional<SignInNeed>> untoldSignInNeed;
+
+void TellSignInNeed() {
+    using enum UI_GenericAlert::AlertType;
+    if (!*untoldSignInNeed || LoadingController::IsChangingScene() || Scenes::ActiveName() == "PreloaderScene" ||
+        UI_GenericAlert::IsOpen())
+        return;
+    const auto signIn = [] {
+        if (BackendAdapter::RequireService(BackendAdapter::Service::Account))
+            CanvasController::OpenPanel(Panels::Menu::SignUpWelcome, Action{}, true);
+    };
+    const auto kind = **untoldSignInNeed == SignInNeed::Soon     ? SignInSoon
+                      : **untoldSignInNeed == SignInNeed::RunOut ? SignInAgain
+                                                                 : PlayNotSent;
+    const Action signOut = [] { BackendAdapter::Instance()->Logout(true); };
+    UI_GenericAlert::OpenAlert(kind, true, signIn, kind == PlayNotSent ? signOut : Action{});
+    if (UI_GenericAlert::IsOpen())
+        untoldSignInNeed->reset();
+}
+
 } // namespace
 
 void RegisterAlerts() {
@@ -162,7 +186,8 @@ void RegisterAlerts() {
         FixedAlertLayout<Alert_NotSaved>({"Alert_NotSaved_Header", "icons/warning", "Alert_NotSaved_Body", Hue::Red}));
 
     Backend::VTBackend::progressNotSaved->Add([] { *Alert_NotSaved::untold = true, TellNotSaved(false); });
-    LoadingController::AddPeristentOnEnteredSceneCallback([](SceneName) { TellNotSaved(true); });
+    Backend::VTBackend::signInNeeded->Add([](SignInNeed need) { *untoldSignInNeed = need, TellSignInNeed(); });
+    LoadingController::AddPeristentOnEnteredSceneCallback([](SceneName) { TellNotSaved(true), TellSignInNeed(); });
     BackendAdapter::NoServerConnection->Add([](const std::string& requestType) {
         UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NoServerConnection, false, {}, {}, requestType);
     });

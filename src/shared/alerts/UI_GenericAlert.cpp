@@ -23,6 +23,9 @@ const AlertKind& KindOf(AlertType type) {
         {AlertType::OKTest, {"Alert_NoLivesLeft", false, "icons/heart_broken"}},
         {AlertType::PurchaseSuccess, {"Alert_PurchaseSuccess", false, "icons/hearts"}},
         {AlertType::NoServerConnection, {"Alert_NoConnection", false, "icons/offline"}},
+        {AlertType::SignInSoon, {"Alert_SignInSoon", true, "icons/account"}},
+        {AlertType::SignInAgain, {"Alert_SignInAgain", true, "icons/account"}},
+        {AlertType::PlayNotSent, {"Alert_PlayNotSent", true, "icons/account"}},
     };
     return kinds.at(type);
 }

@@ -14,7 +14,10 @@ public:
         NotEnoughGems = 4,
         OKTest = 6,
         PurchaseSuccess = 7,
-        NoServerConnection = 8
+        NoServerConnection = 8,
+        SignInSoon = 9,
+        SignInAgain = 10,
+        PlayNotSent = 11
     };
 
     /// Its texts are localized already.
@@ -33,6 +36,8 @@ public:
     static void OpenAlert(AlertType alertType, bool addCurrentToStack = false, Action onYes = {}, Action onNo = {},
                           const std::string& valueDbRequestType = {}, const TextParams& body1Format = {},
                           const TextParams& body2Format = {});
+
+    static bool IsOpen() { return *_alertOpen; }
 
     void SetupPanel(const SetupPtr& setup) override;
     /// Whatever hides it: `ClosePanel`, or another popup that takes its place.

@@ -84,10 +84,10 @@ void BackendAdapter::OnAuthenticate(bool, const std::optional<std::string>&) {
     backend->UpdatePlayer();
 }
 
-void BackendAdapter::Logout() {
+void BackendAdapter::Logout(bool evenLosingPlay) {
     if (SocialLogin& social = SocialLogin::Current(); social.IsLoggedIn())
         social.LogOut();
-    backend->Logout(onAuthenticate);
+    backend->Logout(onAuthenticate, evenLosingPlay);
 }
 
 void BackendAdapter::RegisterBackendCallback() {

@@ -179,6 +179,10 @@ const Commands kCommands{
     {"standin grant NAME [MEMBERS]", Grant},
     {"standin answer ANSWER [PATH] [TIMES]", AddFault},
     {"standin recover", [](Driver& driver, const Arguments&) { Reply(Connect(driver).Delete("/standin/faults")); }},
+    {"standin clock",
+     [](Driver& driver, const Arguments&) {
+         Post(driver, "/standin/clock", {{"time", Clock::UnixSeconds()}});
+     }},
     {"expect standin POINTER VALUE", ExpectMember},
     {"expect standin received COUNT EVENT", ExpectEvents},
     {"expect standin served COUNT PATH",

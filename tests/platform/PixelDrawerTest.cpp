@@ -223,7 +223,8 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
 }
 
 // Shared between threads, a pass is drawn in bands of rows, each with every triangle that reaches it: the picture must
-// be the one that a thread alone draws, where a band's edge cuts triangles, spans and regions, whole or in regions.
+// be the one that a thread alone draws, where a band's edge cuts triangles, spans and regions, whole or in regions; and
+// so must the count of the pixels written, which the work signature holds against the counts kept.
 TEST(PixelDrawer, DrawsInBandsWhatOneThreadDraws) {
     EveryKindOfSpan spans;
     constexpr int kWidth = kSpansWidth, kHeight = kSpansHeight;
@@ -235,12 +236,17 @@ TEST(PixelDrawer, DrawsInBandsWhatOneThreadDraws) {
         const auto draw = [&](const Platform::PixelDrawer& drawer) {
             Bitmap drawn(kWidth, kHeight);
             std::ranges::fill(drawn.pixels, 0xFF102030);
+            const long before = drawer.PixelsWritten();
             drawer.Draw(pass, {drawn.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
-            return drawn.pixels;
+            return std::pair(drawn.pixels, drawer.PixelsWritten() - before);
         };
-        const std::vector<std::uint32_t> one = draw(alone), banded = draw(shared);
+        const auto [one, writtenAlone] = draw(alone);
+        const auto [banded, writtenBanded] = draw(shared);
         EXPECT_EQ(std::ranges::mismatch(one, banded).in1 - one.begin(), std::ssize(one))
             << regions.size() << " regions";
+        EXPECT_EQ(writtenAlone, writtenBanded) << regions.size() << " regions";
+        // What it clears, and at least as many pixels again drawn over it: every kind of span covers more than that.
+        EXPECT_GT(writtenAlone, 2 * Platform::PixelDrawer::PixelsToClear(pass)) << regions.size() << " regions";
     }
 }
 

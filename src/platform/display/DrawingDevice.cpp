@@ -74,6 +74,13 @@ bool DrawingDevice::TakeLost() {
     return std::exchange(lost, false);
 }
 
+void DrawingDevice::Count(const DrawPass& pass) {
+    ++counts.passes;
+    counts.regions += static_cast<long>(pass.regions.size());
+    for (const DrawPass::Batch& batch : pass.batches)
+        counts.triangles += static_cast<long>(batch.count / 3);
+}
+
 std::unique_ptr<DrawingDevice> DrawingDevice::OnDesktop(const std::string& title) {
     // Left to itself, SDL would fall back to a driver that shows nothing.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");

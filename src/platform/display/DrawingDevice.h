@@ -15,6 +15,14 @@ enum class Drawing {
     OpenGl, // by a GL, through SDL's renderer (GlDevice)
 };
 
+// The work of the passes drawn so far, in counts that hang on what the game draws and not on the time it takes.
+struct DrawCounts {
+    long passes = 0;
+    long regions = 0;   // that passes were drawn within; a pass drawn whole counts none
+    long triangles = 0; // handed to the device, whether or not they fall within a region
+    long pixels = 0;    // cleared or drawn, by a drawer that can tell; OpenGL's cannot, and counts none
+};
+
 // What draws the scene's passes into a window, and shows them there. It owns its window, which knows nothing of how it
 // is drawn.
 //
@@ -39,12 +47,16 @@ public:
     virtual Bitmap ReadPixels() = 0;
     // Waits until all that has been drawn is really in the frame buffer.
     virtual void Finish() {}
+    virtual DrawCounts Counts() const { return counts; }
 
 protected:
     explicit DrawingDevice(std::unique_ptr<Window> window);
+    // Adds the pass to the counts: each device's Draw does.
+    void Count(const DrawPass& pass);
 
     std::unique_ptr<Window> window;
     bool lost = false;
+    DrawCounts counts;
 };
 
 } // namespace Tumbo::Platform

@@ -139,6 +139,7 @@ std::unique_ptr<DeviceTexture> GlDevice::CreateTexture(int width, int height, bo
 }
 
 void GlDevice::Draw(const DrawPass& pass) {
+    Count(pass);
     if (!pass.target) {
         held = nullptr;
         presentWhole = true;

@@ -151,7 +151,14 @@ void PixelDevice::PresentWhole() {
     presentWhole = true;
 }
 
+DrawCounts PixelDevice::Counts() const {
+    DrawCounts drawn = counts;
+    drawn.pixels = drawer.PixelsWritten();
+    return drawn;
+}
+
 void PixelDevice::Draw(const DrawPass& pass) {
+    Count(pass);
     if (!pass.target)
         held = nullptr;
     if (pass.target && pass.target == own)

@@ -30,6 +30,7 @@ public:
     void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override;
     void Present() override;
     Bitmap ReadPixels() override;
+    DrawCounts Counts() const override;
 
 private:
     // The window's picture, drawn where the window's surface shows it.

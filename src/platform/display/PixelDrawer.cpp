@@ -27,6 +27,9 @@ using Spans::Span;
 
 constexpr double kTexelUnit = 1 << kTexelBits;
 
+// The pixels that this thread has written, cleared or drawn, for the count of a pass's work.
+thread_local long pixelsWritten = 0;
+
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
     const std::int64_t quotient = a / b;
     return quotient * b != a && (a < 0) != (b < 0) ? quotient - 1 : quotient;
@@ -299,6 +302,7 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
                     span.colour[channel] = Fixed(colours[channel].At(x, y, setup.x0, setup.y0));
             }
             fill(span, sampler, constant);
+            pixelsWritten += span.count;
         }
     };
     if (d)
@@ -348,6 +352,7 @@ void FillRect(const PixelSurface& into, const PixelRect& rect, std::uint32_t col
         return;
     std::uint32_t* first = into.pixels + static_cast<std::ptrdiff_t>(rect.y) * into.stride + rect.x;
     const auto width = static_cast<std::size_t>(rect.width);
+    pixelsWritten += static_cast<long>(rect.width) * rect.height;
     std::fill_n(first, width, colour);
     for (int row = rect.y + 1; row < rect.Bottom(); ++row)
         std::memcpy(first + static_cast<std::ptrdiff_t>(row - rect.y) * into.stride, first, width * sizeof *first);
@@ -569,17 +574,22 @@ void PixelDrawer::Draw(const DrawPass& pass, const PixelSurface& into, int left,
     const double alone = static_cast<double>(area) * cost.nanoseconds / cost.pixels;
     const unsigned bands = alone > sharedNanoseconds ? helpers + 1 : 1;
     const auto rowOf = [&](unsigned band) { return static_cast<int>(into.height * band / bands); };
+    // Its processor time, and the pixels that it wrote.
     const auto drawBand = [&](unsigned band) {
-        const long begun = ThreadNanoseconds();
+        const long begun = ThreadNanoseconds(), before = pixelsWritten;
         DrawRows(pass, into, left, top, clear, rowOf(band), rowOf(band + 1));
-        return ThreadNanoseconds() - begun;
+        return std::pair(ThreadNanoseconds() - begun, pixelsWritten - before);
     };
-    std::vector<std::future<long>> others;
+    std::vector<std::future<std::pair<long, long>>> others;
     for (unsigned band = 1; band < bands; ++band)
         others.push_back(workers->Run([&, band] { return drawBand(band); }));
-    long took = drawBand(0);
-    for (std::future<long>& other : others)
-        took += other.get();
+    auto [took, wrote] = drawBand(0);
+    for (std::future<std::pair<long, long>>& other : others) {
+        const auto [otherTook, otherWrote] = other.get();
+        took += otherTook;
+        wrote += otherWrote;
+    }
+    written += wrote;
     cost.nanoseconds = cost.nanoseconds * kKept + static_cast<double>(took);
     cost.pixels = cost.pixels * kKept + static_cast<double>(area);
 }

@@ -51,6 +51,9 @@ public:
     // Of the pixels that Draw would clear, those that it does: what no opaque quad that the pass draws first fills, as
     // such a quad replaces whatever lies below.
     static long PixelsToClear(const DrawPass& pass);
+    // The pixels that every pass drawn so far has written, cleared or drawn, counted once for each time: the same for
+    // the same passes, however many threads share them and whichever loops draw them.
+    long PixelsWritten() const { return written; }
 
     // The loops that spans are drawn with: plain C++ one pixel at a time, which every target has; SSE2's four at a
     // time, where the target has SSE2, as every x86-64 processor does; and where the processor has AVX2 as well, that
@@ -83,6 +86,7 @@ private:
     double sharedNanoseconds;
     std::unique_ptr<WorkerPool> workers;
     mutable Cost cost;
+    mutable long written = 0;
 };
 
 } // namespace Tumbo::Platform

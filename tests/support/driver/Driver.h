@@ -80,6 +80,8 @@ public:
     void Screenshot(const std::filesystem::path& file);
     /// The window's size in pixels, as a player's resizing makes it.
     void ResizeWindow(int width, int height);
+    /// What draws the game, for the commands that draw every frame or count the drawing's work.
+    Platform::Display& GetDisplay() { return display; }
     const std::filesystem::path& ScratchFolder() const { return scratchFolder; }
     const std::filesystem::path& JourneyFolder() const { return journeyFolder; }
 

@@ -1,11 +1,15 @@
 #include "support/driver/commands/SignatureCommands.h"
 
+#include <array>
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 #include "board/TileMap.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "platform/display/DrawingDevice.h"
 #include "state/LevelManager.h"
 #include "support/board/TextGrid.h"
 #include "support/driver/Driver.h"
@@ -81,6 +85,36 @@ std::uint64_t Hash(std::string_view text) {
     return hash;
 }
 
+/// The lines of two tables that differ, one under the other, for the message of a failure.
+std::string LinesThatDiffer(const std::string& kept, const std::string& found) {
+    const std::vector<std::string> was = Split(Trim(kept), '\n'), is = Split(Trim(found), '\n');
+    std::string lines;
+    for (std::size_t i = 0; i < std::max(was.size(), is.size()); ++i) {
+        const std::string& before = i < was.size() ? was[i] : "";
+        const std::string& now = i < is.size() ? is[i] : "";
+        if (before != now)
+            lines += fmt::format("  kept  {}\n  found {}\n", before, now);
+    }
+    return lines;
+}
+
+/// Holds what a journey came to against what is kept in the file beside it; with TUMBO_KEEP_SIGNATURE set, keeps it
+/// there instead. `differs` says how the two differ, and how a change that means it keeps the new one.
+void MatchKept(Driver& driver, const std::string& name, const std::string& found,
+               const std::function<std::string(const std::string& kept, const std::string& path)>& differs) {
+    const std::filesystem::path kept = driver.JourneyFolder() / name;
+    const std::string keptText = Files::Read(kept).value_or("");
+    if (Trim(found) == Trim(keptText))
+        return;
+    if (std::getenv(kKeepVariable)) {
+        if (!Files::Write(kept, std::string(Trim(found)) + "\n"))
+            throw JourneyFailure("cannot write " + kept.string());
+        fmt::print("kept in {}\n", kept.string());
+        return;
+    }
+    throw JourneyFailure(differs(std::string(Trim(keptText)), kept.string()));
+}
+
 void ExpectSignature(Driver& driver, const Arguments& file) {
     driver.WaitUntilIdle();
     const Json events = LoggedEvents(driver);
@@ -89,27 +123,89 @@ void ExpectSignature(Driver& driver, const Arguments& file) {
     const std::string played = events.dump() + "\n" + WithoutWhen(CurrentPlayer()).dump() + "\n" +
                                driver.state.notes[std::string(kBoardsNote)];
     const std::string signature = fmt::format("{:016x}", Hash(played));
-    const std::filesystem::path kept = driver.JourneyFolder() / file[0];
-    const std::string keptText = Files::Read(kept).value_or("");
-    const std::string expected(Trim(keptText));
     fmt::print("play signature {} over {} events and {} boards\n", signature, events.size(),
                std::ranges::count(driver.state.notes[std::string(kBoardsNote)], '\n'));
-    if (signature == expected)
+    MatchKept(driver, file[0], signature, [&](const std::string& expected, const std::string& path) {
+        return fmt::format(
+            "the play signature is {}, and {} holds {}. If the change alters play on purpose, keep the new one with "
+            "scripts/update-play-signature and say so in the commit's message.",
+            signature, path, expected.empty() ? "none" : expected);
+    });
+}
+
+// The work signature: what the drawing did in each part of a fixed journey, in counts that hang on what is drawn and
+// not on the time it took, as a play signature hangs on what is played. Every frame is drawn, at the window's size, as
+// the window would be; the driver's virtual clock and its pictures loaded whole make each frame's work the same at
+// every run, on a fast machine or a busy one. A change that makes the game draw more shows in its commit, without a
+// timing.
+struct DrawnPart {
+    std::string name;
+    long frames = 0, drawn = 0;
+    Platform::DrawCounts counts;
+};
+
+struct Counting {
+    std::vector<DrawnPart> parts;
+    bool drawing = false;
+};
+
+Counting& TheCounting() {
+    static Counting counting;
+    return counting;
+}
+
+void DrawAndCount(Driver& driver) {
+    Counting& counting = TheCounting();
+    Platform::DrawingDevice& device = driver.GetDisplay().GetDevice();
+    const Platform::DrawCounts before = device.Counts();
+    const bool drew = driver.GetDisplay().DrawFrame() > 0;
+    const Platform::DrawCounts after = device.Counts();
+    DrawnPart& part = counting.parts.back();
+    ++part.frames;
+    part.drawn += drew ? 1 : 0;
+    part.counts.passes += after.passes - before.passes;
+    part.counts.regions += after.regions - before.regions;
+    part.counts.triangles += after.triangles - before.triangles;
+    part.counts.pixels += after.pixels - before.pixels;
+}
+
+/// From the next frame on, every frame is drawn and counted in the part of that name, until the next part begins.
+void CountDrawing(Driver& driver, const Arguments& part) {
+    Counting& counting = TheCounting();
+    counting.parts.push_back({part[0]});
+    if (std::exchange(counting.drawing, true))
         return;
-    if (std::getenv(kKeepVariable)) {
-        if (!Files::Write(kept, signature + "\n"))
-            throw JourneyFailure("cannot write " + kept.string());
-        fmt::print("kept in {}\n", kept.string());
-        return;
-    }
-    throw JourneyFailure(fmt::format(
-        "the play signature is {}, and {} holds {}. If the change alters play on purpose, keep the new one with "
-        "scripts/update-play-signature and say so in the commit's message.",
-        signature, kept.string(), expected.empty() ? "none" : expected));
+    // A frame that the game draws while it starts counts too; the first draws the window whole.
+    driver.afterEveryFrame.emplace_back([&driver] { DrawAndCount(driver); });
+}
+
+std::string DrawnTable(const std::vector<DrawnPart>& parts) {
+    std::string table = fmt::format("{:<40}{:>8}{:>8}{:>8}{:>9}{:>11}{:>12}\n", "# part", "frames", "drawn", "passes",
+                                    "regions", "triangles", "pixels");
+    for (const DrawnPart& part : parts)
+        table += fmt::format("{:<40}{:>8}{:>8}{:>8}{:>9}{:>11}{:>12}\n", part.name, part.frames, part.drawn,
+                             part.counts.passes, part.counts.regions, part.counts.triangles, part.counts.pixels);
+    return table;
+}
+
+void ExpectDrawing(Driver& driver, const Arguments& file) {
+    const Counting& counting = TheCounting();
+    if (counting.parts.empty())
+        throw JourneyFailure("nothing was counted: `count drawing PART` begins a part");
+    const std::string table = DrawnTable(counting.parts);
+    fmt::print("{}", table);
+    MatchKept(driver, file[0], table, [&](const std::string& kept, const std::string& path) {
+        return fmt::format("the drawing's work differs from what {} holds:\n{}\nIf the change means to draw more or "
+                           "less, keep the new counts with scripts/update-work-signature and say so in the commit's "
+                           "message.",
+                           path, LinesThatDiffer(kept, table));
+    });
 }
 
 const Commands kCommands{
     {"expect signature FILE", ExpectSignature},
+    {"count drawing PART", CountDrawing},
+    {"expect drawing FILE", ExpectDrawing},
 };
 
 } // namespace

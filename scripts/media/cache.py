@@ -1,8 +1,7 @@
-"""Keeps rendered files by the content of their sources, for all presets and checkouts of one user."""
+"""Keeps rendered files by the content of their sources, in a folder that the build names."""
 
 import fcntl
 import hashlib
-import os
 import shutil
 import tempfile
 import time
@@ -22,16 +21,10 @@ def fingerprint(description, sources):
 class Cache:
     """A folder of finished files that any number of builds may use at once."""
 
-    def __init__(self, fallback):
-        """Uses the user's cache folder, or `fallback` where that cannot be written."""
-        home = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
-        self._folder = Path(home, "tumbo-build")
-        try:
-            self._folder.mkdir(parents=True, exist_ok=True)
-            tempfile.TemporaryFile(dir=self._folder).close()
-        except OSError:
-            self._folder = fallback
-            self._folder.mkdir(parents=True, exist_ok=True)
+    def __init__(self, folder):
+        """Keeps the files in `folder`, which builds that share it may use at the same time."""
+        self._folder = Path(folder)
+        self._folder.mkdir(parents=True, exist_ok=True)
 
     def fetch(self, key, destination, render):
         """Copies the file of `key` to `destination`, after `render(path)` if need be. True if it rendered."""

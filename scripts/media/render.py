@@ -84,10 +84,13 @@ def main():
     parser.add_argument("output", type=Path, help="the folder that receives audio/ and video/")
     parser.add_argument("--only", default="*", metavar="PATTERN", help="render only these, such as 'audio/Match*'")
     parser.add_argument("--stamp", type=Path, help="for the build: a file to touch, with a depfile beside it")
+    parser.add_argument(
+        "--cache", type=Path, help="keep finished files here to reuse (default: media-cache beside the output)"
+    )
     arguments = parser.parse_args()
 
     started = time.monotonic()
-    cache = Cache(fallback=arguments.output.parent / "media-cache")
+    cache = Cache(arguments.cache or arguments.output.parent / "media-cache")
     wanted = fnmatch.filter(jobs(), arguments.only)
     with ProcessPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         rendered = sum(pool.map(functools.partial(deliver, cache, arguments.output), wanted))

@@ -6,7 +6,9 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
 #include "platform/CurlHttpClient.h"
+#if TUMBO_DEVELOPMENT
 #include "platform/DearImGui.h"
+#endif
 #include "platform/DesktopUrlOpener.h"
 #include "platform/OpenAlDevice.h"
 #include "platform/SecretKeyring.h"
@@ -79,8 +81,10 @@ void Play(ApplicationConfig config, const ToolOptions& tools) {
     Platform::Display display(kTitle);
     config.seed = std::random_device()();
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Speakers));
-    if (kDevelopmentBuild)
-        config.devices.Set<ImmediateGuiDevice>(Platform::MakeDearImGui());
+#if TUMBO_DEVELOPMENT
+    // Only the developers' tools draw with it, and the release game is built without it.
+    config.devices.Set<ImmediateGuiDevice>(Platform::MakeDearImGui());
+#endif
     config.devices.Set<HttpClient>(Platform::MakeCurlHttpClient());
     config.devices.Set<Keyring>(Platform::MakeSecretKeyring());
     config.devices.Set<UrlOpener>(Platform::MakeDesktopUrlOpener());

@@ -11,7 +11,9 @@
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "platform/CurlHttpClient.h"
+#if TUMBO_DEVELOPMENT
 #include "platform/DearImGui.h"
+#endif
 #include "platform/OpenAlDevice.h"
 #include "platform/WebKitBrowser.h"
 #include "platform/display/Window.h"
@@ -86,7 +88,9 @@ Driver::Driver(const DriverOptions& options, JourneyState carried)
     // the draws from the strong source that they took are kept, so that what it deals after them stays as it was.
     config.identifierRandom = [] { return Random::Strong() ^ Random::Entropy(); };
     config.devices.Set<HttpClient>(Platform::MakeCurlHttpClient());
+#if TUMBO_DEVELOPMENT
     config.devices.Set<ImmediateGuiDevice>(Platform::MakeDearImGui());
+#endif
     config.devices.Set<AudioDevice>(Platform::MakeOpenAlDevice(Platform::AudioOutput::Silent));
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
     config.devices.Set<UrlOpener>(std::make_shared<LoggingUrlOpener>());

@@ -16,6 +16,39 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 add_compile_definitions(TUMBO_DEVELOPMENT=$<BOOL:${TUMBO_DEVELOPMENT}>)
 
+# Debian builds every package with the flags that dpkg-buildflags gives: a stack protector, fortified libc calls,
+# and a program whose relocations are resolved at start and then made read-only. The release presets take them
+# where it is installed, all of its hardening unless DEB_BUILD_MAINT_OPTIONS says otherwise. Its -g is left out:
+# the package is stripped and has no debugging package beside it, so the symbols would only slow the build.
+# The project is C++ alone, so of CFLAGS, which Debian gives the same as CXXFLAGS, nothing is left to use.
+option(TUMBO_DPKG_BUILDFLAGS "Build with dpkg-buildflags' hardening flags where dpkg-buildflags is installed" OFF)
+if(TUMBO_DPKG_BUILDFLAGS)
+  find_program(TUMBO_DPKG_BUILDFLAGS_PROGRAM dpkg-buildflags)
+endif()
+if(TUMBO_DPKG_BUILDFLAGS AND TUMBO_DPKG_BUILDFLAGS_PROGRAM)
+  set(maintainer_options "$ENV{DEB_BUILD_MAINT_OPTIONS}")
+  if(maintainer_options STREQUAL "")
+    set(maintainer_options hardening=+all)
+  endif()
+  foreach(kind CXXFLAGS CPPFLAGS LDFLAGS)
+    # Run from the source folder, so that the file prefix map it gives turns the checkout's paths into ".".
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=${maintainer_options} ${TUMBO_DPKG_BUILDFLAGS_PROGRAM}
+              --get ${kind}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE flags
+      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(REMOVE_ITEM flags -g)
+    set(dpkg_${kind} ${flags})
+  endforeach()
+  add_compile_options(${dpkg_CXXFLAGS} ${dpkg_CPPFLAGS})
+  add_link_options(${dpkg_LDFLAGS})
+  set(shown ${dpkg_CXXFLAGS} ${dpkg_CPPFLAGS} ${dpkg_LDFLAGS})
+  list(JOIN shown " " shown)
+  message(STATUS "Hardened with dpkg-buildflags: ${shown}")
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let the cache work with a precompiled header and across checkouts.

@@ -1,6 +1,7 @@
 #include "app/FrameLog.h"
 #include "app/Game.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/SystemLanguages.h"
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
@@ -89,7 +90,13 @@ void Play(ApplicationConfig config, const ToolOptions& tools) {
     config.devices.Set<Keyring>(Platform::MakeSecretKeyring());
     config.devices.Set<UrlOpener>(Platform::MakeDesktopUrlOpener());
     config.devices.Set<VideoDevice>(std::make_shared<Platform::LibavVideo>());
-    config.devices.Set<WebViewDevice>(Platform::MakeWebKitBrowser(Platform::WebHelperProgram()));
+    // The web view comes in a package of its own. Without it the game has no web view, and its pages open in the
+    // desktop's browser.
+    std::error_code error;
+    if (const auto helper = Platform::WebHelperProgram(); std::filesystem::exists(helper, error))
+        config.devices.Set<WebViewDevice>(Platform::MakeWebKitBrowser(helper));
+    else
+        Log::Warning("No web view: its helper is not installed, so pages open in the desktop's browser");
 
     Application application(std::move(config));
     Settings::Set(ToolSettings::kEditLevel, tools.editLevel);

@@ -45,8 +45,8 @@ void UI_CoinShop::ButtonMyAccountClicked() {
         return;
     if (!BackendAdapter::IsAuthenticated())
         return Log::Error("Not logged in, needs a warning notif!");
-    BackendAdapter::Instance()->OpenWebView(SiteAddress::Account(),
-                                            [] { BackendAdapter::Instance()->GetVoucherPoints(); });
+    BackendAdapter::Instance()->OpenAccountPage(SiteAddress::Account(),
+                                                [] { BackendAdapter::Instance()->GetVoucherPoints(); });
 }
 
 void UI_CoinShop::ButtonTeaTableClicked() {

@@ -27,6 +27,8 @@ public:
 
     /// Asks for the alert that the server cannot be reached; carries the request's type.
     static inline PerRun<Event<const std::string&>> NoServerConnection;
+    /// Asks for the alert that a page needs the game's web view, which is not installed.
+    static inline PerRun<Event<>> WebViewMissing;
     /// Shows a page in the game's web view, and calls back with true once it is closed.
     static inline PerRun<std::function<void(const std::string& url, std::function<void(bool)> onClosed)>> StartWebview;
 
@@ -148,8 +150,12 @@ public:
     // Web pages.
 
     /// Inside the game. When the page closes every screen is refreshed, since points may have been spent there.
+    /// Without the game's web view the page opens in the desktop's browser, as a link does, as a guest sees it.
     void OpenWebView(const std::string& url);
     void OpenWebView(const std::string& url, Action callbackOnClose);
+    /// The player's account on the site: it signs in with the player's token and tells the game what changed when it
+    /// closes, which only the game's own web view can carry. Without it, the alert says what to install.
+    void OpenAccountPage(const std::string& url, Action callbackOnClose = {});
     /// In the desktop's browser, or the offline alert when there is no network.
     void OpenWeb(const std::string& address);
 

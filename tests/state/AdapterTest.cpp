@@ -1,7 +1,10 @@
 #include "backend/VTSettings.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/web/WebView.h"
 #include "state/StateFixture.h"
+#include "support/FakeBrowser.h"
 
 namespace Tumbo::Testing {
 namespace {
@@ -183,6 +186,7 @@ TEST_F(AdapterTest, AChestIsOpenWhenItsFlagReadsTrueInAnyForm) {
 
 TEST_F(AdapterTest, AWebPageIsLoggedWithoutTheTokenAndRefreshesTheScreensWhenClosed) {
     Start();
+    App().GetDevices().Set<WebViewDevice>(std::make_shared<FakeBrowser>());
     Backend::VTSettings::vtAuthToken("s3cret");
     std::string opened;
     std::function<void(bool)> close;
@@ -199,6 +203,33 @@ TEST_F(AdapterTest, AWebPageIsLoggedWithoutTheTokenAndRefreshesTheScreensWhenClo
     EXPECT_EQ(points, 0);
     close(true);
     EXPECT_EQ(points, 8);
+}
+
+TEST_F(AdapterTest, WithoutAWebViewPagesOpenOutsideAsAGuestSeesThemAndTheAccountPageAsksForIt) {
+    Start();
+    App().GetDevices().Set<WebViewDevice>(nullptr);
+    struct Opener : UrlOpener {
+        bool Open(const std::string& url) override { return opened.push_back(url), true; }
+        std::vector<std::string> opened;
+    };
+    const auto opener = std::make_shared<Opener>();
+    App().GetDevices().Set<UrlOpener>(opener);
+    Network::OverrideReachable(true);
+    int started = 0, missing = 0;
+    BackendAdapter::StartWebview = [&](const std::string&, auto) { ++started; };
+    BackendAdapter::WebViewMissing->Add([&] { ++missing; });
+    Backend::VTSettings::vtAuthToken("s3cr+t");
+
+    Adapter().OpenWebView("https://shop.example/help?token=s3cr%2Bt#faq");
+    Adapter().OpenWebView("https://shop.example/s3cr+t/vouchers", [] { FAIL() << "no page was there to close"; });
+    EXPECT_THAT(opener->opened,
+                ElementsAre("https://shop.example/help?token=empty#faq", "https://shop.example/empty/vouchers"));
+    Adapter().OpenAccountPage("https://shop.example/login/?token=s3cr%2Bt");
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(opener->opened.size(), 2u);
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(Logged("s3cr"));
+    Network::OverrideReachable(std::nullopt);
 }
 
 } // namespace

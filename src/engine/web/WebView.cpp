@@ -48,6 +48,10 @@ WebMessage WebMessage::Parse(std::string address, std::string senderOrigin) {
     return message;
 }
 
+bool WebView::Available() {
+    return Application::Device<WebViewDevice>() != nullptr;
+}
+
 void WebView::Load(const std::string& url) {
     auto* device = Application::Device<WebViewDevice>();
     if (!device || !Http::IsWebAddress(url)) {

@@ -65,6 +65,9 @@ public:
 /// The page ends with the component. A handler of its events may remove it.
 class WebView : public Graphic, public PressHandler, public WheelHandler, public KeyHandler {
 public:
+    /// Whether this machine can show pages at all. The browser is a package of its own, which a player may leave out.
+    static bool Available();
+
     /// Only http and https pages open; for any other address, and on a machine with no browser, `lost` follows.
     void Load(const std::string& url);
     bool CanGoBack() const { return page && page->CanGoBack(); }

@@ -227,7 +227,7 @@ void UI_Settings::ButtonMyAccountClick() {
     else if (!VTSettings::IsLoggedIn())
         Log::Error("Not logged in, needs a warning notif!");
     else
-        BackendAdapter::Instance()->OpenWebView(SiteAddress::Account());
+        BackendAdapter::Instance()->OpenAccountPage(SiteAddress::Account());
 }
 
 } // namespace Tumbo

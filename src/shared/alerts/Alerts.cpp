@@ -191,6 +191,7 @@ void RegisterAlerts() {
     BackendAdapter::NoServerConnection->Add([](const std::string& requestType) {
         UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NoServerConnection, false, {}, {}, requestType);
     });
+    BackendAdapter::WebViewMissing->Add([] { UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NoWebView); });
 }
 
 } // namespace Tumbo

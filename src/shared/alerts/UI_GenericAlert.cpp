@@ -26,6 +26,7 @@ const AlertKind& KindOf(AlertType type) {
         {AlertType::SignInSoon, {"Alert_SignInSoon", true, "icons/account"}},
         {AlertType::SignInAgain, {"Alert_SignInAgain", true, "icons/account"}},
         {AlertType::PlayNotSent, {"Alert_PlayNotSent", true, "icons/account"}},
+        {AlertType::NoWebView, {"Alert_NoWebView", false, "icons/account"}},
     };
     return kinds.at(type);
 }

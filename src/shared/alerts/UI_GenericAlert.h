@@ -17,7 +17,8 @@ public:
         NoServerConnection = 8,
         SignInSoon = 9,
         SignInAgain = 10,
-        PlayNotSent = 11
+        PlayNotSent = 11,
+        NoWebView = 12
     };
 
     /// Its texts are localized already.

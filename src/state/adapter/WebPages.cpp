@@ -2,6 +2,8 @@
 
 #include "backend/VTSettings.h"
 #include "engine/core/Text.h"
+#include "engine/io/Http.h"
+#include "engine/web/WebView.h"
 #include "framekeep/panels/CanvasController.h"
 
 namespace Tumbo {
@@ -14,6 +16,15 @@ std::string WithoutSecrets(const std::string& url) {
     return token.empty() ? page : ReplaceAll(std::move(page), token, "");
 }
 
+/// The address with the player's token swapped for the one a guest's address holds. Given to another program, the
+/// token would stay in its history and show in the list of processes.
+std::string AsGuest(const std::string& url) {
+    const std::string token = Backend::VTSettings::vtAuthToken().value_or("");
+    if (token.empty())
+        return url;
+    return ReplaceAll(ReplaceAll(url, Http::Escape(token), "empty"), token, "empty");
+}
+
 } // namespace
 
 void BackendAdapter::OpenWebView(const std::string& url) {
@@ -22,6 +33,8 @@ void BackendAdapter::OpenWebView(const std::string& url) {
 }
 
 void BackendAdapter::OpenWebView(const std::string& url, Action callbackOnClose) {
+    if (!WebView::Available())
+        return OpenWeb(AsGuest(url));
     if (!*StartWebview)
         return Log::Error("There is no web view to open a page in");
     (*StartWebview)(url, WhileAlive(this, [this, onClose = std::move(callbackOnClose)](bool closed) {
@@ -31,6 +44,15 @@ void BackendAdapter::OpenWebView(const std::string& url, Action callbackOnClose)
                             onClose();
                         backend->UpdatePlayer();
                     }));
+}
+
+void BackendAdapter::OpenAccountPage(const std::string& url, Action callbackOnClose) {
+    if (!WebView::Available()) {
+        Log::Warning("The account page needs the web view, which is not installed");
+        return (*WebViewMissing)();
+    }
+    Log::Info("opening {}", WithoutSecrets(url));
+    OpenWebView(url, std::move(callbackOnClose));
 }
 
 void BackendAdapter::OpenWeb(const std::string& address) {

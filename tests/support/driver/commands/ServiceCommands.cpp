@@ -77,6 +77,7 @@ const Commands kCommands{
     {"page goes to ADDRESS", [](Driver& driver, const Arguments& address) { AwaitPage(driver).Load(address[0]); }},
     {"page sends ADDRESS [ORIGIN]", SendMessage},
     {"page dies", [](Driver& driver, const Arguments&) { AwaitPage(driver).news.emplace_back(WebPage::Lost{}); }},
+    {"no web view", [](Driver&, const Arguments&) { Application::Current().GetDevices().Set<WebViewDevice>(nullptr); }},
 };
 
 } // namespace

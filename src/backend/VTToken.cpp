@@ -73,7 +73,7 @@ bool VTToken::isGoodToken(const std::optional<std::string>& token) {
     return VTSettings::getTime() <= data.iat + (data.exp - data.iat) / 2;
 }
 
-bool VTToken::isDueForRenewal(const std::optional<std::string>& token) {
+bool VTToken::IsDueForRenewal(const std::optional<std::string>& token) {
     if (!isGoodToken(token))
         return false;
     const TokenData data = decodeTokenData(*token);

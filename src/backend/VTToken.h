@@ -30,7 +30,7 @@ struct VTToken {
 
     /// Good still, but with less than a quarter of its good time left: the player is asked to sign in again while the
     /// old token still carries the play, since only a login gives a new one.
-    static bool isDueForRenewal(const std::optional<std::string>& token);
+    static bool IsDueForRenewal(const std::optional<std::string>& token);
 };
 
 } // namespace Tumbo::Backend

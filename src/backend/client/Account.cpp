@@ -54,7 +54,7 @@ Routine VTBackend::Login(AuthCallback callback, LoginKind kind) {
     }
 
     // Nothing but a login gives a new token, so the player is asked while the old one still carries the play.
-    if (kind == LoginKind::Startup && VTToken::isDueForRenewal(VTSettings::vtAuthToken()))
+    if (kind == LoginKind::Startup && VTToken::IsDueForRenewal(VTSettings::vtAuthToken()))
         (*signInNeeded)(SignInNeed::Soon);
 
     const ResourceLoadCallback adopt = [this, callback, kind](Json player, bool loadedFromCache) {

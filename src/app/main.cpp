@@ -3,9 +3,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemLanguages.h"
+#include "engine/io/Files.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Settings.h"
+#include "framekeep/text/Localizer.h"
 #include "platform/CurlHttpClient.h"
 #if TUMBO_DEVELOPMENT
 #include "platform/DearImGui.h"
@@ -16,6 +19,7 @@
 #include "platform/WebKitBrowser.h"
 #include "platform/display/Display.h"
 #include "platform/display/MainLoop.h"
+#include "platform/display/Notice.h"
 #include "platform/display/Window.h"
 #include "platform/video/LibavVideo.h"
 #include "tools/Tools.h"
@@ -73,7 +77,22 @@ struct ToolOptions {
     std::filesystem::path frameTimes;
 };
 
-void Play(ApplicationConfig config, const ToolOptions& tools) {
+/// Tells the player, in their language, that the game is open already, and leaves its data folder to that copy.
+int TellAlreadyOpen(ApplicationConfig config) {
+    const Application application(std::move(config));
+    const std::string title = Localizer::GetString("AlreadyOpen_Header");
+    const std::string text = Localizer::GetString("AlreadyOpen_Body");
+    fmt::print(stderr, "tumbo: {}\n", text);
+    Platform::ShowNotice(title, text);
+    return EXIT_FAILURE;
+}
+
+int Play(ApplicationConfig config, const ToolOptions& tools) {
+    // Before the window opens, so that a second copy opens none.
+    Files::CreateFolder(config.dataFolder);
+    config.folderLock = std::make_shared<FolderLock>(config.dataFolder);
+    if (config.folderLock->IsHeldElsewhere())
+        return TellAlreadyOpen(std::move(config));
     SetUpAllocator();
     std::optional<FrameLog> frames;
     if (!tools.frameTimes.empty())
@@ -105,6 +124,7 @@ void Play(ApplicationConfig config, const ToolOptions& tools) {
     StartGame();
     Platform::RunMainLoop(application, display, frames ? Platform::FrameWatcher(std::cref(*frames)) : nullptr);
     KeepPlacement(display.GetWindow());
+    return EXIT_SUCCESS;
 }
 
 int Run(int argc, char** argv) {
@@ -135,8 +155,7 @@ int Run(int argc, char** argv) {
     }
     CLI11_PARSE(options, argc, argv);
 
-    Play(std::move(config), tools);
-    return EXIT_SUCCESS;
+    return Play(std::move(config), tools);
 }
 
 } // namespace

@@ -44,7 +44,16 @@ Application::Application(ApplicationConfig newConfig) : config(std::move(newConf
     Settings::Load(config.settingsFile);
     if (!Files::CreateFolder(config.dataFolder) || !Files::IsWritable(config.dataFolder))
         Log::Error("Cannot write to the data folder {}. Progress will not be saved.", config.dataFolder.string());
-    Preferences::Open(config.dataFolder / "preferences.json");
+    // After the folder is made, which the lock needs.
+    if (!config.folderLock)
+        config.folderLock = std::make_shared<FolderLock>(config.dataFolder);
+    if (config.folderLock->IsHeldElsewhere())
+        Log::Warning("Another copy of the game has the data folder {}.", config.dataFolder.string());
+    else
+        Files::RemoveTemporaries(config.dataFolder);
+    Preferences::Open(config.dataFolder / "preferences.json", config.folderLock->IsHeldElsewhere()
+                                                                  ? Preferences::Access::ReadOnly
+                                                                  : Preferences::Access::ReadWrite);
 }
 
 Application::~Application() {

@@ -12,6 +12,7 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
+#include "engine/io/FolderLock.h"
 
 namespace Tumbo {
 
@@ -37,6 +38,8 @@ private:
 /// Everything from outside that shapes a run. The same configuration and input give the same game.
 struct ApplicationConfig {
     std::filesystem::path dataFolder;
+    /// The data folder's lock, when the program took it before the application: else the application takes it.
+    std::shared_ptr<FolderLock> folderLock;
     std::filesystem::path cacheFolder;
     /// The user's languages, most wanted first, as `SystemLanguages` gives them. None unless the program reads them.
     std::vector<std::string> languages;
@@ -102,6 +105,9 @@ public:
     Devices& GetDevices() { return config.devices; }
 
     static const std::filesystem::path& DataFolder() { return Current().config.dataFolder; }
+    /// True when another copy of the game has the data folder. Such a run reads the preferences but writes nothing
+    /// back, and the program that owns it ends rather than play.
+    static bool DataFolderInUse() { return Current().config.folderLock->IsHeldElsewhere(); }
     static const std::filesystem::path& CacheFolder() { return Current().config.cacheFolder; }
     static const std::vector<std::string>& Languages() { return Current().config.languages; }
 

@@ -18,9 +18,14 @@ namespace fs = std::filesystem;
 
 std::function<bool(Operation, const Path&)> injectedFaults;
 
+/// What a temporary file's name ends with: six letters that make it its own, and the ending that marks it.
+constexpr char kTemporaryMark[] = ".XXXXXX.new";
+constexpr int kTemporarySuffixLength = 4;
+
 class Descriptor {
 public:
     Descriptor(const Path& file, int flags) : number(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    explicit Descriptor(int opened) : number(opened) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -123,11 +128,12 @@ std::vector<Path> List(const Path& folder) {
 bool Write(const Path& file, std::string_view content, Worth worth) {
     if (!CreateFolder(file.parent_path()))
         return false;
-    const Path temporary = file.parent_path() / ("." + file.filename().string() + ".new");
-    const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    // A name of its own for each write, so that no other writer, in this process or another, writes into it too.
+    std::string temporary = (file.parent_path() / ("." + file.filename().string() + kTemporaryMark)).string();
+    const Descriptor output(mkostemps(temporary.data(), kTemporarySuffixLength, O_CLOEXEC));
     const bool replaced = output.IsOpen() && Allowed(Operation::Write, file) && output.WriteAll(content) &&
                           ((worth == Worth::Expendable && SwapIn(temporary, file)) || Rename(temporary, file));
-    if (!Checked(replaced, "write", file))
+    if (!Checked(replaced, "write", file) && output.IsOpen())
         unlink(temporary.c_str());
     return replaced;
 }
@@ -179,6 +185,16 @@ bool KeepAside(const Path& file, std::string_view bytes, Part part) {
         part == Part::End ? fmt::format("the last {}", bytes.size()) : std::to_string(bytes.size());
     Log::Error("Could not read {} bytes of {}. They are kept as {}.", which, file.string(), aside.filename().string());
     return true;
+}
+
+void RemoveTemporaries(const Path& folder) {
+    for (const Path& file : List(folder)) {
+        const std::string name = file.filename().string();
+        const std::size_t marked = name.size() - std::size(kTemporaryMark) + 1;
+        if (name.starts_with('.') && name.ends_with(".new") && name.size() > std::size(kTemporaryMark) &&
+            name[marked] == '.')
+            unlink(file.c_str());
+    }
 }
 
 bool IsPlainName(std::string_view name) {

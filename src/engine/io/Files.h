@@ -42,6 +42,9 @@ enum class Part { End, Inside };
 /// Writes the unreadable bytes of a file beside it, named as SetAside would name the whole, before they are taken out.
 bool KeepAside(const Path& file, std::string_view bytes, Part part = Part::End);
 
+/// Removes what writes that were cut short left in the folder. Only for a folder that no other process writes in.
+void RemoveTemporaries(const Path& folder);
+
 /// A name that stays inside the folder it is joined to: not empty, "." or "..", and without a slash or a NUL.
 bool IsPlainName(std::string_view name);
 

@@ -50,13 +50,13 @@ void Set(std::string_view key, const Value& value) {
 
 } // namespace
 
-void Open(Files::Path file) {
-    store = Store{std::move(file)};
-    if (!Files::Exists(store->file))
+void Open(Files::Path file, Access access) {
+    store = Store{access == Access::ReadWrite ? file : Files::Path()};
+    if (!Files::Exists(file))
         return;
-    const auto stored = ParseJson(Files::Read(store->file).value_or(""));
+    const auto stored = ParseJson(Files::Read(file).value_or(""));
     if (!stored || !stored->is_object()) {
-        if (!Files::SetAside(store->file))
+        if (access == Access::ReadWrite && !Files::SetAside(store->file))
             store->file.clear();
         return;
     }

@@ -8,8 +8,11 @@
 /// another type gives the fallback. Changes are saved at the end of the frame.
 namespace Tumbo::Preferences {
 
-/// An unreadable file is set aside and the store starts empty.
-void Open(std::filesystem::path file);
+enum class Access { ReadWrite, ReadOnly };
+
+/// An unreadable file is set aside and the store starts empty. Read only, the store keeps its changes to itself and
+/// leaves the file as it is, unreadable or not.
+void Open(std::filesystem::path file, Access access = Access::ReadWrite);
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);

@@ -100,6 +100,9 @@ Driver::Driver(const DriverOptions& options, JourneyState carried)
         config.devices.Set<WebViewDevice>(std::make_shared<FakeBrowser>());
     Log::SetTerminalLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
     game.Restart();
+    // Two runs on one folder would each replace the other's saves, as two copies of the game would.
+    if (Application::DataFolderInUse())
+        throw JourneyFailure("another copy of the game has the data folder");
 
     if (state.clockSeconds != 0)
         game.AdvanceClock(state.clockSeconds - ClockSeconds());

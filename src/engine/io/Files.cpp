@@ -17,6 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 std::function<bool(Operation, const Path&)> injectedFaults;
+std::function<void(const Change&)> recorder;
+
+void Note(Change::Kind kind, const Path& path, const Path& other = {}, std::uintmax_t offset = 0,
+          std::string_view bytes = {}) {
+    if (recorder)
+        recorder(Change{kind, path, other, offset, std::string(bytes)});
+}
 
 /// What a temporary file's name ends with: six letters that make it its own, and the ending that marks it.
 constexpr char kTemporaryMark[] = ".XXXXXX.new";
@@ -35,13 +42,25 @@ public:
 
     bool IsOpen() const { return number >= 0; }
 
-    bool WriteAll(std::string_view content) const {
+    /// `file` and `offset` only tell the recorder where the bytes go.
+    bool WriteAll(std::string_view content, const Path& file, std::uintmax_t offset) const {
         while (!content.empty()) {
             const ssize_t written = write(number, content.data(), content.size());
             if (written < 0 && errno != EINTR)
                 return false;
-            content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+            const auto count = static_cast<std::size_t>(std::max<ssize_t>(written, 0));
+            Note(Change::Kind::Write, file, {}, offset, content.substr(0, count));
+            offset += count;
+            content.remove_prefix(count);
         }
+        return true;
+    }
+
+    /// Until this returns, a power cut may lose any of what was written, and the file's new length.
+    bool Sync(const Path& file) const {
+        if (fdatasync(number) != 0)
+            return false;
+        Note(Change::Kind::Sync, file);
         return true;
     }
 
@@ -64,8 +83,27 @@ bool Checked(bool succeeded, std::string_view action, const Path& path) {
     return succeeded;
 }
 
+/// A new name, a rename or a removal in a folder lasts through a power cut only once the folder itself is synced.
+bool SyncFolder(const Path& folder) {
+    const Descriptor descriptor(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    if (!descriptor.IsOpen() || fsync(descriptor.number) != 0)
+        return false;
+    Note(Change::Kind::SyncFolder, folder);
+    return true;
+}
+
 bool Rename(const Path& from, const Path& to) {
-    return Allowed(Operation::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0;
+    if (!Allowed(Operation::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    Note(Change::Kind::Rename, from, to);
+    return true;
+}
+
+bool Unlink(const Path& file) {
+    if (unlink(file.c_str()) != 0)
+        return false;
+    Note(Change::Kind::Remove, file);
+    return true;
 }
 
 /// Fails when `to` does not exist yet, and on file systems that cannot exchange two names.
@@ -73,7 +111,8 @@ bool SwapIn(const Path& from, const Path& to) {
     if (!Allowed(Operation::Rename, to) ||
         renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
         return false;
-    unlink(from.c_str());
+    Note(Change::Kind::Exchange, from, to);
+    Unlink(from);
     return true;
 }
 
@@ -131,33 +170,57 @@ bool Write(const Path& file, std::string_view content, Worth worth) {
     // A name of its own for each write, so that no other writer, in this process or another, writes into it too.
     std::string temporary = (file.parent_path() / ("." + file.filename().string() + kTemporaryMark)).string();
     const Descriptor output(mkostemps(temporary.data(), kTemporarySuffixLength, O_CLOEXEC));
-    const bool replaced = output.IsOpen() && Allowed(Operation::Write, file) && output.WriteAll(content) &&
-                          ((worth == Worth::Expendable && SwapIn(temporary, file)) || Rename(temporary, file));
+    if (output.IsOpen())
+        Note(Change::Kind::Create, temporary);
+    // Renamed before its bytes are on the disk, a file can be found empty after a power cut: so the bytes are synced
+    // first, and the folder after, so that the new name lasts too. An expendable file goes without, to be found old,
+    // empty or new.
+    const bool replaced = output.IsOpen() && Allowed(Operation::Write, file) &&
+                          output.WriteAll(content, temporary, 0) &&
+                          (worth == Worth::Expendable
+                               ? SwapIn(temporary, file) || Rename(temporary, file)
+                               : output.Sync(temporary) && Rename(temporary, file) && SyncFolder(file.parent_path()));
     if (!Checked(replaced, "write", file) && output.IsOpen())
-        unlink(temporary.c_str());
+        Unlink(temporary);
     return replaced;
 }
 
 bool Append(const Path& file, std::string_view content) {
     if (!CreateFolder(file.parent_path()))
         return false;
+    const bool isNew = !Exists(file);
     const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
     if (!Checked(output.IsOpen(), "append to", file))
         return false;
+    if (isNew)
+        Note(Change::Kind::Create, file);
     const off_t before = lseek(output.number, 0, SEEK_END);
-    if (Checked(Allowed(Operation::Append, file) && output.WriteAll(content), "append to", file))
+    // Appended is saved: the caller reports it so, and a power cut afterwards must not take it back.
+    if (Checked(Allowed(Operation::Append, file) &&
+                    output.WriteAll(content, file, static_cast<std::uintmax_t>(before)) && output.Sync(file) &&
+                    (!isNew || SyncFolder(file.parent_path())),
+                "append to", file))
         return true;
-    Checked(ftruncate(output.number, before) == 0, "restore", file);
+    if (Checked(ftruncate(output.number, before) == 0, "restore", file))
+        Note(Change::Kind::Truncate, file, {}, static_cast<std::uintmax_t>(before));
     return false;
 }
 
 bool Truncate(const Path& file, std::uintmax_t size) {
-    return Checked(Allowed(Operation::Truncate, file) && truncate(file.c_str(), static_cast<off_t>(size)) == 0,
-                   "truncate", file);
+    const Descriptor output(file, O_WRONLY);
+    const bool cut = output.IsOpen() && Allowed(Operation::Truncate, file) &&
+                     ftruncate(output.number, static_cast<off_t>(size)) == 0;
+    if (cut)
+        Note(Change::Kind::Truncate, file, {}, size);
+    return Checked(cut && output.Sync(file), "truncate", file);
 }
 
 bool Remove(const Path& file) {
-    return Checked(Allowed(Operation::Remove, file) && (unlink(file.c_str()) == 0 || errno == ENOENT), "remove", file);
+    if (!Allowed(Operation::Remove, file))
+        return Checked(false, "remove", file);
+    if (!Unlink(file))
+        return Checked(errno == ENOENT, "remove", file);
+    return Checked(SyncFolder(file.parent_path()), "remove", file);
 }
 
 bool CreateFolder(const Path& folder) {
@@ -165,13 +228,16 @@ bool CreateFolder(const Path& folder) {
         return true;
     if (!folder.has_filename())
         return CreateFolder(folder.parent_path());
-    return CreateFolder(folder.parent_path()) &&
-           Checked(Allowed(Operation::CreateFolder, folder) && mkdir(folder.c_str(), S_IRWXU) == 0, "create", folder);
+    if (!CreateFolder(folder.parent_path()) ||
+        !Checked(Allowed(Operation::CreateFolder, folder) && mkdir(folder.c_str(), S_IRWXU) == 0, "create", folder))
+        return false;
+    Note(Change::Kind::CreateFolder, folder);
+    return Checked(SyncFolder(folder.parent_path()), "create", folder);
 }
 
 bool SetAside(const Path& file) {
     const Path aside = AsideName(file);
-    if (!Checked(Rename(file, aside), "set aside", file))
+    if (!Checked(Rename(file, aside) && SyncFolder(file.parent_path()), "set aside", file))
         return false;
     Log::Error("Could not read {}. It is kept as {}.", file.string(), aside.filename().string());
     return true;
@@ -204,6 +270,10 @@ bool IsPlainName(std::string_view name) {
 
 void InjectFaults(std::function<bool(Operation, const Path&)> shouldFail) {
     injectedFaults = std::move(shouldFail);
+}
+
+void RecordChanges(std::function<void(const Change&)> record) {
+    recorder = std::move(record);
 }
 
 } // namespace Tumbo::Files

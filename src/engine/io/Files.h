@@ -22,14 +22,16 @@ std::optional<std::string> Read(const Path& file);
 /// The plain files directly in the folder, sorted by name.
 std::vector<Path> List(const Path& folder);
 
-/// Renaming over a file makes the file system start writing the new one out, so that it is whole after a power cut too.
-/// That takes ten times as long as the rest of a small write, and an expendable file does without it.
+/// A precious file is on the disk when its write returns, and whole, old or new, after a power cut. That takes ten
+/// times as long as the rest of a small write, and an expendable file does without it: after a power cut it may be
+/// found empty.
 enum class Worth { Precious, Expendable };
 
 /// Writes a temporary file and renames it, so that the file is whole, old or new, whenever the game dies.
 /// Makes the folder if need be.
 bool Write(const Path& file, std::string_view content, Worth worth = Worth::Precious);
-/// Appends in one write. If that is cut short, the part that was written is taken away again.
+/// Appends in one write, which is on the disk when this returns. If that is cut short, the part that was written is
+/// taken away again.
 bool Append(const Path& file, std::string_view content);
 bool Truncate(const Path& file, std::uintmax_t size);
 /// True also when there was no such file.
@@ -52,5 +54,21 @@ enum class Operation { Read, Write, Rename, Append, Truncate, Remove, CreateFold
 
 /// For tests of failing disks: an operation fails, as on a full disk, whenever `shouldFail` says so.
 void InjectFaults(std::function<bool(Operation, const Path&)> shouldFail);
+
+/// One step by which the files change on the disk, in the terms of what a power cut may keep of them. A file's bytes
+/// and length last once it is synced; a name made, renamed or removed in a folder once the folder is.
+struct Change {
+    enum class Kind { Create, Write, Truncate, Sync, Rename, Exchange, Remove, CreateFolder, SyncFolder };
+    Kind kind;
+    Path path;
+    /// Where a rename or an exchange takes the file.
+    Path other;
+    /// Where a write begins, or the length that a truncation leaves.
+    std::uintmax_t offset = 0;
+    std::string bytes;
+};
+
+/// For tests of power cuts: hears of every change that succeeded, in order. Empty to stop.
+void RecordChanges(std::function<void(const Change&)> record);
 
 } // namespace Tumbo::Files

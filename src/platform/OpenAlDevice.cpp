@@ -67,8 +67,8 @@ private:
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file;
 };
 
-/// The music and ambience of a scene loop for as long as it rests, and decoding them as they played took half a per
-/// cent of a core in every scene. A minute of stereo at the game's 32 kHz holds 7.3 MiB while it plays.
+/// The music and ambience of a scene loop for as long as it rests, and decoding them again at every loop would cost
+/// the processor in every scene. A minute of stereo at the game's 32 kHz holds 7.3 MiB while it plays.
 class BackgroundDecodedTune final : public DecodedTune {
 public:
     explicit BackgroundDecodedTune(const fs::path& path) : streamed(path) {

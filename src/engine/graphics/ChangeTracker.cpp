@@ -133,8 +133,8 @@ PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture::Solid& 
     };
     const auto [left, right] = span(quad[0].x, quad[1].x, quad[0].u, quad[1].u, solid.left, solid.right);
     const auto [top, bottom] = span(quad[0].y, quad[5].y, quad[0].v, quad[5].v, solid.top, solid.bottom);
-    // The solid part already leaves room for filtering. Counting only the pixels wholly within left a seam of a pixel
-    // between the parts of a panel drawn in several quads, through which whatever changed below showed.
+    // The solid part already leaves room for filtering. Counting only the pixels wholly within would leave a seam of a
+    // pixel between the parts of a panel drawn in several quads, through which whatever changed below would show.
     return SurelyFilled(left, top, right, bottom);
 }
 
@@ -447,57 +447,72 @@ bool ChangeTracker::CompareInPlace(const DrawPass& pass, Changes& changes) {
     coverStarts.clear();
     changedInPlace.clear();
     partlyInPlace.clear();
-    const std::size_t most = triangles.size() / kMostChangedInPlace;
-    constexpr std::size_t kCorners = 3 * sizeof(DrawPass::Corner);
-    const DrawPass::Corner *now = pass.corners.data(), *was = last.corners.data();
     std::size_t old = 0; // the batch of the last pass that holds the corners looked at
-    for (std::size_t index = 0; index < pass.batches.size(); ++index) {
-        const DrawPass::Batch& batch = pass.batches[index];
-        const auto base = static_cast<std::uint32_t>(batch.first / 3),
-                   count = static_cast<std::uint32_t>(batch.count / 3);
-        const std::uint64_t stamp = batch.texture ? batch.texture->Stamp() : 0;
-        currentStamps.push_back(stamp);
-        solids.push_back(SolidOf(batch.texture));
-        coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
-        if (count == 0)
-            continue;
-        const auto holds = [&](std::size_t corner) {
-            while (last.batches[old].first + last.batches[old].count <= corner)
-                ++old;
-            return &last.batches[old];
-        };
-        const DrawPass::Batch& before = *holds(batch.first);
-        const auto sameLook = [&](const DrawPass::Batch& other) {
-            return other.texture == batch.texture && other.clip == batch.clip && other.blend == batch.blend;
-        };
-        if (before.first == batch.first && before.count == batch.count && sameLook(before) &&
-            stamp == lastStamps[old] && SameSolid(solids.back(), lastSolids[old]) &&
-            std::memcmp(now + batch.first, was + batch.first, count * kCorners) == 0) {
-            covers.insert(covers.end(), lastCovers.begin() + lastCoverStarts[old],
-                          lastCovers.begin() + lastCoverStarts[old + 1]);
-            if (old != index)
-                for (std::uint32_t triangle = base; triangle < base + count; ++triangle)
-                    triangles[triangle].batch = static_cast<std::uint32_t>(index);
-            continue;
-        }
-        for (std::uint32_t triangle = base; triangle < base + count; ++triangle) {
-            const std::size_t corner = std::size_t{3} * triangle;
-            const DrawPass::Batch& drawn = *holds(corner);
-            const bool same = sameLook(drawn) && std::memcmp(now + corner, was + corner, kCorners) == 0;
-            if (same && stamp == lastStamps[old])
-                continue;
-            if (const auto* parts = same && batch.texture ? batch.texture->PartsChangedSince(lastStamps[old]) : nullptr)
-                partlyInPlace.emplace_back(triangle, parts);
-            else
-                changedInPlace.push_back(triangle);
-        }
-        if (changedInPlace.size() > most)
+    for (std::size_t index = 0; index < pass.batches.size(); ++index)
+        if (!CompareBatchInPlace(pass, index, old))
             return false;
-        MeasureBatch(pass, index, solids.back(), base, stamp, triangles.data() + base);
-    }
     coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
     BoundBlocks(covers, coverBlocks);
+    ShowChangedInPlace(pass, changes);
+    last.corners.assign(pass.corners.begin(), pass.corners.end());
+    last.batches.assign(pass.batches.begin(), pass.batches.end());
+    return true;
+}
 
+// Notes the batch's stamp, solid part and covers, and which of its triangles differ from the ones drawn in their place
+// before, measuring it again where any does. `old` is the batch of the last pass that holds its first corner, or one
+// before it. False once so many triangles changed in place that matching them would cost less.
+bool ChangeTracker::CompareBatchInPlace(const DrawPass& pass, std::size_t index, std::size_t& old) {
+    constexpr std::size_t kCorners = 3 * sizeof(DrawPass::Corner);
+    const DrawPass::Corner *now = pass.corners.data(), *was = last.corners.data();
+    const DrawPass::Batch& batch = pass.batches[index];
+    const auto base = static_cast<std::uint32_t>(batch.first / 3), count = static_cast<std::uint32_t>(batch.count / 3);
+    const std::uint64_t stamp = batch.texture ? batch.texture->Stamp() : 0;
+    currentStamps.push_back(stamp);
+    solids.push_back(SolidOf(batch.texture));
+    coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
+    if (count == 0)
+        return true;
+    const auto holds = [&](std::size_t corner) {
+        while (last.batches[old].first + last.batches[old].count <= corner)
+            ++old;
+        return &last.batches[old];
+    };
+    const DrawPass::Batch& before = *holds(batch.first);
+    const auto sameLook = [&](const DrawPass::Batch& other) {
+        return other.texture == batch.texture && other.clip == batch.clip && other.blend == batch.blend;
+    };
+    // The same batch as before, drawn the same: its triangles and covers are the last pass's.
+    if (before.first == batch.first && before.count == batch.count && sameLook(before) && stamp == lastStamps[old] &&
+        SameSolid(solids.back(), lastSolids[old]) &&
+        std::memcmp(now + batch.first, was + batch.first, count * kCorners) == 0) {
+        covers.insert(covers.end(), lastCovers.begin() + lastCoverStarts[old],
+                      lastCovers.begin() + lastCoverStarts[old + 1]);
+        if (old != index)
+            for (std::uint32_t triangle = base; triangle < base + count; ++triangle)
+                triangles[triangle].batch = static_cast<std::uint32_t>(index);
+        return true;
+    }
+    for (std::uint32_t triangle = base; triangle < base + count; ++triangle) {
+        const std::size_t corner = std::size_t{3} * triangle;
+        const DrawPass::Batch& drawn = *holds(corner);
+        const bool same = sameLook(drawn) && std::memcmp(now + corner, was + corner, kCorners) == 0;
+        if (same && stamp == lastStamps[old])
+            continue;
+        if (const auto* parts = same && batch.texture ? batch.texture->PartsChangedSince(lastStamps[old]) : nullptr)
+            partlyInPlace.emplace_back(triangle, parts);
+        else
+            changedInPlace.push_back(triangle);
+    }
+    if (changedInPlace.size() > triangles.size() / kMostChangedInPlace)
+        return false;
+    MeasureBatch(pass, index, solids.back(), base, stamp, triangles.data() + base);
+    return true;
+}
+
+// The boxes of what changed in place: each changed triangle where it is now and where it was, and the parts of a
+// picture drawn again in parts where they show.
+void ChangeTracker::ShowChangedInPlace(const DrawPass& pass, Changes& changes) {
     boxes.clear();
     // The two triangles of a quad have one box, and the later of them has fewer covers ahead: shown for that one, the
     // box shows all that it shows for either.
@@ -519,9 +534,6 @@ bool ChangeTracker::CompareInPlace(const DrawPass& pass, Changes& changes) {
                      triangle, covers, coverBlocks);
     show(lastTriangles, lastCovers, lastCoverBlocks);
     Settle(changes, pass.width, pass.height);
-    last.corners.assign(pass.corners.begin(), pass.corners.end());
-    last.batches.assign(pass.batches.begin(), pass.batches.end());
-    return true;
 }
 
 void ChangeTracker::Settle(Changes& changes, int width, int height) {
@@ -548,72 +560,80 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     current.batches.assign(pass.batches.begin(), pass.batches.end());
     Measure(current);
     BoundBlocks(covers, coverBlocks);
-
     if (!known || pass.width != last.width || pass.height != last.height) {
         changes.whole = true;
     } else {
-        // Each triangle drawn now is matched with the first of the same ones drawn before that is still free.
-        byKey.Build(
-            static_cast<std::uint32_t>(lastTriangles.size()),
-            [&](std::uint32_t index) { return lastTriangles[index].key; }, [](std::uint32_t) { return true; });
-        taken.assign(lastTriangles.size(), 0);
-        matched.assign(triangles.size(), kNone);
-        for (std::size_t now = 0; now < triangles.size(); ++now) {
-            for (std::uint32_t candidate = byKey.First(triangles[now].key); candidate != kNone;
-                 candidate = byKey.next[candidate]) {
-                if (taken[candidate] == 0 && Same(triangles[now], lastTriangles[candidate])) {
-                    taken[candidate] = 1;
-                    matched[now] = candidate;
-                    break;
-                }
-            }
-        }
+        MatchTriangles();
         MatchPartlyChanged();
-
-        // Of the matched ones, the longest run that kept its order stays as it is; the others changed their place
-        // among what they overlap, which shows as surely as a move.
-        tails.clear();
-        previousInRun.assign(triangles.size(), kNone);
-        for (std::uint32_t now = 0; now < triangles.size(); ++now) {
-            if (matched[now] == kNone)
-                continue;
-            const auto place =
-                std::ranges::lower_bound(tails, matched[now], {}, [&](std::uint32_t index) { return matched[index]; });
-            previousInRun[now] = place == tails.begin() ? kNone : *(place - 1);
-            if (place == tails.end())
-                tails.push_back(now);
-            else
-                *place = now;
-        }
-        kept.assign(triangles.size(), false);
-        for (std::uint32_t now = tails.empty() ? kNone : tails.back(); now != kNone; now = previousInRun[now])
-            kept[now] = true;
-
-        boxes.clear();
-        taken.assign(lastTriangles.size(), 0);
-        // A triangle that came, went or changed shows only where nothing opaque drawn after it in its own frame hides
-        // it; what is drawn after it there is either the same in both frames or changed, and then counted itself.
-        for (std::uint32_t now = 0; now < triangles.size(); ++now) {
-            if (!kept[now]) {
-                AddShown(triangles[now].box, now, covers, coverBlocks);
-                continue;
-            }
-            taken[matched[now]] = 1;
-            if (partly[now])
-                for (const DeviceTexture::Solid& part : *partly[now])
-                    AddShown(PartShown(&current.corners[triangles[now].first], part, triangles[now].box, pass.width,
-                                       pass.height),
-                             now, covers, coverBlocks);
-        }
-        for (std::uint32_t before = 0; before < lastTriangles.size(); ++before)
-            if (taken[before] == 0)
-                AddShown(lastTriangles[before].box, before, lastCovers, lastCoverBlocks);
-
-        Settle(changes, pass.width, pass.height);
+        KeepLongestRun();
+        ShowUnmatched(pass, changes);
     }
     std::swap(last, current);
     Keep(changes);
     return changes;
+}
+
+// Each triangle drawn now is matched with the first of the same ones drawn before that is still free.
+void ChangeTracker::MatchTriangles() {
+    byKey.Build(
+        static_cast<std::uint32_t>(lastTriangles.size()), [&](std::uint32_t index) { return lastTriangles[index].key; },
+        [](std::uint32_t) { return true; });
+    taken.assign(lastTriangles.size(), 0);
+    matched.assign(triangles.size(), kNone);
+    for (std::size_t now = 0; now < triangles.size(); ++now) {
+        for (std::uint32_t candidate = byKey.First(triangles[now].key); candidate != kNone;
+             candidate = byKey.next[candidate]) {
+            if (taken[candidate] == 0 && Same(triangles[now], lastTriangles[candidate])) {
+                taken[candidate] = 1;
+                matched[now] = candidate;
+                break;
+            }
+        }
+    }
+}
+
+// Of the matched ones, the longest run that kept its order stays as it is; the others changed their place among what
+// they overlap, which shows as surely as a move.
+void ChangeTracker::KeepLongestRun() {
+    tails.clear();
+    previousInRun.assign(triangles.size(), kNone);
+    for (std::uint32_t now = 0; now < triangles.size(); ++now) {
+        if (matched[now] == kNone)
+            continue;
+        const auto place =
+            std::ranges::lower_bound(tails, matched[now], {}, [&](std::uint32_t index) { return matched[index]; });
+        previousInRun[now] = place == tails.begin() ? kNone : *(place - 1);
+        if (place == tails.end())
+            tails.push_back(now);
+        else
+            *place = now;
+    }
+    kept.assign(triangles.size(), false);
+    for (std::uint32_t now = tails.empty() ? kNone : tails.back(); now != kNone; now = previousInRun[now])
+        kept[now] = true;
+}
+
+// A triangle that came, went or changed shows only where nothing opaque drawn after it in its own frame hides it; what
+// is drawn after it there is either the same in both frames or changed, and then counted itself.
+void ChangeTracker::ShowUnmatched(const DrawPass& pass, Changes& changes) {
+    boxes.clear();
+    taken.assign(lastTriangles.size(), 0);
+    for (std::uint32_t now = 0; now < triangles.size(); ++now) {
+        if (!kept[now]) {
+            AddShown(triangles[now].box, now, covers, coverBlocks);
+            continue;
+        }
+        taken[matched[now]] = 1;
+        if (partly[now])
+            for (const DeviceTexture::Solid& part : *partly[now])
+                AddShown(PartShown(&current.corners[triangles[now].first], part, triangles[now].box, pass.width,
+                                   pass.height),
+                         now, covers, coverBlocks);
+    }
+    for (std::uint32_t before = 0; before < lastTriangles.size(); ++before)
+        if (taken[before] == 0)
+            AddShown(lastTriangles[before].box, before, lastCovers, lastCoverBlocks);
+    Settle(changes, pass.width, pass.height);
 }
 
 // What was measured of the pass compared becomes the last pass's.

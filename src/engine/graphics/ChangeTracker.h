@@ -60,13 +60,18 @@ private:
     // the passes do not allow it or so much changed that matching each triangle with any like it would keep more;
     // `pass` is then still to measure.
     bool CompareInPlace(const DrawPass& pass, Changes& changes);
+    bool CompareBatchInPlace(const DrawPass& pass, std::size_t index, std::size_t& old);
+    void ShowChangedInPlace(const DrawPass& pass, Changes& changes);
     // The regions that `boxes` make, and their share of a target of that size.
     void Settle(Changes& changes, int width, int height);
     void Keep(Changes& changes);
     bool Same(const Triangle& now, const Triangle& before) const;
     // The parts of its texture that changed since, when `now` is `before` but for the texture's pixels there.
     const std::vector<DeviceTexture::Solid>* PartsChanged(const Triangle& now, const Triangle& before) const;
+    void MatchTriangles();
     void MatchPartlyChanged();
+    void KeepLongestRun();
+    void ShowUnmatched(const DrawPass& pass, Changes& changes);
     // The box around each run of kBlock covers, so that a run that cannot hide a triangle is passed over whole.
     static constexpr std::size_t kBlock = 16;
     static void BoundBlocks(const std::vector<Cover>& covers, std::vector<PixelRect>& into);

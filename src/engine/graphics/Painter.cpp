@@ -136,8 +136,8 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
     const Vec2 shown = texture ? texture.Size() : Vec2(1, 1);
     const bool lettering = texture && texture.Data()->kind == Picture::Kind::Text;
     // A settled picture shown upright goes on whole pixels where its raster is the size it shows at, and so does each
-    // repeat of a repeated one, which then lies texel for pixel too: filtered, a table or a floor repeated across the
-    // screen costs twice as much wherever anything over it moves. Lettering has its own way.
+    // repeat of a repeated one, which then lies texel for pixel too and is copied, where filtered, a table or a floor
+    // repeated across the screen would be filtered again wherever anything over it moves. Lettering has its own way.
     const bool settled = state.settled && texture && !lettering && IsUpright();
     // Shown whole, it is worth a resolution of the size it settled at.
     const auto brush = Prepare(
@@ -227,8 +227,8 @@ void Painter::DrawSliced(const Texture& texture, const Rect& rect, const Paint& 
     if (!brush)
         return;
     // Settled upright, as a panel's frame is once it has opened, it is drawn whole from a resolution laid out at just
-    // its size, texel for pixel, where filtering each slice at every pixel cost four times as much wherever anything
-    // over or under it moves.
+    // its size, texel for pixel, and copied, where each slice would otherwise be filtered at every pixel again wherever
+    // anything over or under it moves.
     if (state.settled && brush->raster && IsUpright()) {
         const bool greyscale = paint.greyscale || state.greyscale;
         if (const Raster* whole = pictures.SlicedWhole(*texture.Data(), *brush->raster, greyscale,

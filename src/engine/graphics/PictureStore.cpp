@@ -455,14 +455,8 @@ bool PictureStore::DrawnFrameAfterFrame(const Raster& raster) const {
 }
 
 const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool greyscale, Vec2 settled) {
-    // A picture that ended within the frame may have left its address to another.
-    if (const Recent& known = RecentOf(picture); known.given && known.picture == &picture &&
-                                                 known.changes == versionChanges && known.scale == scale &&
-                                                 known.greyscale == greyscale && known.size == picture.size &&
-                                                 known.settled == settled && Picture::Destroyed() == destroyedSeen) {
-        known.given->lastUsed = frame;
-        return known.given;
-    }
+    if (const Raster* known = GivenLast(picture, scale, greyscale, settled))
+        return known;
     Entry& entry = EntryOf(picture);
     const auto remember = [&](Version& version) {
         version.lastUsed = frame;
@@ -481,19 +475,8 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
         return remember(*exactly);
 
     const float step = StepFor(picture, scale);
-    Version* nearest = nullptr;
     Version* coming = nullptr;
-    const auto misfit = [&](const Version& v) { return v.scale >= step ? v.scale / step : 2 * step / v.scale; };
-    // A sliced picture laid out whole serves only that size.
-    for (Version& version : entry.versions) {
-        if (version.greyscale != greyscale || version.borderScale > 0)
-            continue;
-        if (version.pending.valid())
-            coming = &version;
-        if (version.made && (!nearest || misfit(version) < misfit(*nearest)))
-            nearest = &version;
-    }
-
+    Version* const nearest = NearestMade(entry, greyscale, step, coming);
     // It shows as it did until its own size is made.
     if (exact && nearest && (exactly || DrawnFrameAfterFrame(*nearest))) {
         if (!exactly)
@@ -508,9 +491,41 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
         if (nearest->scale == step || (share >= mostShrunk && share <= kMostStretched))
             return remember(*nearest);
     }
+    return MakeAtStep(picture, entry, step, greyscale, nearest, coming);
+}
+
+// A picture that ended within the frame may have left its address to another.
+const Raster* PictureStore::GivenLast(const Picture& picture, float scale, bool greyscale, Vec2 settled) {
+    const Recent& known = RecentOf(picture);
+    if (!known.given || known.picture != &picture || known.changes != versionChanges || known.scale != scale ||
+        known.greyscale != greyscale || known.size != picture.size || known.settled != settled ||
+        Picture::Destroyed() != destroyedSeen)
+        return nullptr;
+    known.given->lastUsed = frame;
+    return known.given;
+}
+
+// The version made that is nearest to the step, and one that is being made, if any. A sliced picture laid out whole
+// serves only that size.
+PictureStore::Version* PictureStore::NearestMade(Entry& entry, bool greyscale, float step, Version*& coming) {
+    Version* nearest = nullptr;
+    const auto misfit = [&](const Version& v) { return v.scale >= step ? v.scale / step : 2 * step / v.scale; };
+    for (Version& version : entry.versions) {
+        if (version.greyscale != greyscale || version.borderScale > 0)
+            continue;
+        if (version.pending.valid())
+            coming = &version;
+        if (version.made && (!nearest || misfit(version) < misfit(*nearest)))
+            nearest = &version;
+    }
+    return nearest;
+}
+
+// Where no version made will do: the version at the step is made, at once or in the background while the nearest shows.
+const Raster* PictureStore::MakeAtStep(Picture& picture, Entry& entry, float step, bool greyscale, Version* nearest,
+                                       Version* coming) {
     if (live && coming && (nearest || IsLarge(picture, step)))
         return nearest;
-
     // What first shows small is usually popping up to its natural size.
     const float natural = StepFor(picture, displayScale);
     const bool growing = live && !nearest && step < natural && !IsLarge(picture, natural);

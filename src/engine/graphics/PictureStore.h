@@ -117,6 +117,10 @@ private:
     // Whether a resolution of the entry is still to be made or taken in.
     static bool IsComing(const Picture& picture, const Entry& entry);
     const Raster* GetScalable(Picture& picture, float scale, bool greyscale, Vec2 settled);
+    const Raster* GivenLast(const Picture& picture, float scale, bool greyscale, Vec2 settled);
+    Version* NearestMade(Entry& entry, bool greyscale, float step, Version*& coming);
+    const Raster* MakeAtStep(Picture& picture, Entry& entry, float step, bool greyscale, Version* nearest,
+                             Version* coming);
     // The resolution that shows texel for pixel at `settled`, made or coming, if there is one.
     Version* ExactFor(const Picture& picture, Entry& entry, bool greyscale, Vec2 settled) const;
     const Raster* GetStream(Picture& picture);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Tumbo {
@@ -11,6 +14,13 @@ namespace Tumbo {
 // the pixels whose centres lie within it, so that two triangles that share an edge share no pixel.
 constexpr int kSubpixelBits = 8;
 constexpr int kSubpixels = 1 << kSubpixelBits;
+
+// A corner's place on that grid, from its place in pixels. Two million pixels out is as good as further, and keeps the
+// products of a triangle's edges within 64 bits.
+inline std::int64_t ToSubpixels(float pixels) {
+    constexpr double kFarOut = 1 << 29;
+    return RoundHalfAway(std::clamp(static_cast<double>(pixels) * kSubpixels, -kFarOut, kFarOut));
+}
 
 // A rectangle of whole pixels, from its top left corner, as the drawer, the change tracker and both ways of drawing
 // speak of the target's pixels. Empty when it has no width or no height; the operations take a negative one as none.

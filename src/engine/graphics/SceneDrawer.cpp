@@ -75,6 +75,33 @@ std::vector<Raster::Part> InkOf(const DrawPass& pass) {
 } // namespace
 
 float SceneDrawer::Draw(Redraw redraw) {
+    Walk();
+    const std::vector<Texture> targets = DrawTargets(redraw);
+    const PixelRect viewport = device.Viewport();
+    DeviceTexture* picture = WindowPicture(redraw, viewport);
+    PaintWindow(picture, viewport.width, viewport.height);
+    // A target taken to be shown in place that the window samples after all, as when what shows it begins to fade, is
+    // drawn now, and the window's pass painted again over it.
+    bool missed = false;
+    for (const Texture& target : targets) {
+        if (!ShownInPlaceLast(target.Data(), redraw))
+            continue;
+        const Raster* raster = pictures.Target(*target.Data());
+        const DeviceTexture* texture = raster ? raster->texture.get() : nullptr;
+        if (texture && std::ranges::any_of(pass.batches, [&](const auto& batch) { return batch.texture == texture; })) {
+            DrawTarget(*target.Data(), redraw);
+            missed = true;
+        }
+    }
+    if (missed)
+        PaintWindow(picture, viewport.width, viewport.height);
+    if (redraw == Redraw::Changes)
+        inPlaceLast = inPlace;
+    return Present(picture, redraw);
+}
+
+// Lists the active objects, their renderers and the cameras, in the order that they are drawn.
+void SceneDrawer::Walk() {
     nodes.clear();
     renderers.clear();
     items.clear();
@@ -84,24 +111,33 @@ float SceneDrawer::Draw(Redraw redraw) {
     std::ranges::stable_sort(
         items, {}, [](const Item& item) { return std::tie(item.sortingLayer, item.sortingOrder, item.nearness); });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
+}
 
+// What the window showed in place at the last frame is taken to be shown so again, and not drawn. Drawn whole, the
+// frame draws every target, and leaves what the drawer knows of the last frame as it was.
+bool SceneDrawer::ShownInPlaceLast(const Picture* target, Redraw redraw) const {
+    return redraw == Redraw::Changes && std::ranges::find(inPlaceLast, target) != inPlaceLast.end();
+}
+
+// Draws what the cameras that film into a picture see, but for those shown in place at the last frame; gives every
+// such picture.
+std::vector<Texture> SceneDrawer::DrawTargets(Redraw redraw) {
     std::vector<Texture> targets;
     for (const Camera* camera : cameras)
         if (camera->targetTexture && std::ranges::find(targets, camera->targetTexture) == targets.end())
             targets.push_back(camera->targetTexture);
-    // What the window showed in place at the last frame is taken to be shown so again, and not drawn. Drawn whole, the
-    // frame draws every target, and leaves what the drawer knows of the last frame as it was.
-    const auto skipped = [&](const Picture* target) {
-        return redraw == Redraw::Changes && std::ranges::find(inPlaceLast, target) != inPlaceLast.end();
-    };
     for (const Texture& target : targets)
-        if (!skipped(target.Data()))
+        if (!ShownInPlaceLast(target.Data(), redraw))
             DrawTarget(*target.Data(), redraw);
     // A target that is no longer drawn may be made again at the same address.
     if (targets.empty())
         targetsDrawn.clear();
+    return targets;
+}
 
-    const PixelRect viewport = device.Viewport();
+// The picture that the window's pass is drawn into, made again at a new size; the tracker forgets the last frame
+// wherever the kept picture no longer holds it.
+DeviceTexture* SceneDrawer::WindowPicture(Redraw redraw, const PixelRect& viewport) {
     std::unique_ptr<DeviceTexture>& picture = redraw == Redraw::Changes ? kept : whole;
     int& width = redraw == Redraw::Changes ? keptWidth : wholeWidth;
     int& height = redraw == Redraw::Changes ? keptHeight : wholeHeight;
@@ -114,25 +150,12 @@ float SceneDrawer::Draw(Redraw redraw) {
     } else if (redraw == Redraw::Changes && !device.Holds(*picture)) {
         tracker.Forget();
     }
+    return picture.get();
+}
 
-    PaintWindow(picture.get(), viewport.width, viewport.height);
-    // A target taken to be shown in place that the window samples after all, as when what shows it begins to fade, is
-    // drawn now, and the window's pass painted again over it.
-    bool missed = false;
-    for (const Texture& target : targets) {
-        if (!skipped(target.Data()))
-            continue;
-        const Raster* raster = pictures.Target(*target.Data());
-        const DeviceTexture* texture = raster ? raster->texture.get() : nullptr;
-        if (texture && std::ranges::any_of(pass.batches, [&](const auto& batch) { return batch.texture == texture; })) {
-            DrawTarget(*target.Data(), redraw);
-            missed = true;
-        }
-    }
-    if (missed)
-        PaintWindow(picture.get(), viewport.width, viewport.height);
-    if (redraw == Redraw::Changes)
-        inPlaceLast = inPlace;
+// Draws the window's pass, whole or only where it changed, and shows what was drawn; gives the share of the picture
+// that was.
+float SceneDrawer::Present(DeviceTexture* picture, Redraw redraw) {
     // A device that cannot keep a picture gets every frame whole.
     if (!picture) {
         device.Draw(pass);
@@ -145,19 +168,16 @@ float SceneDrawer::Draw(Redraw redraw) {
         device.Show(*picture, {});
         return 1;
     }
-
     const ChangeTracker::Changes changes = tracker.Compare(pass);
     if (changes.whole) {
         device.Draw(pass);
         NoteDrawn(pass.batches);
+        device.Show(*picture, {});
     } else if (!changes.regions.empty()) {
         Repaint(tracker, changes.regions);
         NoteDrawn(repaint.batches);
-    }
-    if (changes.whole)
-        device.Show(*picture, {});
-    else if (!changes.regions.empty())
         device.Show(*picture, changes.regions);
+    }
     return changes.share;
 }
 
@@ -183,108 +203,128 @@ void SceneDrawer::Repaint(const ChangeTracker& changes, const std::vector<PixelR
     repaint.regions = regions;
     repaint.corners.clear();
     repaint.batches.clear();
-    const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
-    const auto add = [&](const ChangeTracker::Triangle& triangle, const PixelRect& within) {
-        const DrawPass::Batch& batch = pass.batches[triangle.batch];
-        const PixelRect clip = batch.clip.Intersection(within);
-        if (clip.width == 0)
-            return;
-        const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
-        if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
-            repaint.batches.push_back({batch.texture, clip, batch.blend, repaint.corners.size(), 0});
-        repaint.batches.back().count += 3;
-        const auto first = pass.corners.begin() + triangle.first;
-        repaint.corners.insert(repaint.corners.end(), first, first + 3);
-    };
-    for (const PixelRect& region : regions) {
-        // What hides a triangle within the region need not have it drawn below: under a panel, most of the scene.
-        // One that hides all of the region hides every triangle ahead of it there, which need not be looked at.
-        regionCovers.clear();
-        std::uint32_t from = 0;
-        for (const ChangeTracker::Cover& cover : changes.Covers())
-            if (const PixelRect hides = cover.rect.Intersection(region); hides.width > 0) {
-                regionCovers.push_back({cover.before, hides});
-                if (hides == region)
-                    from = std::max(from, cover.before);
-            }
-        // One that hides only some of the region, as a panel's paper hides most of a region that what moves beside
-        // it has joined, has what lies below drawn only in the rest of the region: the largest few, each while what
-        // is drawn lies below it.
-        holes.clear();
-        for (const ChangeTracker::Cover& cover : regionCovers)
-            if (cover.before > from && cover.rect.Area() >= region.Area() / kSmallestHole)
-                holes.push_back(cover);
-        std::ranges::sort(holes, std::greater{}, [](const ChangeTracker::Cover& cover) { return cover.rect.Area(); });
-        holes.resize(std::min(holes.size(), kMostHoles));
-        std::ranges::sort(holes, {}, &ChangeTracker::Cover::before);
-        std::size_t nextHole = 0;
-        const auto cutPieces = [&] {
-            pieces.assign(1, region);
-            for (std::size_t hole = nextHole; hole < holes.size(); ++hole)
-                TakeAway(pieces, holes[hole].rect, scratchPieces, kMostPieces);
-        };
-        cutPieces();
-        // Triangles under the same holes, of one batch, go together into each piece that they reach, the two
-        // triangles of a quad side by side, so that they are still drawn as one.
-        group.clear();
-        PixelRect groupBox;
-        const auto pairs = [&](std::uint32_t index) {
-            const ChangeTracker::Triangle &first = triangles[index], &second = triangles[index + 1];
-            const DrawPass::Corner* corner = &pass.corners[first.first];
-            return second.batch == first.batch && second.first == first.first + 3 &&
-                   std::memcmp(&corner[3], &corner[0], sizeof(DrawPass::Corner)) == 0 &&
-                   std::memcmp(&corner[4], &corner[2], sizeof(DrawPass::Corner)) == 0;
-        };
-        const auto flush = [&] {
-            if (group.empty())
-                return;
-            if (pieces.size() == 1 && pieces.front() == region) {
-                for (const std::uint32_t index : group)
-                    add(triangles[index], region);
-            } else {
-                for (const PixelRect& piece : pieces) {
-                    if (!groupBox.Overlaps(piece))
-                        continue;
-                    for (std::size_t at = 0; at < group.size(); ++at) {
-                        const std::uint32_t index = group[at];
-                        const bool pair = at + 1 < group.size() && group[at + 1] == index + 1 && pairs(index);
-                        const bool reaches =
-                            triangles[index].box.Overlaps(piece) || (pair && triangles[index + 1].box.Overlaps(piece));
-                        if (reaches) {
-                            add(triangles[index], piece);
-                            if (pair)
-                                add(triangles[index + 1], piece);
-                        }
-                        at += pair ? 1 : 0;
-                    }
-                }
-            }
-            group.clear();
-        };
-        for (std::uint32_t index = from; index < triangles.size(); ++index) {
-            const ChangeTracker::Triangle& triangle = triangles[index];
-            const PixelRect drawn = triangle.box.Intersection(region);
-            if (drawn.width == 0)
-                continue;
-            const auto hides = [&](const ChangeTracker::Cover& cover) {
-                return cover.before > index && cover.rect.Contains(drawn);
-            };
-            if (std::ranges::any_of(regionCovers, hides))
-                continue;
-            if (nextHole < holes.size() && holes[nextHole].before <= index) {
-                flush();
-                while (nextHole < holes.size() && holes[nextHole].before <= index)
-                    ++nextHole;
-                cutPieces();
-            }
-            if (!group.empty() && triangles[group.back()].batch != triangle.batch)
-                flush();
-            groupBox = group.empty() ? drawn : groupBox.Bounding(drawn);
-            group.push_back(index);
-        }
-        flush();
-    }
+    for (const PixelRect& region : regions)
+        RepaintRegion(changes, region);
     device.Draw(repaint);
+}
+
+// What hides a triangle within the region need not have it drawn below: under a panel, most of the scene. One that
+// hides all of the region hides every triangle ahead of it there, which need not be looked at. Gives the first
+// triangle that may show.
+std::uint32_t SceneDrawer::FindOccluders(const ChangeTracker& changes, const PixelRect& region) {
+    regionCovers.clear();
+    std::uint32_t from = 0;
+    for (const ChangeTracker::Cover& cover : changes.Covers())
+        if (const PixelRect hides = cover.rect.Intersection(region); hides.width > 0) {
+            regionCovers.push_back({cover.before, hides});
+            if (hides == region)
+                from = std::max(from, cover.before);
+        }
+    return from;
+}
+
+// One that hides only some of the region, as a panel's paper hides most of a region that what moves beside it has
+// joined, has what lies below drawn only in the rest of the region: the largest few, each while what is drawn lies
+// below it.
+void SceneDrawer::FindHoles(const PixelRect& region, std::uint32_t from) {
+    holes.clear();
+    for (const ChangeTracker::Cover& cover : regionCovers)
+        if (cover.before > from && cover.rect.Area() >= region.Area() / kSmallestHole)
+            holes.push_back(cover);
+    std::ranges::sort(holes, std::greater{}, [](const ChangeTracker::Cover& cover) { return cover.rect.Area(); });
+    holes.resize(std::min(holes.size(), kMostHoles));
+    std::ranges::sort(holes, {}, &ChangeTracker::Cover::before);
+    nextHole = 0;
+    CutPieces(region);
+}
+
+// The pieces of the region outside the holes that the triangle drawn next lies below.
+void SceneDrawer::CutPieces(const PixelRect& region) {
+    pieces.assign(1, region);
+    for (std::size_t hole = nextHole; hole < holes.size(); ++hole)
+        TakeAway(pieces, holes[hole].rect, scratchPieces, kMostPieces);
+}
+
+void SceneDrawer::RepaintRegion(const ChangeTracker& changes, const PixelRect& region) {
+    const std::vector<ChangeTracker::Triangle>& triangles = changes.Triangles();
+    const std::uint32_t from = FindOccluders(changes, region);
+    FindHoles(region, from);
+    // Triangles under the same holes, of one batch, go together into each piece that they reach, the two triangles of
+    // a quad side by side, so that they are still drawn as one.
+    group.clear();
+    for (std::uint32_t index = from; index < triangles.size(); ++index) {
+        const ChangeTracker::Triangle& triangle = triangles[index];
+        const PixelRect drawn = triangle.box.Intersection(region);
+        if (drawn.width == 0)
+            continue;
+        const auto hides = [&](const ChangeTracker::Cover& cover) {
+            return cover.before > index && cover.rect.Contains(drawn);
+        };
+        if (std::ranges::any_of(regionCovers, hides))
+            continue;
+        if (nextHole < holes.size() && holes[nextHole].before <= index) {
+            AddGroup(triangles, region);
+            while (nextHole < holes.size() && holes[nextHole].before <= index)
+                ++nextHole;
+            CutPieces(region);
+        }
+        if (!group.empty() && triangles[group.back()].batch != triangle.batch)
+            AddGroup(triangles, region);
+        groupBox = group.empty() ? drawn : groupBox.Bounding(drawn);
+        group.push_back(index);
+    }
+    AddGroup(triangles, region);
+}
+
+// Adds the group of triangles to the repaint, into each piece of the region that it reaches, and empties it.
+void SceneDrawer::AddGroup(const std::vector<ChangeTracker::Triangle>& triangles, const PixelRect& region) {
+    if (group.empty())
+        return;
+    if (pieces.size() == 1 && pieces.front() == region) {
+        for (const std::uint32_t index : group)
+            AddWithin(triangles[index], region);
+        group.clear();
+        return;
+    }
+    // The two triangles of a quad, side by side in its batch, that share its diagonal.
+    const auto pairs = [&](std::uint32_t index) {
+        const ChangeTracker::Triangle &first = triangles[index], &second = triangles[index + 1];
+        const DrawPass::Corner* corner = &pass.corners[first.first];
+        return second.batch == first.batch && second.first == first.first + 3 &&
+               std::memcmp(&corner[3], &corner[0], sizeof(DrawPass::Corner)) == 0 &&
+               std::memcmp(&corner[4], &corner[2], sizeof(DrawPass::Corner)) == 0;
+    };
+    for (const PixelRect& piece : pieces) {
+        if (!groupBox.Overlaps(piece))
+            continue;
+        for (std::size_t at = 0; at < group.size(); ++at) {
+            const std::uint32_t index = group[at];
+            const bool pair = at + 1 < group.size() && group[at + 1] == index + 1 && pairs(index);
+            const bool reaches =
+                triangles[index].box.Overlaps(piece) || (pair && triangles[index + 1].box.Overlaps(piece));
+            if (reaches) {
+                AddWithin(triangles[index], piece);
+                if (pair)
+                    AddWithin(triangles[index + 1], piece);
+            }
+            at += pair ? 1 : 0;
+        }
+    }
+    group.clear();
+}
+
+// A triangle of the pass, clipped to `within` as well, in a batch like its own.
+void SceneDrawer::AddWithin(const ChangeTracker::Triangle& triangle, const PixelRect& within) {
+    const DrawPass::Batch& batch = pass.batches[triangle.batch];
+    const PixelRect clip = batch.clip.Intersection(within);
+    if (clip.width == 0)
+        return;
+    const DrawPass::Batch* last = repaint.batches.empty() ? nullptr : &repaint.batches.back();
+    if (!last || last->texture != batch.texture || last->blend != batch.blend || last->clip != clip)
+        repaint.batches.push_back({batch.texture, clip, batch.blend, repaint.corners.size(), 0});
+    repaint.batches.back().count += 3;
+    const auto first = pass.corners.begin() + triangle.first;
+    repaint.corners.insert(repaint.corners.end(), first, first + 3);
 }
 
 void SceneDrawer::Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup) {

@@ -13,6 +13,7 @@ class Painter;
 class PictureStore;
 class Renderer;
 class SortingGroup;
+class Texture;
 struct Picture;
 
 // Draws one frame: walks the active objects once, sorts what they show, and paints it for each camera and then for the
@@ -54,10 +55,21 @@ private:
         SortingGroup* group;
     };
 
+    void Walk();
+    bool ShownInPlaceLast(const Picture* target, Redraw redraw) const;
+    std::vector<Texture> DrawTargets(Redraw redraw);
+    DeviceTexture* WindowPicture(Redraw redraw, const PixelRect& viewport);
+    float Present(DeviceTexture* picture, Redraw redraw);
     void Collect(const Object& object, const Node& parent, Vec2 parentSize, bool inGroup);
     void DrawTarget(Picture& target, Redraw redraw);
     // Draws `pass` again only within the regions, which `changes` found when it compared the pass.
     void Repaint(const ChangeTracker& changes, const std::vector<PixelRect>& regions);
+    void RepaintRegion(const ChangeTracker& changes, const PixelRect& region);
+    std::uint32_t FindOccluders(const ChangeTracker& changes, const PixelRect& region);
+    void FindHoles(const PixelRect& region, std::uint32_t from);
+    void CutPieces(const PixelRect& region);
+    void AddGroup(const std::vector<ChangeTracker::Triangle>& triangles, const PixelRect& region);
+    void AddWithin(const ChangeTracker::Triangle& triangle, const PixelRect& within);
     void NoteDrawn(const std::vector<DrawPass::Batch>& batches);
     void BeginPass(DeviceTexture* target, int width, int height);
     // Paints what the cameras that film into `target` see, or those that draw into the window for none; within `clip`
@@ -86,7 +98,11 @@ private:
     ChangeTracker tracker;
     std::vector<ChangeTracker::Cover> regionCovers, holes;
     std::vector<PixelRect> pieces, scratchPieces;
+    // Of the region being drawn again: the holes below which the next triangle lies from `nextHole` on, and the
+    // triangles gathered to go into its pieces together, within `groupBox`.
+    std::size_t nextHole = 0;
     std::vector<std::uint32_t> group;
+    PixelRect groupBox;
     // What was last drawn into a camera's target.
     struct TargetDrawn {
         std::uint64_t stamp = 0; // the target's, after it was drawn

@@ -156,79 +156,75 @@ inline __m128i WeightsOf(__m128i positions) {
     return _mm_and_si128(_mm_srli_epi32(positions, 8), _mm_set1_epi32(0xFF));
 }
 
-// Filtered pixels from the start of a span, the same colours as Linear gives each: one at a time by `one` where they
-// reach beyond the picture's edge, then eight at a time by `eight` where it can, then four at a time by `four` for as
-// long as all their texels lie within it. What lies within a picture is a rectangle, so a span's pixels that do are
-// one run. Returns how many it put, and leaves the span's position after them, to go on from there.
-template <typename One, typename Eight, typename Four>
-[[gnu::always_inline]] inline int Filtered(NarrowSpan& span, const NarrowSampler& sampler, One&& one, Eight&& eight,
-                                           Four&& four) {
-    const auto inside = [&](int ahead) {
-        return sampler.Inside(Ahead(span.s, span.ds, ahead) >> kTexelBits, Ahead(span.t, span.dt, ahead) >> kTexelBits);
+// The same of one position, in every lane of 16 bits.
+inline __m128i WeightOf(std::int32_t position) {
+    return _mm_set1_epi16(static_cast<short>(static_cast<std::uint32_t>(position) >> 8 & 0xFF));
+}
+
+// Filtered texel for pixel off the grid, along one pair of rows from `top`: one weight across and one down, and each
+// pixel's right texels are the next one's left, so rows of four are read at once. From the `done`th pixel, four at a
+// time for as long as they lie within the picture; returns how many are done then.
+template <typename Four>
+[[gnu::always_inline]] inline int FoursOffGrid(NarrowSpan& span, const NarrowSampler& sampler, const std::uint32_t* top,
+                                               __m128i downward, int done, Four&& four) {
+    const __m128i half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256), zero = _mm_setzero_si128();
+    const __m128i rightward = WeightOf(span.s);
+    const __m128i leftward = _mm_sub_epi16(whole, rightward), upward = _mm_sub_epi16(whole, downward);
+    const auto across = [&](__m128i left, __m128i right) {
+        const __m128i weighed = _mm_add_epi16(_mm_mullo_epi16(left, leftward), _mm_mullo_epi16(right, rightward));
+        return _mm_srli_epi16(_mm_add_epi16(weighed, half), 8);
     };
-    int done = 0;
-    for (; done < span.count && !inside(0); ++done)
-        one();
-    done += eight(span.count - done);
-    if (done + 4 > span.count || !inside(3))
-        return done;
-    const __m128i half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
-    const auto weight = [](std::int32_t position) {
-        return _mm_set1_epi16(static_cast<short>(static_cast<std::uint32_t>(position) >> 8 & 0xFF));
+    const auto row = [&](const std::uint32_t* left) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + 1));
+        return Pairs{across(_mm_unpacklo_epi8(here, zero), _mm_unpacklo_epi8(next, zero)),
+                     across(_mm_unpackhi_epi8(here, zero), _mm_unpackhi_epi8(next, zero))};
     };
-    if (span.dt == 0) {
-        // Along one pair of rows, with one weight down.
-        const std::uint32_t* top = sampler.texels + static_cast<std::size_t>(span.t >> kTexelBits) * sampler.width;
-        const __m128i downward = weight(span.t);
-        if (span.ds == 1 << kTexelBits) {
-            // Texel for pixel off the grid: one weight across too, and each pixel's right texels are the next one's
-            // left, so rows of four are read at once.
-            const __m128i zero = _mm_setzero_si128(), rightward = weight(span.s);
-            const __m128i leftward = _mm_sub_epi16(whole, rightward), upward = _mm_sub_epi16(whole, downward);
-            const auto across = [&](__m128i left, __m128i right) {
-                const __m128i weighed =
-                    _mm_add_epi16(_mm_mullo_epi16(left, leftward), _mm_mullo_epi16(right, rightward));
-                return _mm_srli_epi16(_mm_add_epi16(weighed, half), 8);
-            };
-            const auto row = [&](const std::uint32_t* left) {
-                const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left));
-                const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + 1));
-                return Pairs{across(_mm_unpacklo_epi8(here, zero), _mm_unpacklo_epi8(next, zero)),
-                             across(_mm_unpackhi_epi8(here, zero), _mm_unpackhi_epi8(next, zero))};
-            };
-            const auto down = [&](__m128i upper, __m128i lower) {
-                const __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, upward), _mm_mullo_epi16(lower, downward));
-                return _mm_srli_epi16(_mm_add_epi16(column, half), 8);
-            };
-            const int column = span.s >> kTexelBits;
-            // The pixel `k` on lies within while column + k < lastColumn.
-            const int fours = std::min((span.count - done) / 4, (sampler.lastColumn - column) / 4);
-            const std::uint32_t* at = top + column;
-            for (int n = 0; n < fours; ++n, at += 4) {
-                const Pairs upper = row(at), lower = row(at + sampler.width);
-                four(_mm_packus_epi16(down(upper.low, lower.low), down(upper.high, lower.high)));
-            }
-            span.s = Ahead(span.s, span.ds, 4 * fours);
-            return done + 4 * fours;
-        }
-        __m128i positions =
-            _mm_set_epi32(Ahead(span.s, span.ds, 3), Ahead(span.s, span.ds, 2), Ahead(span.s, span.ds, 1), span.s);
-        const __m128i stride = _mm_set1_epi32(Ahead(0, span.ds, 4));
-        for (; done + 4 <= span.count && inside(3); done += 4) {
-            const Pairs across = Spread(WeightsOf(positions));
-            const std::int32_t s1 = Ahead(span.s, span.ds, 1), s2 = Ahead(span.s, span.ds, 2);
-            const std::int32_t s3 = Ahead(span.s, span.ds, 3);
-            const __m128i low =
-                sampler.WithinPair(top + (span.s >> kTexelBits), top + (s1 >> kTexelBits), across.low, downward);
-            const __m128i high =
-                sampler.WithinPair(top + (s2 >> kTexelBits), top + (s3 >> kTexelBits), across.high, downward);
-            four(_mm_packus_epi16(low, high));
-            span.s = Ahead(span.s, span.ds, 4);
-            positions = _mm_add_epi32(positions, stride);
-        }
-        return done;
+    const auto down = [&](__m128i upper, __m128i lower) {
+        const __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, upward), _mm_mullo_epi16(lower, downward));
+        return _mm_srli_epi16(_mm_add_epi16(column, half), 8);
+    };
+    const int column = span.s >> kTexelBits;
+    // The pixel `k` on lies within while column + k < lastColumn.
+    const int fours = std::min((span.count - done) / 4, (sampler.lastColumn - column) / 4);
+    const std::uint32_t* at = top + column;
+    for (int n = 0; n < fours; ++n, at += 4) {
+        const Pairs upper = row(at), lower = row(at + sampler.width);
+        four(_mm_packus_epi16(down(upper.low, lower.low), down(upper.high, lower.high)));
     }
-    // Anywhere: four pixels' positions stepped on together.
+    span.s = Ahead(span.s, span.ds, 4 * fours);
+    return done + 4 * fours;
+}
+
+// Filtered along one pair of rows from `top`, with one weight down, four at a time from the `done`th pixel while
+// `inside` their texels lie within the picture; returns how many are done then.
+template <typename Inside, typename Four>
+[[gnu::always_inline]] inline int FoursAlongRows(NarrowSpan& span, const NarrowSampler& sampler,
+                                                 const std::uint32_t* top, __m128i downward, int done, Inside&& inside,
+                                                 Four&& four) {
+    __m128i positions =
+        _mm_set_epi32(Ahead(span.s, span.ds, 3), Ahead(span.s, span.ds, 2), Ahead(span.s, span.ds, 1), span.s);
+    const __m128i stride = _mm_set1_epi32(Ahead(0, span.ds, 4));
+    for (; done + 4 <= span.count && inside(3); done += 4) {
+        const Pairs across = Spread(WeightsOf(positions));
+        const std::int32_t s1 = Ahead(span.s, span.ds, 1), s2 = Ahead(span.s, span.ds, 2);
+        const std::int32_t s3 = Ahead(span.s, span.ds, 3);
+        const __m128i low =
+            sampler.WithinPair(top + (span.s >> kTexelBits), top + (s1 >> kTexelBits), across.low, downward);
+        const __m128i high =
+            sampler.WithinPair(top + (s2 >> kTexelBits), top + (s3 >> kTexelBits), across.high, downward);
+        four(_mm_packus_epi16(low, high));
+        span.s = Ahead(span.s, span.ds, 4);
+        positions = _mm_add_epi32(positions, stride);
+    }
+    return done;
+}
+
+// Filtered anywhere in the picture: four pixels' positions stepped on together, from the `done`th pixel while `inside`
+// their texels lie within it; returns how many are done then.
+template <typename Inside, typename Four>
+[[gnu::always_inline]] inline int FoursAnywhere(NarrowSpan& span, const NarrowSampler& sampler, int done,
+                                                Inside&& inside, Four&& four) {
     __m128i ss = _mm_set_epi32(Ahead(span.s, span.ds, 3), Ahead(span.s, span.ds, 2), Ahead(span.s, span.ds, 1), span.s);
     __m128i ts = _mm_set_epi32(Ahead(span.t, span.dt, 3), Ahead(span.t, span.dt, 2), Ahead(span.t, span.dt, 1), span.t);
     const __m128i sStride = _mm_set1_epi32(Ahead(0, span.ds, 4)), tStride = _mm_set1_epi32(Ahead(0, span.dt, 4));
@@ -248,25 +244,118 @@ template <typename One, typename Eight, typename Four>
     return done;
 }
 
+// Filtered pixels from the start of a span, the same colours as Linear gives each: one at a time by `one` where they
+// reach beyond the picture's edge, then eight at a time by `eight` where it can, then four at a time by `four` for as
+// long as all their texels lie within it. What lies within a picture is a rectangle, so a span's pixels that do are
+// one run. Returns how many it put, and leaves the span's position after them, to go on from there.
+template <typename One, typename Eight, typename Four>
+[[gnu::always_inline]] inline int Filtered(NarrowSpan& span, const NarrowSampler& sampler, One&& one, Eight&& eight,
+                                           Four&& four) {
+    const auto inside = [&](int ahead) {
+        return sampler.Inside(Ahead(span.s, span.ds, ahead) >> kTexelBits, Ahead(span.t, span.dt, ahead) >> kTexelBits);
+    };
+    int done = 0;
+    for (; done < span.count && !inside(0); ++done)
+        one();
+    done += eight(span.count - done);
+    if (done + 4 > span.count || !inside(3))
+        return done;
+    if (span.dt != 0)
+        return FoursAnywhere(span, sampler, done, inside, four);
+    const std::uint32_t* top = sampler.texels + static_cast<std::size_t>(span.t >> kTexelBits) * sampler.width;
+    const __m128i downward = WeightOf(span.t);
+    if (span.ds == 1 << kTexelBits)
+        return FoursOffGrid(span, sampler, top, downward, done, four);
+    return FoursAlongRows(span, sampler, top, downward, done, inside, four);
+}
+
+// Fills one span, in named steps that the compiler puts back together: each is inlined into FillSpan, whose loops then
+// keep the span's position, colour and target in registers as one function's would.
+//
 // With `wide`, a filtered span's pixels that lie within the picture, and a span of one colour, are put eight at a time
 // by the loops built with AVX2, and those that are left as without.
 template <Filter filter, Ink ink, bool blend, bool wide>
-void FillSpan(const Span& from, const Sampler& plain, std::uint32_t constant) {
+class SpanFiller {
+public:
     // Handed over by address and taken field by field: the caller has just written its fields one by one, and a copy
     // made a vector at a time, as passing it by value is, would wait at each row for those writes to land.
-    NarrowSpan span{from.target,         from.count,         from.s, from.t, from.ds, from.dt,
-                    _mm_setzero_si128(), _mm_setzero_si128()};
-    if constexpr (ink == Ink::Varying) {
-        span.colour = _mm_set_epi32(from.colour[3], from.colour[2], from.colour[1], from.colour[0]);
-        span.step = _mm_set_epi32(from.step[3], from.step[2], from.step[1], from.step[0]);
+    [[gnu::always_inline]] SpanFiller(const Span& from, const Sampler& plain, std::uint32_t constant)
+        : span{from.target, from.count, from.s, from.t, from.ds, from.dt, _mm_setzero_si128(), _mm_setzero_si128()},
+          sampler{plain}, target(from.target), constant(constant), factors(FactorsOf(constant)),
+          tint(_mm_unpacklo_epi64(factors, factors)), uniform(_mm_set1_epi16(static_cast<short>(constant))) {
+        if constexpr (ink == Ink::Varying) {
+            span.colour = _mm_set_epi32(from.colour[3], from.colour[2], from.colour[1], from.colour[0]);
+            span.step = _mm_set_epi32(from.step[3], from.step[2], from.step[1], from.step[0]);
+        }
+        if constexpr (filter == Filter::Nearest)
+            FindRow();
     }
-    const NarrowSampler sampler{plain};
-    std::uint32_t* target = span.target;
-    const __m128i factors = FactorsOf(constant);
+
+    // A colour, or texels along a row: four at a time. Returns how many it put.
+    [[gnu::always_inline]] int FourAlongRow() {
+        int i = 0;
+        if constexpr (filter == Filter::Plain && wide) {
+            i = WideSpans::Plain<blend>(target, span.count, constant);
+            target += i;
+        }
+        for (; i + 4 <= span.count && (filter == Filter::Plain || texel); i += 4, target += 4) {
+            __m128i sources;
+            if constexpr (filter == Filter::Plain) {
+                sources = _mm_set1_epi32(static_cast<int>(constant));
+            } else if (direction > 0) {
+                sources = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
+                texel += 4;
+            } else {
+                sources = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texel - 3)), 0x1B);
+                texel -= 4;
+            }
+            Put(Tinted(sources));
+        }
+        return i;
+    }
+
+    // Filtered pixels, eight or four at a time where their texels lie within the picture, then four at a time
+    // anywhere; or texels that do not lie along a row, and colours that vary. Returns how many it put.
+    [[gnu::always_inline]] int FourFiltered() {
+        int i = 0;
+        if constexpr (filter == Filter::Linear)
+            i = Filtered(
+                span, sampler, [&]() __attribute__((always_inline)) { PutOne(); },
+                [&](int count) __attribute__((always_inline)) { return EightWide(count); },
+                [&](__m128i sources) __attribute__((always_inline)) {
+                    Put(Inked4(sources));
+                    target += 4;
+                });
+        for (; i + 4 <= span.count; i += 4, target += 4) {
+            __m128i sources = _mm_setzero_si128();
+            if constexpr (filter == Filter::Linear) {
+                const __m128i first = Pair();
+                sources = _mm_unpacklo_epi64(first, Pair());
+            } else if constexpr (filter == Filter::Nearest) {
+                const std::uint32_t first = Sample(), second = Sample(), third = Sample();
+                sources = _mm_set_epi32(static_cast<int>(Sample()), static_cast<int>(third), static_cast<int>(second),
+                                        static_cast<int>(first));
+            }
+            if constexpr (ink == Ink::Varying && filter == Filter::Plain) {
+                const Pairs colours = Varying();
+                sources = _mm_packus_epi16(colours.low, colours.high);
+            } else {
+                sources = Inked4(sources);
+            }
+            Put(sources);
+        }
+        return i;
+    }
+
+    // The rest, one pixel at a time from the `done`th.
+    [[gnu::always_inline]] void OneByOne(int done) {
+        for (int i = done; i < span.count; ++i)
+            PutOne();
+    }
+
+private:
     // Texel for pixel, the texels of a span lie along one row, one after another: forwards or, mirrored, backwards.
-    const std::uint32_t* texel = nullptr;
-    int direction = 0;
-    if constexpr (filter == Filter::Nearest) {
+    [[gnu::always_inline]] void FindRow() {
         const int first = span.s >> kTexelBits, row = span.t >> kTexelBits;
         direction = span.ds > 0 ? 1 : -1;
         const int last = first + direction * (span.count - 1);
@@ -274,8 +363,9 @@ void FillSpan(const Span& from, const Sampler& plain, std::uint32_t constant) {
             std::max(first, last) <= sampler.lastColumn)
             texel = sampler.texels + static_cast<std::size_t>(row) * sampler.width + first;
     }
+
     // The picture's colour at the pixel that the span has come to, stepping on.
-    const auto sample = [&] {
+    [[gnu::always_inline]] std::uint32_t Sample() {
         if constexpr (filter == Filter::Plain) {
             return constant;
         } else {
@@ -295,9 +385,10 @@ void FillSpan(const Span& from, const Sampler& plain, std::uint32_t constant) {
             span.t = Step(span.t, span.dt);
             return source;
         }
-    };
+    }
+
     // The colour drawn there, stepping the colour on where it varies.
-    const auto inked = [&](std::uint32_t source) {
+    [[gnu::always_inline]] std::uint32_t Inked(std::uint32_t source) {
         if constexpr (filter == Filter::Plain && ink == Ink::Varying) {
             const __m128i lanes = FactorsAt(span);
             source = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
@@ -311,10 +402,23 @@ void FillSpan(const Span& from, const Sampler& plain, std::uint32_t constant) {
         if constexpr (ink == Ink::Varying)
             span.colour = _mm_add_epi32(span.colour, span.step);
         return source;
-    };
-    // Four pixels blended at a time, the same colours as one by one: what is wholly transparent leaves the target as it
-    // is, and what is wholly opaque replaces it.
-    const auto put = [&](__m128i sources) {
+    }
+
+    // The next pixel, sampled, inked and put.
+    [[gnu::always_inline]] void PutOne() {
+        const std::uint32_t source = Inked(Sample());
+        if constexpr (blend) {
+            if (source != 0)
+                *target = Over(source, *target);
+        } else {
+            *target = source;
+        }
+        ++target;
+    }
+
+    // Four pixels blended at a time, the same colours as one by one: what is wholly transparent leaves the target as
+    // it is, and what is wholly opaque replaces it.
+    [[gnu::always_inline]] void Put(__m128i sources) {
         auto* into = reinterpret_cast<__m128i*>(target);
         if constexpr (blend) {
             const __m128i zero = _mm_setzero_si128();
@@ -325,128 +429,84 @@ void FillSpan(const Span& from, const Sampler& plain, std::uint32_t constant) {
                 sources = Over4(sources, _mm_loadu_si128(into));
         }
         _mm_storeu_si128(into, sources);
-    };
+    }
 
-    int i = 0;
-    const __m128i tint = _mm_unpacklo_epi64(factors, factors);
-    const __m128i uniform = _mm_set1_epi16(static_cast<short>(constant));
-    const auto tinted = [&](__m128i sources) {
+    // Four pixels of a picture in the span's ink.
+    [[gnu::always_inline]] __m128i Tinted(__m128i sources) const {
         if constexpr (filter != Filter::Plain && ink == Ink::Uniform)
             return Scaled4(sources, uniform, uniform);
         else if constexpr (filter != Filter::Plain && ink == Ink::Constant)
             return Scaled4(sources, tint, tint);
         else
             return sources;
-    };
-    if constexpr (ink != Ink::Varying && filter != Filter::Linear) {
-        if constexpr (filter == Filter::Plain && wide) {
-            i = WideSpans::Plain<blend>(target, span.count, constant);
-            target += i;
-        }
-        // A colour, or texels along a row: four at a time.
-        for (; i + 4 <= span.count && (filter == Filter::Plain || texel); i += 4, target += 4) {
-            __m128i sources;
-            if constexpr (filter == Filter::Plain) {
-                sources = _mm_set1_epi32(static_cast<int>(constant));
-            } else if (direction > 0) {
-                sources = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
-                texel += 4;
-            } else {
-                sources = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texel - 3)), 0x1B);
-                texel -= 4;
-            }
-            put(tinted(sources));
-        }
-    } else {
-        // Two pairs of filtered pixels kept in registers: written out and read back as one, they would wait on the
-        // store.
-        const auto pair = [&]() __attribute__((always_inline)) {
-            const std::int32_t s1 = Step(span.s, span.ds), t1 = Step(span.t, span.dt);
-            const __m128i two = sampler.LinearPair(span.s, span.t, s1, t1);
-            span.s = Step(s1, span.ds);
-            span.t = Step(t1, span.dt);
-            return two;
-        };
-        // The colours of four pixels where they vary, two to a register in lanes of 16 bits, stepping on.
-        const auto varying = [&]() __attribute__((always_inline)) {
-            const auto two = [&] {
-                const __m128i first = _mm_srai_epi32(span.colour, 16);
-                span.colour = _mm_add_epi32(span.colour, span.step);
-                const __m128i second = _mm_srai_epi32(span.colour, 16);
-                span.colour = _mm_add_epi32(span.colour, span.step);
-                return _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(first, second), _mm_setzero_si128()),
-                                     _mm_set1_epi16(255));
-            };
-            const __m128i low = two();
-            return Pairs{low, two()};
-        };
-        if constexpr (filter == Filter::Linear) {
-            const auto one = [&]() __attribute__((always_inline)) {
-                const std::uint32_t source = inked(sample());
-                if constexpr (blend) {
-                    if (source != 0)
-                        *target = Over(source, *target);
-                } else {
-                    *target = source;
-                }
-                ++target;
-            };
-            const auto eight = [&](int count) __attribute__((always_inline)) {
-                if constexpr (wide && ink != Ink::Varying) {
-                    if (count < 8)
-                        return 0;
-                    const int put = WideSpans::Filtered<ink, blend>({target, count, span.s, span.t, span.ds, span.dt,
-                                                                     sampler.texels, sampler.width, sampler.lastColumn,
-                                                                     sampler.lastRow, constant});
-                    target += put;
-                    span.s = Ahead(span.s, span.ds, put);
-                    span.t = Ahead(span.t, span.dt, put);
-                    return put;
-                } else {
-                    return 0;
-                }
-            };
-            i = Filtered(
-                span, sampler, one, eight, [&](__m128i sources) __attribute__((always_inline)) {
-                    if constexpr (ink == Ink::Varying) {
-                        const Pairs factors = varying();
-                        sources = Scaled4(sources, factors.low, factors.high);
-                    } else {
-                        sources = tinted(sources);
-                    }
-                    put(sources);
-                    target += 4;
-                });
-        }
-        for (; i + 4 <= span.count; i += 4, target += 4) {
-            __m128i sources = _mm_setzero_si128();
-            if constexpr (filter == Filter::Linear) {
-                const __m128i first = pair();
-                sources = _mm_unpacklo_epi64(first, pair());
-            } else if constexpr (filter == Filter::Nearest) {
-                const std::uint32_t first = sample(), second = sample(), third = sample();
-                sources = _mm_set_epi32(static_cast<int>(sample()), static_cast<int>(third), static_cast<int>(second),
-                                        static_cast<int>(first));
-            }
-            if constexpr (ink == Ink::Varying) {
-                const Pairs factors = varying();
-                sources = filter == Filter::Plain ? _mm_packus_epi16(factors.low, factors.high)
-                                                  : Scaled4(sources, factors.low, factors.high);
-            } else {
-                sources = tinted(sources);
-            }
-            put(sources);
-        }
     }
-    for (; i < span.count; ++i, ++target) {
-        const std::uint32_t source = inked(sample());
-        if constexpr (blend) {
-            if (source != 0)
-                *target = Over(source, *target);
+
+    // The same where the ink may vary, stepping the colour on.
+    [[gnu::always_inline]] __m128i Inked4(__m128i sources) {
+        if constexpr (ink == Ink::Varying) {
+            const Pairs colours = Varying();
+            return Scaled4(sources, colours.low, colours.high);
         } else {
-            *target = source;
+            return Tinted(sources);
         }
     }
+
+    // Two filtered pixels kept in a register: written out and read back, they would wait on the store.
+    [[gnu::always_inline]] __m128i Pair() {
+        const std::int32_t s1 = Step(span.s, span.ds), t1 = Step(span.t, span.dt);
+        const __m128i two = sampler.LinearPair(span.s, span.t, s1, t1);
+        span.s = Step(s1, span.ds);
+        span.t = Step(t1, span.dt);
+        return two;
+    }
+
+    // The colours of four pixels where they vary, two to a register in lanes of 16 bits, stepping on.
+    [[gnu::always_inline]] Pairs Varying() {
+        const auto two = [&] {
+            const __m128i first = _mm_srai_epi32(span.colour, 16);
+            span.colour = _mm_add_epi32(span.colour, span.step);
+            const __m128i second = _mm_srai_epi32(span.colour, 16);
+            span.colour = _mm_add_epi32(span.colour, span.step);
+            return _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(first, second), _mm_setzero_si128()),
+                                 _mm_set1_epi16(255));
+        };
+        const __m128i low = two();
+        return Pairs{low, two()};
+    }
+
+    // Eight at a time with AVX2, of `count` pixels left, where they lie within the picture; how many it put.
+    [[gnu::always_inline]] int EightWide(int count) {
+        if constexpr (wide && ink != Ink::Varying) {
+            if (count < 8)
+                return 0;
+            const int put =
+                WideSpans::Filtered<ink, blend>({target, count, span.s, span.t, span.ds, span.dt, sampler.texels,
+                                                 sampler.width, sampler.lastColumn, sampler.lastRow, constant});
+            target += put;
+            span.s = Ahead(span.s, span.ds, put);
+            span.t = Ahead(span.t, span.dt, put);
+            return put;
+        } else {
+            return 0;
+        }
+    }
+
+    NarrowSpan span;
+    const NarrowSampler sampler;
+    std::uint32_t* target;
+    const std::uint32_t constant;
+    const __m128i factors, tint, uniform;
+    const std::uint32_t* texel = nullptr;
+    int direction = 0;
+};
+
+template <Filter filter, Ink ink, bool blend, bool wide>
+void FillSpan(const Span& from, const Sampler& plain, std::uint32_t constant) {
+    SpanFiller<filter, ink, blend, wide> filler(from, plain, constant);
+    if constexpr (ink != Ink::Varying && filter != Filter::Linear)
+        filler.OneByOne(filler.FourAlongRow());
+    else
+        filler.OneByOne(filler.FourFiltered());
 }
 
 // The loops for a kind of span, four pixels at a time.

@@ -16,7 +16,8 @@
 namespace Tumbo::Platform {
 namespace {
 
-// Positions are snapped to subpixels (engine/graphics/PixelRect.h), so that a triangle's coverage is decided exactly.
+// Corners are placed on the grid of subpixels (engine/graphics/PixelRect.h), so that a triangle's coverage is decided
+// exactly.
 constexpr std::int64_t kSubpixels = Tumbo::kSubpixels;
 using Spans::FillFunction;
 using Spans::Filter;
@@ -81,14 +82,6 @@ struct Setup {
     }
 };
 
-// A corner's place in subpixels. Two million pixels out is as good as further, and keeps the edges' products within 64
-// bits.
-std::int64_t Snapped(float value) {
-    constexpr double kFarOut = 1 << 29;
-    return static_cast<std::int64_t>(
-        RoundHalfAway(std::clamp(static_cast<double>(value) * kSubpixels, -kFarOut, kFarOut)));
-}
-
 // One edge of a triangle whose corners go clockwise on the screen: the pixels whose centres lie on its inner side, or
 // on it where it is a top or left edge, are the triangle's, so that of two triangles that share it, one has them.
 struct Edge {
@@ -126,9 +119,9 @@ struct Edge {
         }
     };
 
-    // Inside where dx * (y - ay) - dy * (x - ax) + bias >= 0, at x = column * 256 + 128: for the columns of a row, the
-    // floor of a quotient (or the ceiling, the floor's negation over the divisor's magnitude), whose dividend grows
-    // by the same at each row.
+    // Inside where dx * (y - ay) - dy * (x - ax) + bias >= 0, at x = column * kSubpixels + kSubpixels / 2: for the
+    // columns of a row, the floor of a quotient (or the ceiling, the floor's negation over the divisor's magnitude),
+    // whose dividend grows by the same at each row.
     Walk From(std::int64_t centreY) const {
         const std::int64_t constant = dx * (centreY - ay) - dy * (kSubpixels / 2 - ax) + bias;
         const std::int64_t perColumn = dy * kSubpixels, perRow = dx * kSubpixels;
@@ -150,21 +143,54 @@ struct Edge {
 // turned, scaled or sheared whole), it fills the quad's rows each as one span: the pixels of both triangles, which
 // share their diagonal, and which one of them fills where the other does not. A small turned picture, as a character's
 // part is, has short rows, and setting up each span costs as much as its pixels. Otherwise the two are filled apart.
-void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, bool blend, const PixelRect& clip,
-                  const PixelSurface& into, float left, float top, const PixelRect* rectangle = nullptr,
-                  bool quad = false) {
-    const auto apart = [&] {
-        DrawTriangle(corners, texture, blend, clip, into, left, top);
-        DrawTriangle(corners + 3, texture, blend, clip, into, left, top);
-    };
-    const DrawPass::Corner* a = &corners[0];
-    const DrawPass::Corner* b = &corners[1];
-    const DrawPass::Corner* c = &corners[2];
-    const DrawPass::Corner* d = quad ? &corners[5] : nullptr;
-    std::int64_t ax = Snapped(a->x + left), ay = Snapped(a->y + top);
-    std::int64_t bx = Snapped(b->x + left), by = Snapped(b->y + top);
-    std::int64_t cx = Snapped(c->x + left), cy = Snapped(c->y + top);
-    const std::int64_t dx = d ? Snapped(d->x + left) : cx, dy = d ? Snapped(d->y + top) : cy;
+class TriangleFill {
+public:
+    // What a step found: to go on, nothing to fill, or a quad that is to be filled as its two triangles.
+    enum class Next { On, Nothing, Apart };
+
+    TriangleFill(const DrawPass::Corner* corners, bool quad, float left, float top)
+        : a(&corners[0]), b(&corners[1]), c(&corners[2]), d(quad ? &corners[5] : nullptr), left(left), top(top) {}
+
+    // Its corners on the grid of subpixels, clockwise, its edges, and the pixels that they are walked within.
+    Next Outline(const PixelRect& clip, const PixelRect* rectangle);
+    // How its picture lies over it: the sampler, the filter, and the texture coordinates' planes.
+    Next LayOutPicture(const PixelTexture* texture);
+    // How its colour lies over it, and the loop that fills its spans.
+    void LayOutInk(bool blend);
+    // Fills its rows, each as a span, within what it is walked within.
+    void FillRows(const PixelSurface& into, bool rectangle) const {
+        if (d)
+            Rows<4>(into, rectangle);
+        else
+            Rows<3>(into, rectangle);
+    }
+
+private:
+    template <std::size_t sides>
+    void Rows(const PixelSurface& into, bool rectangle) const;
+    // In texels from the first one's centre, as filtering counts them.
+    static double Texels(float share, int size) { return (static_cast<double>(share) * size - 0.5) * kTexelUnit; }
+
+    const DrawPass::Corner *a, *b, *c, *d;
+    const float left, top;
+    std::int64_t ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0, dx = 0, dy = 0;
+    PixelRect box;
+    std::array<Edge, 4> edges{{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
+    Setup setup{};
+    Sampler sampler{};
+    Filter filter = Filter::Plain;
+    Plane s{}, t{};
+    Ink ink = Ink::Varying;
+    std::uint32_t constant = 0;
+    Plane colours[4]{};
+    FillFunction fill = nullptr;
+};
+
+TriangleFill::Next TriangleFill::Outline(const PixelRect& clip, const PixelRect* rectangle) {
+    ax = ToSubpixels(a->x + left), ay = ToSubpixels(a->y + top);
+    bx = ToSubpixels(b->x + left), by = ToSubpixels(b->y + top);
+    cx = ToSubpixels(c->x + left), cy = ToSubpixels(c->y + top);
+    dx = d ? ToSubpixels(d->x + left) : cx, dy = d ? ToSubpixels(d->y + top) : cy;
     const auto turn = [](std::int64_t px, std::int64_t py, std::int64_t qx, std::int64_t qy, std::int64_t rx,
                          std::int64_t ry) { return (qx - px) * (ry - py) - (rx - px) * (qy - py); };
     const std::int64_t area = turn(ax, ay, bx, by, cx, cy);
@@ -173,9 +199,9 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
                               turn(dx, dy, ax, ay, bx, by) > 0
                         : area < 0 && turn(bx, by, cx, cy, dx, dy) < 0 && turn(cx, cy, dx, dy, ax, ay) < 0 &&
                               turn(dx, dy, ax, ay, bx, by) < 0))
-        return apart();
+        return Next::Apart;
     if (area == 0)
-        return;
+        return Next::Nothing;
     if (area < 0) {
         std::swap(b, c);
         std::swap(bx, cx);
@@ -189,66 +215,61 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
                                          static_cast<int>(FloorDivide(std::min({ay, by, cy, dy}), kSubpixels)),
                                          static_cast<int>(CeilDivide(std::max({ax, bx, cx, dx}), kSubpixels)),
                                          static_cast<int>(CeilDivide(std::max({ay, by, cy, dy}), kSubpixels)));
-    const PixelRect box = reach.Intersection(clip);
+    box = reach.Intersection(clip);
     if (box.IsEmpty())
-        return;
+        return Next::Nothing;
     // Clockwise, a quad goes from a to d first where its first triangle was turned round. A triangle walks the first
     // three.
-    const std::array<Edge, 4> edges =
-        !d         ? std::array<Edge, 4>{{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}, {cx, cy, ax, ay}}}
-        : area > 0 ? std::array<Edge, 4>{{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, dx, dy}, {dx, dy, ax, ay}}}
-                   : std::array<Edge, 4>{{{ax, ay, dx, dy}, {dx, dy, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}}};
+    edges = !d         ? std::array<Edge, 4>{{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}, {cx, cy, ax, ay}}}
+            : area > 0 ? std::array<Edge, 4>{{{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, dx, dy}, {dx, dy, ax, ay}}}
+                       : std::array<Edge, 4>{{{ax, ay, dx, dy}, {dx, dy, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}}};
 
-    const Setup setup{a->x + left,
-                      a->y + top,
-                      b->x - a->x,
-                      b->y - a->y,
-                      c->x - a->x,
-                      c->y - a->y,
-                      (static_cast<double>(b->x) - a->x) * (static_cast<double>(c->y) - a->y) -
-                          (static_cast<double>(c->x) - a->x) * (static_cast<double>(b->y) - a->y)};
-    if (setup.determinant == 0)
-        return;
+    setup = {a->x + left,
+             a->y + top,
+             b->x - a->x,
+             b->y - a->y,
+             c->x - a->x,
+             c->y - a->y,
+             (static_cast<double>(b->x) - a->x) * (static_cast<double>(c->y) - a->y) -
+                 (static_cast<double>(c->x) - a->x) * (static_cast<double>(b->y) - a->y)};
+    return setup.determinant == 0 ? Next::Nothing : Next::On;
+}
 
-    Sampler sampler{};
-    Filter filter = Filter::Plain;
-    Plane s{}, t{};
-    if (texture && !texture->pixels.pixels.empty()) {
-        const Bitmap& pixels = texture->pixels;
-        sampler = {pixels.pixels.data(), pixels.width, pixels.height, pixels.width - 1, pixels.height - 1};
-        // In texels from the first one's centre, as filtering counts them.
-        const auto texels = [](float share, int size) {
-            return (static_cast<double>(share) * size - 0.5) * kTexelUnit;
-        };
-        s = setup.Of(texels(a->u, pixels.width), texels(b->u, pixels.width), texels(c->u, pixels.width));
-        t = setup.Of(texels(a->v, pixels.height), texels(b->v, pixels.height), texels(c->v, pixels.height));
-        // Where the first triangle's layout puts the fourth corner's texel, to within what filtering weighs (a 256th
-        // of a texel), the second triangle lays the picture out the same: the two differ most there.
-        if (d) {
-            const double x = d->x + left, y = d->y + top, within = kTexelUnit / 256;
-            if (std::abs(s.At(x, y, setup.x0, setup.y0) - texels(d->u, pixels.width)) > within ||
-                std::abs(t.At(x, y, setup.x0, setup.y0) - texels(d->v, pixels.height)) > within)
-                return apart();
-        }
-        filter = Filter::Linear;
-        const double centreX = std::floor(setup.x0) + 0.5, centreY = std::floor(setup.y0) + 0.5;
-        const TexelLayout layout{s.perX / kTexelUnit,
-                                 s.perY / kTexelUnit,
-                                 t.perX / kTexelUnit,
-                                 t.perY / kTexelUnit,
-                                 s.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit,
-                                 t.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit};
-        if (layout.IsTexelForPixel()) {
-            filter = Filter::Nearest;
-            // Nearest takes the texel that the position falls in: from its edge, not its centre.
-            s.at0 += kTexelUnit / 2;
-            t.at0 += kTexelUnit / 2;
-        }
-    } else if (texture) {
-        return;
+TriangleFill::Next TriangleFill::LayOutPicture(const PixelTexture* texture) {
+    if (!texture)
+        return Next::On;
+    const Bitmap& pixels = texture->pixels;
+    if (pixels.pixels.empty())
+        return Next::Nothing;
+    sampler = {pixels.pixels.data(), pixels.width, pixels.height, pixels.width - 1, pixels.height - 1};
+    s = setup.Of(Texels(a->u, pixels.width), Texels(b->u, pixels.width), Texels(c->u, pixels.width));
+    t = setup.Of(Texels(a->v, pixels.height), Texels(b->v, pixels.height), Texels(c->v, pixels.height));
+    // Where the first triangle's layout puts the fourth corner's texel, to within what filtering weighs (a 256th of a
+    // texel), the second triangle lays the picture out the same: the two differ most there.
+    if (d) {
+        const double x = d->x + left, y = d->y + top, within = kTexelUnit / 256;
+        if (std::abs(s.At(x, y, setup.x0, setup.y0) - Texels(d->u, pixels.width)) > within ||
+            std::abs(t.At(x, y, setup.x0, setup.y0) - Texels(d->v, pixels.height)) > within)
+            return Next::Apart;
     }
+    filter = Filter::Linear;
+    const double centreX = std::floor(setup.x0) + 0.5, centreY = std::floor(setup.y0) + 0.5;
+    const TexelLayout layout{s.perX / kTexelUnit,
+                             s.perY / kTexelUnit,
+                             t.perX / kTexelUnit,
+                             t.perY / kTexelUnit,
+                             s.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit,
+                             t.At(centreX, centreY, setup.x0, setup.y0) / kTexelUnit};
+    if (layout.IsTexelForPixel()) {
+        filter = Filter::Nearest;
+        // Nearest takes the texel that the position falls in: from its edge, not its centre.
+        s.at0 += kTexelUnit / 2;
+        t.at0 += kTexelUnit / 2;
+    }
+    return Next::On;
+}
 
-    Ink ink = Ink::Varying;
+void TriangleFill::LayOutInk(bool blend) {
     const std::uint32_t first = Packed(*a);
     if (first == Packed(*b) && first == Packed(*c)) {
         const bool grey = a->r == a->a && a->g == a->a && a->b == a->a;
@@ -256,8 +277,7 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
     }
     if (filter == Filter::Plain && ink != Ink::Varying)
         ink = Ink::Constant;
-    const std::uint32_t constant = ink == Ink::Uniform ? a->a : first;
-    Plane colours[4]{};
+    constant = ink == Ink::Uniform ? a->a : first;
     if (ink == Ink::Varying) {
         const std::uint8_t DrawPass::Corner::*channels[4]{&DrawPass::Corner::b, &DrawPass::Corner::g,
                                                           &DrawPass::Corner::r, &DrawPass::Corner::a};
@@ -266,49 +286,75 @@ void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, 
             colours[channel] = setup.Of(of(a), of(b), of(c));
         }
     }
-    const FillFunction fill = Choose(filter, ink, blend);
+    fill = Choose(filter, ink, blend);
+}
 
+// All that the rows read is taken into locals first: the loop that fills a span is called by address, and could
+// otherwise change, for all the compiler knows, what the rows are drawn by.
+template <std::size_t sides>
+void TriangleFill::Rows(const PixelSurface& into, bool rectangle) const {
+    const PixelRect box = this->box;
+    const Setup setup = this->setup;
+    const Plane s = this->s, t = this->t;
+    const Plane colours[4]{this->colours[0], this->colours[1], this->colours[2], this->colours[3]};
+    const Sampler sampler = this->sampler;
+    const Filter filter = this->filter;
+    const Ink ink = this->ink;
+    const std::uint32_t constant = this->constant;
+    const FillFunction fill = this->fill;
     Span span{};
     span.ds = Fixed(s.perX);
     span.dt = Fixed(t.perX);
     for (int channel = 0; channel < 4; ++channel)
         span.step[channel] = Fixed(colours[channel].perX);
-    const auto rows = [&]<std::size_t sides>() {
-        std::array<Edge::Walk, sides> walks{};
+    std::array<Edge::Walk, sides> walks{};
+    if (!rectangle) {
+        const std::int64_t firstCentre = static_cast<std::int64_t>(box.y) * kSubpixels + kSubpixels / 2;
+        for (std::size_t i = 0; i < sides; ++i)
+            walks[i] = edges[i].From(firstCentre);
+    }
+    for (int row = box.y; row < box.Bottom(); ++row) {
+        std::int64_t from = box.x, to = box.Right() - 1;
         if (!rectangle) {
-            const std::int64_t firstCentre = static_cast<std::int64_t>(box.y) * kSubpixels + kSubpixels / 2;
-            for (std::size_t i = 0; i < sides; ++i)
-                walks[i] = edges[i].From(firstCentre);
+            for (Edge::Walk& walk : walks) {
+                walk.Narrow(from, to);
+                walk.NextRow();
+            }
         }
-        for (int row = box.y; row < box.Bottom(); ++row) {
-            std::int64_t from = box.x, to = box.Right() - 1;
-            if (!rectangle) {
-                for (Edge::Walk& walk : walks) {
-                    walk.Narrow(from, to);
-                    walk.NextRow();
-                }
-            }
-            if (to < from)
-                continue;
-            const double x = static_cast<double>(from) + 0.5, y = row + 0.5;
-            span.target = into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride + from;
-            span.count = static_cast<int>(to - from + 1);
-            if (filter != Filter::Plain) {
-                span.s = Fixed(s.At(x, y, setup.x0, setup.y0));
-                span.t = Fixed(t.At(x, y, setup.x0, setup.y0));
-            }
-            if (ink == Ink::Varying) {
-                for (int channel = 0; channel < 4; ++channel)
-                    span.colour[channel] = Fixed(colours[channel].At(x, y, setup.x0, setup.y0));
-            }
-            fill(span, sampler, constant);
-            pixelsWritten += span.count;
+        if (to < from)
+            continue;
+        const double x = static_cast<double>(from) + 0.5, y = row + 0.5;
+        span.target = into.pixels + static_cast<std::ptrdiff_t>(row) * into.stride + from;
+        span.count = static_cast<int>(to - from + 1);
+        if (filter != Filter::Plain) {
+            span.s = Fixed(s.At(x, y, setup.x0, setup.y0));
+            span.t = Fixed(t.At(x, y, setup.x0, setup.y0));
         }
-    };
-    if (d)
-        rows.template operator()<4>();
-    else
-        rows.template operator()<3>();
+        if (ink == Ink::Varying) {
+            for (int channel = 0; channel < 4; ++channel)
+                span.colour[channel] = Fixed(colours[channel].At(x, y, setup.x0, setup.y0));
+        }
+        fill(span, sampler, constant);
+        pixelsWritten += span.count;
+    }
+}
+
+void DrawTriangle(const DrawPass::Corner* corners, const PixelTexture* texture, bool blend, const PixelRect& clip,
+                  const PixelSurface& into, float left, float top, const PixelRect* rectangle = nullptr,
+                  bool quad = false) {
+    TriangleFill triangle(corners, quad, left, top);
+    TriangleFill::Next next = triangle.Outline(clip, rectangle);
+    if (next == TriangleFill::Next::On)
+        next = triangle.LayOutPicture(texture);
+    if (next == TriangleFill::Next::Apart) {
+        DrawTriangle(corners, texture, blend, clip, into, left, top);
+        DrawTriangle(corners + 3, texture, blend, clip, into, left, top);
+        return;
+    }
+    if (next == TriangleFill::Next::Nothing)
+        return;
+    triangle.LayOutInk(blend);
+    triangle.FillRows(into, rectangle != nullptr);
 }
 
 // Whether the six corners from `c` are a quad's two triangles, a, b, c and a, c, d, in one colour, as every picture
@@ -337,8 +383,8 @@ std::optional<PixelRect> UprightQuad(const DrawPass::Corner* c, float left, floa
     if (!across && !down)
         return std::nullopt;
     // As DrawTriangle snaps corners, and counts a pixel in where its centre lies within.
-    const std::int64_t x0 = Snapped(c[0].x + left), x1 = Snapped(c[2].x + left);
-    const std::int64_t y0 = Snapped(c[0].y + top), y1 = Snapped(c[2].y + top);
+    const std::int64_t x0 = ToSubpixels(c[0].x + left), x1 = ToSubpixels(c[2].x + left);
+    const std::int64_t y0 = ToSubpixels(c[0].y + top), y1 = ToSubpixels(c[2].y + top);
     const auto first = [](std::int64_t edge) {
         return static_cast<int>(CeilDivide(edge - kSubpixels / 2, kSubpixels));
     };

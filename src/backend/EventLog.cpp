@@ -1,11 +1,14 @@
 #include "backend/EventLog.h"
 
+#include "backend/VTSettings.h"
 #include "backend/VTStorage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+
+#include <openssl/evp.h>
 
 #include <algorithm>
 
@@ -14,6 +17,7 @@ namespace {
 
 constexpr char kActiveNumberKey[] = "VTPlugin.events.vtEventsActiveLogFile";
 constexpr std::size_t kIdLength = 36;
+constexpr char kDerivedVersion = '8';
 
 Files::Path PathOf(int number) {
     return VTStorage::PathOf("VTPlugin.events.log." + std::to_string(number));
@@ -23,9 +27,50 @@ std::string IdKey(int number) {
     return "VTPlugin.events.id." + std::to_string(number);
 }
 
+/// As the game writes them: lower-case digits in groups of 8, 4, 4, 4 and 12.
 bool IsId(std::string_view text) {
-    return text.size() == kIdLength &&
-           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == '-'; });
+    if (text.size() != kIdLength)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool isDash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = text[i];
+        if (isDash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+/// The identifier of a log is drawn from its number and its first event, both of which the file keeps, so that one
+/// whose stored copy is lost or spoilt is found again: a new one would make its upload look like new play to the game
+/// backend, which would apply it a second time. The install's identifier goes in too, so that two devices of one
+/// account, or two runs on one seed, that begin a file with the same event in the same second do not share one. It
+/// has the form of a name-based identifier of the kind that is left to its maker (version 8), which tells it from the
+/// random ones (version 4) of files begun before.
+std::string DerivedId(int number, std::string_view firstEvent) {
+    const std::string name = fmt::format("{}\n{}\n{}", VTSettings::vtInstallID().value_or(""), number, firstEvent);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_Digest(name.data(), name.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    constexpr std::size_t kIdBytes = 16;
+    std::string hex;
+    for (std::size_t i = 0; i < kIdBytes; ++i)
+        hex += fmt::format("{:02x}", digest.at(i));
+    hex.at(12) = kDerivedVersion;
+    hex.at(16) = "89ab"[digest.at(8) & 3];
+    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
+                       hex.substr(20));
+}
+
+bool IsDerivedId(std::string_view id) {
+    constexpr std::size_t kVersionDigit = 14;
+    return IsId(id) && id[kVersionDigit] == kDerivedVersion;
+}
+
+/// When the event happened by the device's clock; 0 for one that does not say.
+double TimeOf(std::string_view event) {
+    const std::optional<Json> parsed = ParseJson(event);
+    const Json* time = parsed && parsed->is_object() ? FindMember(*parsed, "time") : nullptr;
+    return time && time->is_number() ? time->get<double>() : 0.;
 }
 
 void Require(bool succeeded, const Files::Path& file) {
@@ -129,13 +174,51 @@ std::string TextOf(const std::vector<std::string_view>& events) {
 
 } // namespace
 
+EventLog::EventLog(std::function<std::optional<Position>()> savedPlace) : savedPlace(std::move(savedPlace)) {}
+
 int EventLog::ActiveNumber() {
-    // A number that is there and cannot be read must not be guessed: the wrong file would put events out of order.
     if (!activeNumber) {
         const bool isStored = VTStorage::HasKey(kActiveNumberKey);
-        activeNumber = isStored && ParseInt(ReadOrThrow(VTStorage::PathOf(kActiveNumberKey))) == 2 ? 2 : 1;
+        // A number that is there and cannot be read must not be guessed from a default either: the file it gives may
+        // be the one that was sent, or put events out of order.
+        const std::optional<int> stored =
+            isStored ? ParseInt(Trim(ReadOrThrow(VTStorage::PathOf(kActiveNumberKey)))) : std::nullopt;
+        if (stored == 1 || stored == 2) {
+            activeNumber = *stored;
+        } else if (isStored || HasPendingEvents()) {
+            const int found = FindActiveNumber();
+            Log::Warning("[EventLog] The number of the active log was lost; the files say that it is {}.", found);
+            Activate(found);
+        } else {
+            activeNumber = 1;
+        }
     }
     return *activeNumber;
+}
+
+int EventLog::FindActiveNumber() {
+    // A file with events may have been sent, and its key applied by the game backend, which would then drop whatever
+    // is added to it: so new play goes to an empty file whenever there is one, and the file with events is uploaded
+    // first, under its own key.
+    std::array<std::string, 2> texts;
+    for (const int number : {1, 2})
+        if (Repair(number) > 0)
+            texts.at(number - 1) = ReadOrThrow(PathOf(number));
+    if (texts[0].empty() || texts[1].empty())
+        return texts[0].empty() ? 1 : 2;
+    // Both wait: the older is the one that was being sent, and events go on into the newer. The saved player names the
+    // newer, as it names the newest event that it holds; only a kill between the newer's first event and the save
+    // leaves it naming the older, and then a catch-up misses that event rather than applying one twice.
+    if (const std::optional<Position> place = savedPlace ? savedPlace() : std::nullopt)
+        for (const int number : {1, 2})
+            if (IdOf(number) == place->file)
+                return number;
+    // Otherwise the clock tells, which is wrong only if it was put back between the two.
+    const auto span = [&](int number) {
+        const std::vector<std::string_view> events = Read(texts.at(number - 1)).events;
+        return std::pair(TimeOf(events.front()), TimeOf(events.back()));
+    };
+    return span(1) <= span(2) ? 2 : 1;
 }
 
 void EventLog::Activate(int number) {
@@ -148,20 +231,35 @@ std::optional<std::string> EventLog::IdOf(int number) {
     if (!id)
         if (std::optional<std::string> stored = VTStorage::FindString(IdKey(number)); stored && IsId(*stored))
             id = std::move(stored);
+    if (id || Repair(number) == 0)
+        return id;
+    // A file begun before identifiers were drawn from the files gets a new one here, which its earlier uploads did
+    // not bear: a saved place outside the files may then have been in this one.
+    Log::Warning("[EventLog] Log {} has lost its identifier; it is found again from its first event.", number);
+    SetId(number, DerivedId(number, Read(ReadOrThrow(PathOf(number))).events.front()));
+    recovered.at(number - 1) = true;
     return id;
 }
 
 void EventLog::SetId(int number, std::string id) {
     VTStorage::SetString(IdKey(number), id);
     ids.at(number - 1) = std::move(id);
+    recovered.at(number - 1) = false;
 }
 
 void EventLog::Append(std::string_view eventText) {
     const int number = ActiveNumber();
     const bool begins = Repair(number) == 0;
-    // Before the file exists, so that no file has events and no identifier.
-    if (begins)
-        SetId(number, Random::NewGuid());
+    // Before the file exists, so that no file has events and no identifier, and a number that is missing while a
+    // file has events has been lost.
+    if (begins && !VTStorage::HasKey(kActiveNumberKey))
+        Activate(number);
+    if (begins) {
+        // The random identifier that files had before is drawn still, and left unused, so that a run on a fixed seed
+        // deals what follows as it did.
+        Random::NewGuid();
+        SetId(number, DerivedId(number, eventText));
+    }
     const std::string entry = fmt::format("{}{},", begins ? "[" : "", eventText);
     const Files::Path file = PathOf(number);
     Require(Files::Append(file, entry), file);
@@ -175,10 +273,7 @@ bool EventLog::HasPendingEvents() const {
 EventLog::Position EventLog::End() {
     for (const int number : {ActiveNumber(), OtherNumber()}) {
         if (const std::uintmax_t size = Repair(number); size > 0) {
-            // A file from before files had identifiers gets one now, or no place in it could be named.
-            if (!IdOf(number))
-                SetId(number, Random::NewGuid());
-            return {*IdOf(number), size};
+            return {IdOf(number).value(), size};
         }
     }
     return {};
@@ -196,10 +291,7 @@ std::string EventLog::BeginUpload() {
 }
 
 std::string EventLog::UploadKey() {
-    const int number = OtherNumber();
-    if (!IdOf(number))
-        SetId(number, Random::NewGuid());
-    return *IdOf(number);
+    return IdOf(OtherNumber()).value_or("");
 }
 
 void EventLog::FinishUpload() {
@@ -259,12 +351,16 @@ std::vector<std::string> EventLog::EventsAfter(const Position& place) {
     for (const int number : {OtherNumber(), ActiveNumber()})
         if (Repair(number) > 0)
             files.push_back(number);
-    if (std::ranges::any_of(files, [this](int number) { return !IdOf(number); })) {
+    // A place in neither file lies in one that has been uploaded since, and so before all of these.
+    const auto from = std::ranges::find(files, place.file, [this](int number) { return IdOf(number).value(); });
+    // Unless it was in a file begun before identifiers were drawn from the files, whose identifier is lost: a drawn
+    // one is found again as it was.
+    const bool mayBeInARecoveredFile =
+        !IsDerivedId(place.file) && std::ranges::any_of(files, [this](int number) { return recovered.at(number - 1); });
+    if (from == files.end() && mayBeInARecoveredFile) {
         Log::Warning("[EventLog] A log has lost its identifier, so the saved player is taken to hold its events.");
         return {};
     }
-    // A place in neither file lies in one that has been uploaded since, and so before all of these.
-    const auto from = std::ranges::find(files, place.file, [this](int number) { return *IdOf(number); });
     std::vector<std::string> after;
     for (auto number = from == files.end() ? files.begin() : from; number != files.end(); ++number) {
         const std::uintmax_t held = number == from ? place.bytes : 0;

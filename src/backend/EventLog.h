@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@ namespace Tumbo::Backend {
 /// active one while the other is uploaded. A file reads `[E1,E2,` and is never closed, so adding an event is one write
 /// whatever the file's length. VTBackend owns it. Whatever fails on the disk throws StorageError.
 ///
-/// Each file has an identifier of its own, written before its first event. It is sent with the file's upload, so that
-/// the game backend can tell a repeat from new play, and it lets a saved player say how much of the log it holds.
+/// Each file has an identifier of its own, written before its first event and drawn from it, so that a lost one is
+/// found again. It is sent with the file's upload, so that the game backend can tell a repeat from new play, and it
+/// lets a saved player say how much of the log it holds. A lost number of the active file is likewise found from the
+/// files.
 class EventLog {
 public:
     /// A place in the log: the events up to `bytes` into the file `file`, and all in files begun before it. An empty
@@ -24,6 +27,11 @@ public:
         std::uintmax_t bytes = 0;
         bool operator==(const Position&) const = default;
     };
+
+    EventLog() = default;
+    /// `savedPlace` tells where the saved player stands in the log, which names the newer file when a lost number of
+    /// the active one has to be found again.
+    explicit EventLog(std::function<std::optional<Position>()> savedPlace);
 
     /// 1 or 2.
     int ActiveNumber();
@@ -50,8 +58,9 @@ public:
     /// first move.
     void Repair();
 
-    /// The events that come after the place, oldest first. None when the place cannot be told, because a file's
-    /// identifier has been lost: applying an event twice is worse than missing one that the upload still delivers.
+    /// The events that come after the place, oldest first. None when the place cannot be told, because the random
+    /// identifier of a file begun by an older game has been lost: applying an event twice is worse than missing one
+    /// that the upload still delivers.
     std::vector<std::string> EventsAfter(const Position& place);
 
 private:
@@ -60,13 +69,18 @@ private:
     /// Returns the size of the file, which afterwards holds whole events only, or is gone.
     std::uintmax_t Repair(int number);
     std::uintmax_t& SoundSize(int number) { return soundSizes.at(number - 1); }
-    /// Nothing when the file has none, or it cannot be read.
+    /// Nothing when the file has no events and no identifier. One that was lost or spoilt is found again.
     std::optional<std::string> IdOf(int number);
+    /// For a number that was lost: the file that new events can go to without joining one that may have been sent.
+    int FindActiveNumber();
     void SetId(int number, std::string id);
 
+    std::function<std::optional<Position>()> savedPlace;
     std::optional<int> activeNumber;
     std::array<std::uintmax_t, 2> soundSizes{}; ///< A file of this size needs no examining.
     std::array<std::optional<std::string>, 2> ids;
+    /// A file's identifier had to be found again, and a saved place outside the files may have been in this one.
+    std::array<bool, 2> recovered{};
     int dropCount = 0;
 };
 

@@ -224,7 +224,7 @@ private:
     bool ready = false;
     Ref<Component> aph;
 
-    EventLog eventLog;
+    EventLog eventLog{&VTBackend::CachedPlayerLogPlace};
     /// Events that were applied, but that the disk had no room to log, oldest first.
     std::deque<std::string> unlogged;
     /// The player in the document has changes that are not in its cached copy.

@@ -334,6 +334,70 @@ TEST_F(Durability, ALogWithoutItsOpeningOrWithAnythingButEventsStillUploadsAList
     }
 }
 
+// A lost number of the active log is found from the files: new play goes to an empty one whenever there is one, and of
+// two that wait, to the newer, which the saved player names, or failing that the clock.
+TEST_F(Durability, ALostNumberOfTheActiveLogIsFoundFromTheFiles) {
+    SignInOnAFreshDevice();
+    constexpr char kNumberKey[] = "VTPlugin.events.vtEventsActiveLogFile";
+    struct Case {
+        const char* what;
+        std::vector<int> times1, times2; ///< Of the events in each file.
+        int placeIn;                     ///< The file that the saved player names; 0 for none.
+        int active;
+    };
+    const Case cases[] = {
+        {"neither waits", {}, {}, 0, 1},
+        {"1 waits", {5, 6}, {}, 0, 2},
+        {"2 waits", {}, {5}, 1, 1},
+        {"2 is the newer by the clock", {5, 6}, {6, 7}, 0, 2},
+        {"1 is the newer by the clock", {7}, {5, 6}, 0, 1},
+        {"the player names 2, the clock put back", {9}, {5}, 2, 2},
+        {"the player names 1", {5}, {9}, 1, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::optional<EventLog::Position> place;
+        for (const int number : {1, 2}) {
+            const std::string log = "VTPlugin.events.log." + std::to_string(number);
+            VTStorage::DeleteKey(log);
+            std::string text = "[";
+            for (const int time : number == 1 ? test.times1 : test.times2)
+                text += fmt::format(R"({{"evt":"EvtA","time":{}}},)", time);
+            if (text.size() > 1)
+                VTStorage::SetString(log, text);
+            const std::string id = Random::NewGuid();
+            VTStorage::SetString("VTPlugin.events.id." + std::to_string(number), id);
+            if (number == test.placeIn)
+                place = EventLog::Position{id, text.size()};
+        }
+        VTStorage::DeleteKey(kNumberKey);
+        EventLog log([&place] { return place; });
+        EXPECT_EQ(log.ActiveNumber(), test.active);
+        // Written again, so that the next start need not look.
+        EXPECT_EQ(VTStorage::GetInt(kNumberKey, 0), test.times1.empty() && test.times2.empty() ? 0 : test.active);
+    }
+}
+
+// The random identifier of a file that an older game began is kept, and once lost cannot be found again: a saved place
+// that may have been in it is taken to hold all of its events. A drawn one is found again as it was.
+TEST_F(Durability, OnlyADrawnIdentifierIsFoundAgain) {
+    SignInOnAFreshDevice();
+    constexpr char kIdKey[] = "VTPlugin.events.id.1";
+    for (const bool isOlder : {false, true}) {
+        SCOPED_TRACE(isOlder ? "random" : "drawn");
+        VTStorage::DeleteKey("VTPlugin.events.log.1");
+        EventLog().Append(R"({"evt":"EvtA"})");
+        if (isOlder)
+            VTStorage::SetString(kIdKey, Random::NewGuid());
+        const EventLog::Position first = EventLog().End();
+        EventLog().Append(R"({"evt":"EvtB"})");
+        VTStorage::DeleteKey(kIdKey);
+        EventLog log;
+        EXPECT_EQ(log.EventsAfter(first).size(), isOlder ? 0u : 1u);
+        EXPECT_EQ(log.End().file == first.file, !isOlder);
+    }
+}
+
 TEST_F(Durability, BeingKilledAtRandomMomentsLosesNoEvent) {
     constexpr int kRuns = 200;
     constexpr int kLongestLifeMicroseconds = 20'000;

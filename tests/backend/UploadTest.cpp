@@ -227,6 +227,77 @@ TEST_F(Uploads, AFileIsAppliedOnceWhateverBecameOfTheReplyToItsFirstUpload) {
         EXPECT_EQ(bodies.size(), 1u) << key;
 }
 
+// The active file's number or a file's identifier taken away or spoilt while a file that the service has applied waits
+// for the reply that was lost, with play after it or none: the files tell them again, so that the device applies no
+// event twice at the start, new play does not join the file that was applied, and the service takes every event once.
+TEST_F(Uploads, ALogsLostNumberOrIdentifierIsFoundAgainAndNothingIsAppliedTwice) {
+    constexpr char kNumberKey[] = "VTPlugin.events.vtEventsActiveLogFile";
+    constexpr int kGemsEach = 5;
+    enum class Taken { Number, SentId, ActiveId, All };
+    struct Case {
+        const char* what;
+        Taken taken;
+        const char* left = nullptr; ///< What is left in place of it; nothing for a key taken away.
+        bool playsAfterTheSend = true;
+        bool playsAfterTheLoss = true;
+        double clockMoves = 0; ///< Before the play after the send.
+    };
+    constexpr double kTwoDays = 2 * 86400;
+    const Case cases[] = {
+        {"number gone, nothing after the send", Taken::Number, nullptr, false},
+        {"number gone", Taken::Number},
+        {"number spoilt", Taken::Number, "x"},
+        {"number spoilt, clock put back", Taken::Number, "7", true, true, -kTwoDays},
+        {"identifier of the sent file gone", Taken::SentId, nullptr, false, false},
+        {"identifier of the sent file spoilt", Taken::SentId, "d3adb33f", true, false},
+        {"identifier of the active file gone", Taken::ActiveId, nullptr, true, false},
+        {"all three gone", Taken::All},
+    };
+    StartSignedIn();
+    const int gemsBefore = Player()["diamonds"];
+    std::set<int> sentNumbers;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Play();
+        standIn->AddFault({.path = kEventsPath, .kind = Fault::Kind::Lost, .times = 1});
+        ASSERT_EQ(Upload(), ServerError);
+        const int active = client->vtEventsActiveLogFile();
+        sentNumbers.insert(3 - active);
+        AdvanceClock(test.clockMoves);
+        if (test.playsAfterTheSend)
+            Play();
+        const auto idKey = [](int number) { return "VTPlugin.events.id." + std::to_string(number); };
+        std::vector<std::string> keys;
+        if (test.taken == Taken::Number || test.taken == Taken::All)
+            keys.push_back(kNumberKey);
+        if (test.taken == Taken::SentId || test.taken == Taken::All)
+            keys.push_back(idKey(3 - active));
+        if (test.taken == Taken::ActiveId || test.taken == Taken::All)
+            keys.push_back(idKey(active));
+        for (const std::string& key : keys) {
+            ASSERT_TRUE(VTStorage::HasKey(key)) << key;
+            if (test.left)
+                VTStorage::SetString(key, test.left);
+            else
+                VTStorage::DeleteKey(key);
+        }
+
+        SetOnline(false);
+        StartClient();
+        EXPECT_EQ(Player()["diamonds"], gemsBefore - kGemsEach * static_cast<int>(played.size()));
+        if (test.playsAfterTheLoss)
+            Play();
+        SetOnline(true);
+        StartAgain();
+        RunUntil([this] { return LoggedEvents().empty(); });
+        EXPECT_EQ(LoggedEvents(), Json::array());
+        EXPECT_EQ(standIn->ReceivedEvents(kEmail), played);
+        EXPECT_EQ(Player()["diamonds"], gemsBefore - kGemsEach * static_cast<int>(played.size()));
+        EXPECT_EQ(standIn->Player(kEmail)["diamonds"], Player()["diamonds"]);
+    }
+    EXPECT_EQ(sentNumbers, (std::set{1, 2}));
+}
+
 using Account = Uploads;
 
 TEST_F(Account, ASignUpSendsTheGuestsPlayAndALoginDropsIt) {

@@ -358,6 +358,12 @@ TEST_F(Account, AnAgedTokenAsksForASignInAndItsPlayWaitsForOne) {
     EXPECT_THAT(told, testing::IsEmpty());
     startAgainAfterDays(10);
     EXPECT_THAT(told, testing::ElementsAre(Soon));
+    // A logout that a later attempt may carry through leaves the player to be told all the same.
+    Play();
+    standIn->AddFault({.path = kEventsPath, .status = 500});
+    EXPECT_FALSE(LogOut());
+    standIn->ClearFaults();
+    EXPECT_EQ(Upload(), OK);
 
     AdvanceClock(50 * kDay);
     standIn->SetTime(VTSettings::getTime());
@@ -371,7 +377,7 @@ TEST_F(Account, AnAgedTokenAsksForASignInAndItsPlayWaitsForOne) {
     EXPECT_THAT(told, testing::ElementsAre(Soon, RunOut, PlayNotSent, PlayNotSent));
     EXPECT_TRUE(VTSettings::IsLoggedIn());
     EXPECT_EQ(LoggedEvents().size(), 2u);
-    EXPECT_EQ(standIn->ReceivedEvents(kEmail).size(), 1u);
+    EXPECT_EQ(standIn->ReceivedEvents(kEmail).size(), 2u);
 
     VTSettings::vtAuthToken(standIn->SignIn(kEmail));
     LogIn(false);

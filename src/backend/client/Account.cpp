@@ -107,10 +107,12 @@ void VTBackend::Logout(AuthCallback callback, bool evenLosingPlay) {
     if (!Network::IsReachable())
         return callback(false, std::nullopt);
     // What the logout tells says more than a token that ran out would.
-    toldSignInRunOut = true;
-    EventsTrySend([this, callback, evenLosingPlay](EventsSendErrorID result) {
-        if (MaySucceedLater(result))
+    const bool toldBefore = std::exchange(toldSignInRunOut, true);
+    EventsTrySend([this, callback, evenLosingPlay, toldBefore](EventsSendErrorID result) {
+        if (MaySucceedLater(result)) {
+            toldSignInRunOut = toldBefore;
             return callback(false, std::nullopt);
+        }
         // The reset would throw away play that the account has not had: a token that ran out, say, which a login
         // mends. The player is told so, and chooses.
         if (result != EventsSendErrorID::OK && HasPendingPlay() && !evenLosingPlay) {

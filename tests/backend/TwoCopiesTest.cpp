@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 
 #include <atomic>
-#include <map>
 #include <csignal>
+#include <map>
 #include <thread>
 
 namespace Tumbo::Testing {

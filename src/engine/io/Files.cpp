@@ -4,19 +4,32 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 
 namespace Tumbo::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::function<bool(Operation, const Path&)> injectedFaults;
+std::function<int(Operation, const Path&)> injectedErrors;
+/// The files that this run was not allowed to read. What they hold is unknown, so nothing replaces or removes them.
+PerRun<std::set<Path>> refusedFiles;
+PerRun<Event<const Path&>> refused;
+/// Each file is named once a run: a player told that it may not be saved need not hear so at every event.
+PerRun<std::set<Path>> namedRefusals;
+
+void NameRefusal(const Path& file) {
+    if (namedRefusals->insert(file).second)
+        (*refused)(file);
+}
+
 std::function<void(const Change&)> recorder;
 
 void Note(Change::Kind kind, const Path& path, const Path& other = {}, std::uintmax_t offset = 0,
@@ -68,19 +81,41 @@ public:
 };
 
 bool Allowed(Operation operation, const Path& path) {
-    if (!injectedFaults || !injectedFaults(operation, path))
-        return true;
-    errno = ENOSPC;
-    return false;
+    if (operation != Operation::Read && refusedFiles->contains(path)) {
+        errno = EACCES;
+        return false;
+    }
+    if (const int error = injectedErrors ? injectedErrors(operation, path) : 0) {
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+/// The file system's rights, not its room or its health.
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
 }
 
 /// Logs the cause in `errno` when the action did not succeed.
 bool Checked(bool succeeded, std::string_view action, const Path& path) {
     if (!succeeded) {
-        const std::string cause = std::generic_category().message(errno);
-        Log::Error("Could not {} {}: {}", action, path.string(), cause);
+        const int error = errno;
+        Log::Error("Could not {} {}: {}", action, path.string(), std::generic_category().message(error));
+        if (IsRefusal(error))
+            NameRefusal(path);
     }
     return succeeded;
+}
+
+/// A file that may not be read could hold anything, a player's only copy of their progress too.
+std::nullopt_t RefuseToRead(const Path& file) {
+    if (IsRefusal(errno) && refusedFiles->insert(file).second) {
+        Log::Error("Could not read {}: {}. It is left as it is, and nothing is saved over it.", file.string(),
+                   std::generic_category().message(errno));
+        NameRefusal(file);
+    }
+    return std::nullopt;
 }
 
 /// A new name, a rename or a removal in a folder lasts through a power cut only once the folder itself is synced.
@@ -142,14 +177,14 @@ std::optional<std::uintmax_t> Size(const Path& file) {
 std::optional<std::string> Read(const Path& file) {
     const Descriptor input(file, O_RDONLY);
     if (!input.IsOpen() || !Allowed(Operation::Read, file))
-        return std::nullopt;
+        return RefuseToRead(file);
     std::string content;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = read(input.number, buffer.data(), buffer.size())) {
         if (count > 0)
             content.append(buffer.data(), static_cast<std::size_t>(count));
         else if (errno != EINTR)
-            return std::nullopt;
+            return RefuseToRead(file);
     }
     return content;
 }
@@ -236,6 +271,9 @@ bool CreateFolder(const Path& folder) {
 }
 
 bool SetAside(const Path& file) {
+    // Not damaged, as far as anyone knows: only closed to this run.
+    if (!Checked(Allowed(Operation::Rename, file), "set aside", file))
+        return false;
     const Path aside = AsideName(file);
     if (!Checked(Rename(file, aside) && SyncFolder(file.parent_path()), "set aside", file))
         return false;
@@ -269,7 +307,19 @@ bool IsPlainName(std::string_view name) {
 }
 
 void InjectFaults(std::function<bool(Operation, const Path&)> shouldFail) {
-    injectedFaults = std::move(shouldFail);
+    if (!shouldFail)
+        return InjectErrors(nullptr);
+    InjectErrors([shouldFail = std::move(shouldFail)](Operation operation, const Path& path) {
+        return shouldFail(operation, path) ? ENOSPC : 0;
+    });
+}
+
+void InjectErrors(std::function<int(Operation, const Path&)> errorOf) {
+    injectedErrors = std::move(errorOf);
+}
+
+Event<const Path&>& Refused() {
+    return *refused;
 }
 
 void RecordChanges(std::function<void(const Change&)> record) {

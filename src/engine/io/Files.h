@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 /// File access that reports failure instead of throwing. A failed change is logged with its path and cause.
 /// Folders and files are made for their owner alone (0700 and 0600).
 namespace Tumbo::Files {
@@ -54,6 +56,13 @@ enum class Operation { Read, Write, Rename, Append, Truncate, Remove, CreateFold
 
 /// For tests of failing disks: an operation fails, as on a full disk, whenever `shouldFail` says so.
 void InjectFaults(std::function<bool(Operation, const Path&)> shouldFail);
+/// The same with the error of the system's to fail with, or 0 to go through: EACCES stands for a file of another
+/// user's, which a test run as the administrator could not otherwise meet.
+void InjectErrors(std::function<int(Operation, const Path&)> errorOf);
+
+/// A file that the game may not read or change, named at its first refusal in a run. One that may not be read is never
+/// replaced, removed or set aside in that run: it is not known to be damaged, and may be all of a player's progress.
+Event<const Path&>& Refused();
 
 /// One step by which the files change on the disk, in the terms of what a power cut may keep of them. A file's bytes
 /// and length last once it is synced; a name made, renamed or removed in a folder once the folder is.

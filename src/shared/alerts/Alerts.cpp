@@ -2,8 +2,10 @@
 
 #include "shared/alerts/Alerts.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Scenes.h"
+#include "engine/io/Files.h"
 #include "framekeep/loading/LoadingController.h"
 #include "framekeep/panels/CanvasController.h"
 #include "framekeep/panels/RegisterPanel.h"
@@ -138,7 +140,9 @@ void TellNotSaved(bool sceneEntered) {
     static PerRun<bool> shownInThisScene;
     if (sceneEntered)
         *shownInThisScene = false;
-    if (*Alert_NotSaved::untold && !*shownInThisScene && !LoadingController::IsChangingScene())
+    // The start-up's scene has no room for it: the first scene after shows it.
+    if (*Alert_NotSaved::untold && !*shownInThisScene && !LoadingController::IsChangingScene() &&
+        Scenes::ActiveName() != "PreloaderScene")
         *shownInThisScene = CanvasController::OpenPanel(Panels::Alert::NotSaved, {}, true);
 }
 
@@ -187,6 +191,16 @@ void RegisterAlerts() {
 
     Backend::VTBackend::progressNotSaved->Add([] { *Alert_NotSaved::untold = true, TellNotSaved(false); });
     Backend::VTBackend::signInNeeded->Add([](SignInNeed need) { *untoldSignInNeed = need, TellSignInNeed(); });
+    // Told at once, a start-up too, since a file that may not be read is not even tried again.
+    Files::Refused().Add([](const Files::Path& file) {
+        if (file.parent_path() != Application::DataFolder())
+            return;
+        // The first of a run of refusals names the file, which the others would only follow.
+        if (Alert_NotSaved::refusedFile->empty())
+            *Alert_NotSaved::refusedFile = file.filename().string();
+        *Alert_NotSaved::untold = true;
+        TellNotSaved(false);
+    });
     LoadingController::AddPeristentOnEnteredSceneCallback([](SceneName) { TellNotSaved(true), TellSignInNeed(); });
     BackendAdapter::NoServerConnection->Add([](const std::string& requestType) {
         UI_GenericAlert::OpenAlert(UI_GenericAlert::AlertType::NoServerConnection, false, {}, {}, requestType);

@@ -28,6 +28,16 @@ void FixedAlert::ButtonOkClicked() {
     CanvasController::ReturnToPreviousPanel();
 }
 
+void Alert_NotSaved::OnEnable() {
+    FixedAlert::OnEnable();
+    if (const auto text = bodyText->Get<TextLocalizer>()) {
+        if (refusedFile->empty())
+            text->SetText("Alert_NotSaved_Body", TextType::Table, {});
+        else
+            text->SetText("Alert_NotAllowed_Body", TextType::Table, {*refusedFile});
+    }
+}
+
 void UI_MemoryAlert::OnShowComplete() {
     UI_PanelBase::OnShowComplete();
     Log::Warning("MEMORY WARNING RECIEVED!");

@@ -21,7 +21,7 @@ public:
 
     Ref<Object> okButton, bodyText;
 
-private:
+protected:
     void OnEnable() override { SetOkMenu(true); }
 };
 
@@ -29,14 +29,20 @@ private:
 class Alert_NoAd : public FixedAlert {};
 /// The machine has no network.
 class Alert_Offline : public FixedAlert {};
-/// The disk had no room for the player's progress, which is kept until it has.
+/// The disk had no room for the player's progress, which is kept until it has; or the game may not read or write a file
+/// of its folder, which it names.
 class Alert_NotSaved : public FixedAlert {
 public:
     /// From the failed save until the player closes this.
     static inline PerRun<bool> untold;
+    /// The file that the game was not allowed to use, if that is what this tells: a full disk is not the cause then.
+    static inline PerRun<std::string> refusedFile;
+
+    void OnEnable() override;
 
     void ButtonOkClicked() {
         *untold = false;
+        refusedFile->clear();
         FixedAlert::ButtonOkClicked();
     }
 };

@@ -45,6 +45,14 @@ void FillDiskAfter(int writes, bool appendsFit) {
     });
 }
 
+/// As for a file of another user's, or a folder mounted read-only, which the administrator who runs the checks would
+/// not meet: the system's refusal, from the file layer.
+void Refuse(std::function<bool(Files::Operation, const Files::Path&)> refuses) {
+    Files::InjectErrors([refuses = std::move(refuses)](Files::Operation operation, const Files::Path& path) {
+        return refuses(operation, path) ? EACCES : 0;
+    });
+}
+
 /// Before the game starts: the file that ships with the game under that name holds the text instead, for this process.
 void ReplaceBuiltIn(Driver& driver, const Arguments& file) {
     const Files::Path folder = driver.ScratchFolder() / "built-in";
@@ -63,6 +71,18 @@ const Commands kCommands{
     {"disk full but for appends after COUNT writes",
      [](Driver&, const Arguments& count) { FillDiskAfter(count.Int(0), true); }},
     {"disk has room", [](Driver&, const Arguments&) { Files::InjectFaults(nullptr); }},
+    {"file FILE may not be read",
+     [](Driver&, const Arguments& file) {
+         Refuse([path = Application::DataFolder() / file[0]](Files::Operation, const Files::Path& used) {
+             return used == path;
+         });
+     }},
+    {"data folder may not be written",
+     [](Driver&, const Arguments&) {
+         Refuse([folder = Application::DataFolder()](Files::Operation operation, const Files::Path& used) {
+             return operation != Files::Operation::Read && used.parent_path() == folder;
+         });
+     }},
     {"expect disk filled",
      [](Driver&, const Arguments&) {
          if (!fillingDisk->filled)
@@ -73,6 +93,11 @@ const Commands kCommands{
      [](Driver&, const Arguments& file) {
          if (const std::string content = ReadDataFile(file[0]); content.find(file[1]) == std::string::npos)
              throw JourneyFailure("it holds: " + content);
+     }},
+    {"expect no file FILE",
+     [](Driver&, const Arguments& file) {
+         if (Files::Exists(Application::DataFolder() / file[0]))
+             throw JourneyFailure("there is such a file");
      }},
     {"take file FILE",
      [](Driver& driver, const Arguments& file) {

@@ -1,4 +1,6 @@
 #include "backend/BackendFixture.h"
+#include "backend/RecordingBackend.h"
+#include "support/standin/Credentials.h"
 
 #include <fstream>
 #include <map>
@@ -248,6 +250,57 @@ protected:
         for (const auto& [name, content] : state)
             std::ofstream(config.dataFolder / name, std::ios::binary) << content;
     }
+
+    /// Plays an event, and notes how many changes it had taken when the game reported it logged.
+    void PlayAndNote(PowerCuts& cuts) {
+        Play(static_cast<int>(loggedBy.size()));
+        loggedBy.push_back(cuts.Count());
+        Step(2);
+    }
+
+    /// Starts the game on every state that a cut before each recorded change can leave. Each must start, and hold each
+    /// event reported as logged before the cut: in the log, or, once delivered and taken out of it, in the player.
+    void StartOnEveryState(PowerCuts& cuts, bool mayBeDelivered) {
+        const std::size_t changes = cuts.Count();
+        Files::RecordChanges(nullptr);
+        std::set<std::map<std::string, std::string>> tried;
+        int states = 0;
+        for (std::size_t cut = 0; cut <= changes && !HasFailure(); ++cut) {
+            for (const auto& state : cuts.StatesAt(cut)) {
+                ++states;
+                if (!tried.insert(state).second)
+                    continue;
+                SCOPED_TRACE(fmt::format("a cut before change {} of {}, state {}", cut, changes, tried.size()));
+                Lay(state);
+                ASSERT_NO_THROW(StartClient());
+                std::set<int> held;
+                for (const Json& event : LoggedEvents())
+                    if (event.contains("challenge"))
+                        held.insert(event["challenge"].get<int>());
+                const int shown = Player().value("challenge", -1);
+                int owed = -1;
+                for (std::size_t number = 0; number < loggedBy.size(); ++number) {
+                    if (loggedBy[number] <= cut) {
+                        const bool kept = held.contains(static_cast<int>(number)) ||
+                                          (mayBeDelivered && static_cast<int>(number) <= shown);
+                        EXPECT_TRUE(kept) << "event " << number << " was lost";
+                        owed = static_cast<int>(number);
+                    }
+                }
+                EXPECT_GE(shown, owed);
+                Shutdown();
+                RemoveSetAsideFiles();
+                TakeFaults();
+            }
+        }
+        RecordProperty("changes", static_cast<int>(changes));
+        RecordProperty("states", static_cast<int>(tried.size()));
+        std::printf("%zu changes recorded, %d states of a power cut, %zu of them different, all started; at most %zu "
+                    "changes unsynced at once\n",
+                    changes, states, tried.size(), cuts.MostUnsynced());
+    }
+
+    std::vector<std::size_t> loggedBy; ///< For each event, the count of changes when its SendEvent had returned.
 };
 
 // A guest plays offline: a start, events that each change the player, an upload that fails, a restart and more play.
@@ -259,53 +312,38 @@ TEST_F(PowerCut, EveryStateThatACutCanLeaveStartsAndKeepsEveryEventThatWasLogged
     Send("EvtBuyLuckySpin");
     Shutdown();
 
-    std::vector<std::size_t> loggedBy; // For each event, the count of changes when its SendEvent had returned.
-    std::optional<PowerCuts> cuts;
-    cuts.emplace(config.dataFolder);
+    PowerCuts cuts(config.dataFolder);
     for (int run = 0; run < 2; ++run) {
         StartClient();
-        for (int turn = 0; turn < kEvents / 2; ++turn) {
-            Play(static_cast<int>(loggedBy.size()));
-            loggedBy.push_back(cuts->Count());
-            Step(2);
-        }
+        for (int turn = 0; turn < kEvents / 2; ++turn)
+            PlayAndNote(cuts);
         Shutdown();
     }
-    const std::size_t changes = cuts->Count();
-    Files::RecordChanges(nullptr);
+    StartOnEveryState(cuts, false);
+}
 
-    std::set<std::map<std::string, std::string>> tried;
-    int states = 0;
-    for (std::size_t cut = 0; cut <= changes && !HasFailure(); ++cut) {
-        for (const auto& state : cuts->StatesAt(cut)) {
-            ++states;
-            if (!tried.insert(state).second)
-                continue;
-            SCOPED_TRACE(fmt::format("a cut before change {} of {}, state {}", cut, changes, tried.size()));
-            Lay(state);
-            ASSERT_NO_THROW(StartClient());
-            std::set<int> held;
-            for (const Json& event : LoggedEvents())
-                if (event.contains("challenge"))
-                    held.insert(event["challenge"].get<int>());
-            int owed = -1;
-            for (std::size_t number = 0; number < loggedBy.size(); ++number) {
-                if (loggedBy[number] <= cut) {
-                    EXPECT_TRUE(held.contains(static_cast<int>(number))) << "event " << number << " was lost";
-                    owed = static_cast<int>(number);
-                }
-            }
-            EXPECT_GE(Player().value("challenge", -1), owed);
-            Shutdown();
-            RemoveSetAsideFiles();
-            TakeFaults();
-        }
-    }
-    RecordProperty("changes", static_cast<int>(changes));
-    RecordProperty("states", static_cast<int>(tried.size()));
-    std::printf("%zu changes recorded, %d states of a power cut, %zu of them different, all started; at most %zu "
-                "changes unsynced at once\n",
-                changes, states, tried.size(), cuts->MostUnsynced());
+// Signed in, the play is delivered and its log file removed: then the saved player is all that the device holds of it,
+// and a cut must not take it back. Each state starts offline.
+TEST_F(PowerCut, WhatWasDeliveredAndTakenOutOfTheLogStaysInThePlayer) {
+    constexpr int kEvents = 3;
+    config.devices.Set<HttpClient>(std::make_shared<RecordingBackend>(folder.Path() / "uploads"));
+    Files::Write(config.settingsFile, R"({"backend": {"gameUrl": "https://backend.invalid"}})");
+    Restart();
+    VTSettings::vtAuthToken(MakeJwt(Object("'id':'1','role':'player','iat':2e9,'exp':2e9"), "key"));
+    VTSettings::vtDeviceRegistered(true);
+    online = true;
+    StartClient();
+    Shutdown();
+
+    PowerCuts cuts(config.dataFolder);
+    StartClient();
+    for (int turn = 0; turn < kEvents; ++turn)
+        PlayAndNote(cuts);
+    ASSERT_EQ(Upload(), EventsSendErrorID::OK);
+    PlayAndNote(cuts);
+    Shutdown();
+    online = false;
+    StartOnEveryState(cuts, true);
 }
 
 } // namespace

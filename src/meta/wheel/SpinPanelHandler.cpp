@@ -90,6 +90,8 @@ void SpinPanelHandler::UpdateLayout() {
         countdown = CallEvery(1, 1, [this] { ShowCountdown(); });
     }
     buyOverlay->SetActive(!canSpin);
+    // The locked card covers the wheel but for the tip of its pin, which would poke out above it.
+    pin->GetObject().SetActive(canSpin);
     if (buyPriceText)
         buyPriceText->SetTextParams({SpinPrice()});
     SetWatchAdButton();

@@ -250,6 +250,40 @@ TEST(PixelDrawer, DrawsInBandsWhatOneThreadDraws) {
     }
 }
 
+// A band clears only what no cover fills within its own rows, and a column of covers, each cutting a hole in what is
+// left to clear, runs out of rectangles to say the rest for a whole region sooner than for a band's part of it. The
+// count of the work is what one thread would write all the same: the work signature holds it on any processor.
+TEST(PixelDrawer, CountsWhatOneThreadWouldClearHoweverManyShareAPass) {
+    constexpr int kWidth = 200, kHeight = 400;
+    DrawPass pass;
+    pass.width = kWidth;
+    pass.height = kHeight;
+    pass.regions = {{0, 0, kWidth, kHeight}};
+    const auto quad = [&](float x, float y, float size, DrawPass::Corner ink, bool blend) {
+        DrawPass::Corner a = ink, b = ink, c = ink, d = ink;
+        std::tie(a.x, a.y) = std::pair(x, y);
+        std::tie(b.x, b.y) = std::pair(x + size, y);
+        std::tie(c.x, c.y) = std::pair(x + size, y + size);
+        std::tie(d.x, d.y) = std::pair(x, y + size);
+        pass.batches.push_back({nullptr, {0, 0, kWidth, kHeight}, blend, pass.corners.size(), 6});
+        pass.corners.insert(pass.corners.end(), {a, b, c, a, c, d});
+    };
+    for (int cover = 0; cover < 8; ++cover)
+        quad(90, 20 + cover * 48.F, 20, {0, 0, 0x20, 0x80, 0x40, 0xFF, 0, 0}, false);
+    quad(0, 0, kWidth, {0, 0, 0x10, 0x10, 0x30, 0x40, 0, 0}, true);
+    const Platform::PixelDrawer alone(0), shared(3, 0);
+    const auto draw = [&](const Platform::PixelDrawer& drawer) {
+        Bitmap drawn(kWidth, kHeight);
+        std::ranges::fill(drawn.pixels, 0xFF102030);
+        drawer.Draw(pass, {drawn.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+        return std::pair(drawn.pixels, drawer.PixelsWritten());
+    };
+    const auto [one, writtenAlone] = draw(alone);
+    const auto [banded, writtenBanded] = draw(shared);
+    EXPECT_EQ(one, banded);
+    EXPECT_EQ(writtenAlone, writtenBanded);
+}
+
 // An upright quad in one colour is drawn whole, a row at a time, where other triangles are drawn one by one: it must
 // fill what its two triangles fill, with the same colours, whichever corner it starts from and whichever way round it
 // goes, and within a clip that cuts it off the grid.

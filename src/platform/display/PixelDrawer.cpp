@@ -28,8 +28,9 @@ using Spans::Span;
 
 constexpr double kTexelUnit = 1 << kTexelBits;
 
-// The pixels that this thread has written, cleared or drawn, for the count of a pass's work.
+// The pixels that this thread has drawn, and those that it has cleared, for the count of a pass's work.
 thread_local long pixelsWritten = 0;
+thread_local long pixelsCleared = 0;
 
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
     const std::int64_t quotient = a / b;
@@ -398,7 +399,7 @@ void FillRect(const PixelSurface& into, const PixelRect& rect, std::uint32_t col
         return;
     std::uint32_t* first = into.pixels + static_cast<std::ptrdiff_t>(rect.y) * into.stride + rect.x;
     const auto width = static_cast<std::size_t>(rect.width);
-    pixelsWritten += static_cast<long>(rect.width) * rect.height;
+    pixelsCleared += rect.Area();
     std::fill_n(first, width, colour);
     for (int row = rect.y + 1; row < rect.Bottom(); ++row)
         std::memcpy(first + static_cast<std::ptrdiff_t>(row - rect.y) * into.stride, first, width * sizeof *first);
@@ -528,6 +529,24 @@ long ThreadNanoseconds() {
     return now.tv_sec * 1'000'000'000L + now.tv_nsec;
 }
 
+// Hands `clearRect` each rectangle of the surface's rows from `firstRow` to `endRow` that a pass clears.
+template <typename ClearRect>
+void ForEachToClear(const DrawPass& pass, const PixelSurface& into, int left, int top, int firstRow, int endRow,
+                    const ClearRect& clearRect) {
+    const PixelRect band = PixelRect::FromSides(0, firstRow, into.width, endRow);
+    const PixelRect view = band.Intersection({left, top, pass.width, pass.height});
+    const auto clearWithin = [&](const PixelRect& bounds) {
+        for (const PixelRect& rect : ToClear(pass, bounds, view, left, top))
+            clearRect(rect);
+    };
+    if (pass.regions.empty())
+        clearWithin(band);
+    for (const PixelRect& region : pass.regions)
+        if (const PixelRect bounds = view.Intersection({left + region.x, top + region.y, region.width, region.height});
+            !bounds.IsEmpty())
+            clearWithin(bounds);
+}
+
 // Draws the part of a pass that falls within the band of the surface's rows.
 void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top, std::uint32_t clear, int firstRow,
               int endRow) {
@@ -536,15 +555,8 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
     const auto placed = [&](const PixelRect& rect) {
         return view.Intersection({left + rect.x, top + rect.y, rect.width, rect.height});
     };
-    const auto clearWithin = [&](const PixelRect& bounds) {
-        for (const PixelRect& rect : ToClear(pass, bounds, view, left, top))
-            FillRect(into, rect, clear);
-    };
-    if (pass.regions.empty())
-        clearWithin(band);
-    for (const PixelRect& region : pass.regions)
-        if (const PixelRect bounds = placed(region); !bounds.IsEmpty())
-            clearWithin(bounds);
+    ForEachToClear(pass, into, left, top, firstRow, endRow,
+                   [&](const PixelRect& rect) { FillRect(into, rect, clear); });
 
     for (const DrawPass::Batch& batch : pass.batches) {
         const PixelRect clip = placed(batch.clip);
@@ -621,22 +633,34 @@ void PixelDrawer::Draw(const DrawPass& pass, const PixelSurface& into, int left,
     const unsigned bands = alone > sharedNanoseconds ? helpers + 1 : 1;
     const auto rowOf = [&](unsigned band) { return static_cast<int>(into.height * band / bands); };
     // Its processor time, and the pixels that it wrote.
-    const auto drawBand = [&](unsigned band) {
-        const long begun = ThreadNanoseconds(), before = pixelsWritten;
-        DrawRows(pass, into, left, top, clear, rowOf(band), rowOf(band + 1));
-        return std::pair(ThreadNanoseconds() - begun, pixelsWritten - before);
+    struct Work {
+        long took, drew, cleared;
     };
-    std::vector<std::future<std::pair<long, long>>> others;
+    const auto drawBand = [&](unsigned band) {
+        const long begun = ThreadNanoseconds(), drawn = pixelsWritten, cleared = pixelsCleared;
+        DrawRows(pass, into, left, top, clear, rowOf(band), rowOf(band + 1));
+        return Work{ThreadNanoseconds() - begun, pixelsWritten - drawn, pixelsCleared - cleared};
+    };
+    std::vector<std::future<Work>> others;
     for (unsigned band = 1; band < bands; ++band)
         others.push_back(workers->Run([&, band] { return drawBand(band); }));
-    auto [took, wrote] = drawBand(0);
-    for (std::future<std::pair<long, long>>& other : others) {
-        const auto [otherTook, otherWrote] = other.get();
-        took += otherTook;
-        wrote += otherWrote;
+    Work work = drawBand(0);
+    for (std::future<Work>& other : others) {
+        const Work done = other.get();
+        work.took += done.took;
+        work.drew += done.drew;
+        work.cleared += done.cleared;
     }
-    written += wrote;
-    cost.nanoseconds = cost.nanoseconds * kKept + static_cast<double>(took);
+    // A band clears less where a cover fills all of its part of a region and not all of the region, so what the bands
+    // cleared depends on how many shared the pass, which the processor's speed and cores decide. The count of the
+    // work must not: it takes what one thread alone would clear.
+    if (bands > 1) {
+        work.cleared = 0;
+        ForEachToClear(pass, into, left, top, 0, into.height,
+                       [&](const PixelRect& rect) { work.cleared += rect.Area(); });
+    }
+    written += work.drew + work.cleared;
+    cost.nanoseconds = cost.nanoseconds * kKept + static_cast<double>(work.took);
     cost.pixels = cost.pixels * kKept + static_cast<double>(area);
 }
 

@@ -5,6 +5,9 @@
 #include "platform/display/CairoPictures.h"
 #include "platform/display/DrawingDevice.h"
 #include "platform/display/PangoText.h"
+#include "platform/display/TwinDevice.h"
+
+#include <stdexcept>
 
 namespace Tumbo::Platform {
 namespace {
@@ -43,8 +46,30 @@ Window& Display::GetWindow() {
     return GetDevice().GetWindow();
 }
 
+void Display::Resize(int width, int height) {
+    GetWindow().Resize(width, height);
+    if (witness)
+        witness->GetWindow().Resize(width, height);
+}
+
+void Display::DrawTwice(Drawing first, Drawing second) {
+    if (device)
+        throw std::logic_error("the display draws already");
+    twice = {first, second};
+}
+
+Bitmap Display::Witnessed() {
+    GetDevice();
+    return witness ? witness->ReadPixels() : Bitmap();
+}
+
 DrawingDevice& Display::GetDevice() {
-    if (!device) {
+    if (!device && twice) {
+        device = DrawingDevice::Offscreen(offscreenWidth, offscreenHeight, twice->first);
+        witness = DrawingDevice::Offscreen(offscreenWidth, offscreenHeight, twice->second);
+        twin = std::make_unique<TwinDevice>(*device, *witness);
+        graphics.Connect(*twin, pace);
+    } else if (!device) {
         device = DrawingDevice::Offscreen(offscreenWidth, offscreenHeight);
         graphics.Connect(*device, pace);
     }

@@ -3,11 +3,15 @@
 #include "engine/graphics/Graphics.h"
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace Tumbo::Platform {
 
 class DrawingDevice;
+class TwinDevice;
 class Window;
+enum class Drawing;
 
 // Gives the engine its pictures, its text and something to draw on, for as long as it exists. Make one before the
 // Application, and keep it until that has ended; it serves any number of runs. Throws, with a message for the player,
@@ -20,7 +24,15 @@ public:
     explicit Display(int width = 720, int height = 1280, Graphics::Pace pace = Graphics::Pace::Still);
     ~Display();
 
+    // Offscreen, before anything is drawn: draws with `first` and, at every frame, with `second` too, each with
+    // pictures of its own, so that the two can be held to each other on the game's own scenes. Capture then gives the
+    // first's picture and Witnessed the second's of the same frame.
+    void DrawTwice(Drawing first, Drawing second);
+    Bitmap Witnessed();
+
     Window& GetWindow();
+    // Resizes the window, and where it draws twice the second's as well, so that both draw the same frames.
+    void Resize(int width, int height);
     // What draws into the window, made with it.
     DrawingDevice& GetDevice();
     // Draws what changed since the last frame into the window's frame to come. Gives the share of the picture drawn
@@ -38,6 +50,9 @@ private:
     int offscreenWidth = 0, offscreenHeight = 0;
     Graphics::Pace pace;
     std::unique_ptr<DrawingDevice> device; // with its window
+    std::optional<std::pair<Drawing, Drawing>> twice;
+    std::unique_ptr<DrawingDevice> witness; // the second where it draws twice
+    std::unique_ptr<TwinDevice> twin;
     std::unique_ptr<PictureDevice> pictures;
     std::unique_ptr<TextDevice> text;
     Graphics graphics; // last: it holds textures of the window

@@ -1,6 +1,7 @@
 #include "support/driver/Driver.h"
 #include "support/driver/commands/GreetingCommands.h"
 
+#include <cstring>
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -16,6 +17,7 @@
 #endif
 #include "platform/OpenAlDevice.h"
 #include "platform/WebKitBrowser.h"
+#include "platform/display/DrawingDevice.h"
 #include "platform/display/Window.h"
 #include "platform/video/LibavVideo.h"
 #include "support/FakeBrowser.h"
@@ -32,8 +34,18 @@ constexpr std::uint64_t kStrongSeedMix = 0xD1B54A32D192ED03;
 /// Drawing each frame twice and reading both pictures back is slow on software OpenGL, so it is done at a quarter of
 /// the screen's pixels, which also tries a scale other than the screen's own.
 constexpr int kComparedWidth = 360, kComparedHeight = 640;
+/// How far two pictures of one frame may differ: by `levels` in any channel, and by more at `strayPixels` pixels.
+struct Tolerance {
+    int levels;
+    int strayPixels;
+};
 /// Drawing in parts may round a channel differently where a part's edge cuts a blended picture.
-constexpr int kRoundingLevels = 2;
+constexpr Tolerance kRounding{2, 0};
+/// The processor's drawer and OpenGL filter and blend with the same rounding, but where a picture's edge passes close
+/// to a pixel's centre one may cover the pixel and the other leave it, so that it shows the picture's outline in one
+/// and what lies behind in the other. On the journeys compared, at 360 x 640, at most 33 pixels of a frame differ by
+/// more than 2 levels, and at most 6 by more than 8.
+constexpr Tolerance kDrawers{2, 48};
 
 std::vector<Obstacle>& BusyChecks() {
     static std::vector<Obstacle> checks;
@@ -71,8 +83,11 @@ BusyCheck::BusyCheck(std::string (*whyBusy)()) {
 Driver::Driver(const DriverOptions& options, JourneyState carried)
     : state(std::move(carried)), scratchFolder(options.scratchFolder), journeyFolder(options.journeyFolder),
       pendingStart([this] { StartGameFor(state); }), compareDrawing(options.compareDrawing),
-      display(compareDrawing ? kComparedWidth : static_cast<int>(Screen::kWidth),
-              compareDrawing ? kComparedHeight : static_cast<int>(Screen::kHeight)) {
+      compareDrawers(options.compareDrawers),
+      display(compareDrawing || compareDrawers ? kComparedWidth : static_cast<int>(Screen::kWidth),
+              compareDrawing || compareDrawers ? kComparedHeight : static_cast<int>(Screen::kHeight)) {
+    if (compareDrawers)
+        display.DrawTwice(Platform::Drawing::Pixels, Platform::Drawing::OpenGl);
     ApplicationConfig& config = game.config;
     config.dataFolder = options.dataFolder.empty() ? scratchFolder / "data" : options.dataFolder;
     config.cacheFolder = scratchFolder / "cache";
@@ -127,6 +142,8 @@ void Driver::RunFrame() {
         throw JourneyFailure("the game quit");
     if (compareDrawing)
         CompareDrawing();
+    if (compareDrawers)
+        CompareDrawers();
     if (afterEveryFrame.empty() || std::exchange(inAfterEveryFrame, true))
         return;
     struct Leave {
@@ -137,6 +154,54 @@ void Driver::RunFrame() {
         action();
 }
 
+namespace {
+
+/// A way of drawing a frame, as a failure names it and the file of its picture.
+struct Way {
+    const char* words;
+    const char* file;
+};
+
+/// Fails the journey where two pictures of one frame, drawn two ways, differ by more than the tolerance, keeping both
+/// where a person can look at them.
+void HoldTo(const Bitmap& one, const Bitmap& other, Tolerance tolerance, long frame, Way oneWay, Way otherWay) {
+    if (one.width != other.width || one.height != other.height)
+        throw JourneyFailure(
+            fmt::format("frame {}: the pictures drawn {} and {} differ in size", frame, oneWay.words, otherWay.words));
+    int differing = 0, worst = 0;
+    std::size_t first = 0;
+    const auto width = static_cast<std::size_t>(one.width);
+    // Row by row, as most rows are the same in both and a development build compares them quickly only whole.
+    for (std::size_t row = 0; row < one.pixels.size(); row += width) {
+        const std::uint32_t *these = one.pixels.data() + row, *those = other.pixels.data() + row;
+        if (std::memcmp(these, those, width * sizeof(std::uint32_t)) == 0)
+            continue;
+        for (std::size_t x = 0; x < width; ++x) {
+            if (these[x] == those[x])
+                continue;
+            int most = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+                most =
+                    std::max(most, std::abs(static_cast<int>((these[x] >> shift & 0xFF) - (those[x] >> shift & 0xFF))));
+            if (most > tolerance.levels && differing++ == 0)
+                first = row + x;
+            worst = std::max(worst, most);
+        }
+    }
+    if (differing <= tolerance.strayPixels)
+        return;
+    const std::filesystem::path folder = std::filesystem::absolute("failures");
+    std::filesystem::create_directories(folder);
+    for (const auto& [bitmap, way] : {std::pair(&one, oneWay), std::pair(&other, otherWay)})
+        Files::Write(folder / way.file, Graphics::Current()->Pictures().EncodePng(*bitmap));
+    throw JourneyFailure(fmt::format("frame {}: drawing {} differs from drawing {} at {} pixels, first at ({}, {}), by "
+                                     "up to {} levels (see {})",
+                                     frame, oneWay.words, otherWay.words, differing, first % one.width,
+                                     first / one.width, worst, folder.string()));
+}
+
+} // namespace
+
 void Driver::CompareDrawing() {
     const Bitmap kept = display.Capture();
     const Bitmap whole = display.Capture(true);
@@ -144,31 +209,17 @@ void Driver::CompareDrawing() {
     // alone, as on a desktop, and what is compared then is what the window holds.
     display.ShowAgain();
     ++framesCompared;
-    if (kept.width != whole.width || kept.height != whole.height)
-        throw JourneyFailure("the pictures drawn both ways differ in size");
-    if (kept.pixels == whole.pixels)
+    HoldTo(kept, whole, kRounding, framesCompared, {"only what changed", "drawn-in-parts.png"},
+           {"everything", "drawn-whole.png"});
+}
+
+void Driver::CompareDrawers() {
+    ++framesCompared;
+    // Where nothing changed, both pictures are left as they were when last compared.
+    if (display.DrawFrame() == 0)
         return;
-    int differing = 0, worst = 0;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
-        int most = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-            most = std::max(
-                most, std::abs(static_cast<int>((kept.pixels[i] >> shift & 0xFF) - (whole.pixels[i] >> shift & 0xFF))));
-        if (most > kRoundingLevels && differing++ == 0)
-            first = i;
-        worst = std::max(worst, most);
-    }
-    if (differing == 0)
-        return;
-    const std::filesystem::path folder = std::filesystem::absolute("failures");
-    std::filesystem::create_directories(folder);
-    for (const auto& [bitmap, name] : {std::pair(&kept, "drawn-in-parts.png"), std::pair(&whole, "drawn-whole.png")})
-        Files::Write(folder / name, Graphics::Current()->Pictures().EncodePng(*bitmap));
-    throw JourneyFailure(
-        fmt::format("frame {}: drawing only what changed differs from drawing everything at {} pixels, "
-                    "first at ({}, {}), by up to {} levels (see {})",
-                    framesCompared, differing, first % kept.width, first / kept.width, worst, folder.string()));
+    HoldTo(display.GetDevice().ReadPixels(), display.Witnessed(), kDrawers, framesCompared,
+           {"with the processor", "drawn-by-pixels.png"}, {"with OpenGL", "drawn-by-opengl.png"});
 }
 
 void Driver::RunFor(float seconds) {
@@ -221,7 +272,7 @@ void Driver::SetSetting(const std::string& key, const std::string& json) {
 }
 
 void Driver::ResizeWindow(int width, int height) {
-    display.GetWindow().Resize(width, height);
+    display.Resize(width, height);
 }
 
 void Driver::Screenshot(const std::filesystem::path& file) {

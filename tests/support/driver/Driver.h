@@ -51,6 +51,9 @@ struct DriverOptions {
     /// Draws every frame twice, once where it changed over the picture kept from the frame before and once whole, and
     /// fails where the two pictures differ by more than rounding.
     bool compareDrawing = false;
+    /// Draws every frame with the processor's drawer and with OpenGL, each with pictures of its own, and fails where
+    /// the two pictures differ by more than rounding.
+    bool compareDrawers = false;
 };
 
 /// One run of the real game under a journey's commands: no window, a fixed step and a virtual clock. The game starts
@@ -95,12 +98,14 @@ public:
 private:
     void CheckFaults();
     void CompareDrawing();
+    void CompareDrawers();
 
     std::filesystem::path scratchFolder;
     std::filesystem::path journeyFolder;
     Action pendingStart;
     bool restartRequested = false;
     bool compareDrawing = false;
+    bool compareDrawers = false;
     long framesCompared = 0;
     bool inAfterEveryFrame = false;
     // Before the game, whose pictures must go before the devices do.

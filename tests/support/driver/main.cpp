@@ -151,8 +151,14 @@ int Run(int argc, char** argv) {
                     "Die by SIGKILL just before the Nth change to a file of the data folder in this process; with 0, "
                     "print how many changes there were")
         ->needs("--data-dir");
-    arguments.add_flag("--compare-drawing", options.compareDrawing,
-                       "Draw every frame both in parts and whole, and fail where the pictures differ");
+    CLI::Option* inParts = arguments.add_flag("--compare-drawing", options.compareDrawing,
+                                              "Draw every frame both in parts and whole, and fail where the pictures "
+                                              "differ");
+    arguments
+        .add_flag("--compare-drawers", options.compareDrawers,
+                  "Draw every frame both with the processor's drawer and with OpenGL, and fail where the pictures "
+                  "differ")
+        ->excludes(inParts);
     arguments.footer(fmt::format("Commands:\n  {}", fmt::join(AllPatterns(), "\n  ")));
     CLI11_PARSE(arguments, argc, argv)
 

@@ -51,12 +51,15 @@ TEST_F(Permissions, APlayerThatMayNotBeReadIsNeitherSetAsideNorReplacedAndThePla
 TEST_F(Permissions, AFolderThatMayNotBeWrittenIsNotCalledFull) {
     StartClient();
     const Files::Path folder = config.dataFolder;
-    Files::InjectErrors([&](Files::Operation operation, const Files::Path& file) {
+    Files::InjectErrors([folder](Files::Operation operation, const Files::Path& file) {
         return operation != Files::Operation::Read && file.parent_path() == folder ? EROFS : 0;
     });
     std::vector<std::string> refused;
-    Files::Refused().Add([&](const Files::Path& file) { refused.push_back(file.filename().string()); });
+    const auto listening =
+        Files::Refused().Add([&](const Files::Path& file) { refused.push_back(file.filename().string()); });
     Send("EvtBuyLuckySpin");
+    // The client saves once more as it shuts down, after this body's locals are gone: the listener must go first.
+    Files::Refused().Remove(listening);
     EXPECT_TRUE(Logged(": Read-only file system"));
     EXPECT_FALSE(Logged("No space"));
     EXPECT_THAT(refused, testing::Contains(testing::StartsWith("VTPlugin.events.")));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -175,9 +176,10 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
         float smallest, largest;
         bool turned, whole;
         float firstU, lastU, firstV;
-        bool plain = false;
+        bool plain = false, onGrid = false;
     } cases[] = {
         {"plain colours", 0.4F, 3.5F, false, false, 0, 1, 0, true},
+        {"texel for pixel", 1, 1, false, true, 0, 1, 0, false, true},
         {"texel for pixel off the grid", 1, 1, false, true, 0, 1, 0},
         {"scaled upright", 0.4F, 3.5F, false, false, 0, 1, 0},
         {"mirrored", 0.6F, 2.5F, false, false, 1, 0, 0},
@@ -189,7 +191,7 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
     };
     std::mt19937 random(7);
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
-    for (const auto& [kind, smallest, largest, turned, whole, firstU, lastU, firstV, plain] : cases) {
+    for (const auto& [kind, smallest, largest, turned, whole, firstU, lastU, firstV, plain, onGrid] : cases) {
         SCOPED_TRACE(kind);
         DrawPass pass{nullptr, true, kWidth, kHeight};
         for (int stripe = 0; stripe < kWidth / 5; ++stripe) {
@@ -200,7 +202,10 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
         // Every ink, blended and not, several times over.
         for (int quad = 0; quad < 60; ++quad) {
             const float scale = whole ? 1 : between(smallest, largest);
-            const Rect rect{between(-20, kWidth - 20), between(-20, kHeight - 20), picture.width * scale,
+            const auto place = [&](float low, float high) {
+                return onGrid ? std::round(between(low, high)) : between(low, high);
+            };
+            const Rect rect{place(-20, kWidth - 20), place(-20, kHeight - 20), picture.width * scale,
                             picture.height * scale};
             AddQuad(pass, plain ? nullptr : &texture, rect, firstU, lastU, quad / 5 % 2 == 0, inks[quad % inks.size()]);
             // Clipped at random, so that spans begin and end anywhere within the picture.

@@ -272,8 +272,8 @@ template <typename One, typename Eight, typename Four>
 // Fills one span, in named steps that the compiler puts back together: each is inlined into FillSpan, whose loops then
 // keep the span's position, colour and target in registers as one function's would.
 //
-// With `wide`, a filtered span's pixels that lie within the picture, and a span of one colour, are put eight at a time
-// by the loops built with AVX2, and those that are left as without.
+// With `wide`, a filtered span's pixels that lie within the picture, a span of one colour and one whose texels lie
+// along a row, forwards, are put eight at a time by the loops built with AVX2, and those that are left as without.
 template <Filter filter, Ink ink, bool blend, bool wide>
 class SpanFiller {
 public:
@@ -297,6 +297,12 @@ public:
         if constexpr (filter == Filter::Plain && wide) {
             i = WideSpans::Plain<blend>(target, span.count, constant);
             target += i;
+        } else if constexpr (filter == Filter::Nearest && wide) {
+            if (texel && direction > 0) {
+                i = WideSpans::Copied<ink, blend>(target, texel, span.count, constant);
+                target += i;
+                texel += i;
+            }
         }
         for (; i + 4 <= span.count && (filter == Filter::Plain || texel); i += 4, target += 4) {
             __m128i sources;
@@ -518,7 +524,7 @@ struct Narrow {
 // The same, with AVX2's loops where they have one for the kind.
 template <Filter filter, Ink ink, bool blend>
 struct Wide {
-    static constexpr bool kWider = (filter == Filter::Linear || filter == Filter::Plain) && ink != Ink::Varying;
+    static constexpr bool kWider = ink != Ink::Varying;
     static constexpr FillFunction Fill = &FillSpan < filter, ink, blend, kWider &&kWideSpans > ;
 };
 

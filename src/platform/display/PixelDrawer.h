@@ -57,8 +57,8 @@ public:
 
     // The loops that spans are drawn with: plain C++ one pixel at a time, which every target has; SSE2's four at a
     // time, where the target has SSE2, as every x86-64 processor does; and where the processor has AVX2 as well, that
-    // for the filtered spans and those of one colour, eight at a time. All give the same pixels. Drawing takes the
-    // widest that the processor has; a test may take narrower ones, to compare them.
+    // for the filtered spans, those of one colour and those of texels along a row, eight at a time. All give the same
+    // pixels. Drawing takes the widest that the processor has; a test may take narrower ones, to compare them.
     enum class Kernels { Plain, Sse2, Avx2 };
     static Kernels WidestKernels();
     // At most the widest, for every drawer, from the next triangle on.

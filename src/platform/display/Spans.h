@@ -152,8 +152,8 @@ FillFunction Choose(Filter filter, Ink ink, bool blend) {
 // The plain loops, one pixel at a time.
 FillFunction ChoosePlain(Filter filter, Ink ink, bool blend);
 #if defined(TUMBO_NARROW_SPANS)
-// SSE2's, four pixels at a time; with `wide`, a filtered span's pixels that lie within the picture, and a span of one
-// colour, eight at a time with AVX2.
+// SSE2's, four pixels at a time; with `wide`, a filtered span's pixels that lie within the picture, a span of one
+// colour and one of texels along a row, eight at a time with AVX2.
 FillFunction ChooseNarrow(Filter filter, Ink ink, bool blend, bool wide);
 #endif
 

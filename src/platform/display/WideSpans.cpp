@@ -56,16 +56,28 @@ struct Sides {
     __m256i left, right;
 };
 
-// Those of pixels `a` and `b` in the low half and `c` and `d` in the high, each pair of texels read at its offset from
-// `texels`. Gathering them takes longer.
-inline Sides Loaded(const std::uint32_t* texels, const std::int32_t* offsets, int a, int b, int c, int d) {
+// The pairs of texels of pixels `a` and `b` in the low half and `c` and `d` in the high, each read at its offset from
+// `texels`, as bytes. Gathering them takes longer.
+inline __m256i Pairs(const std::uint32_t* texels, const std::int32_t* offsets, int a, int b, int c, int d) {
     const auto pairs = [&](int first, int second) {
         return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + offsets[first])),
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + offsets[second])));
     };
-    const __m256i sorted = _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(a, b)), pairs(c, d), 1);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(a, b)), pairs(c, d), 1);
+}
+
+// Those pairs as their left texels' channels and their right ones'.
+inline Sides Unpacked(__m256i pairs) {
     const __m256i zero = _mm256_setzero_si256();
-    return {_mm256_unpacklo_epi8(sorted, zero), _mm256_unpackhi_epi8(sorted, zero)};
+    return {_mm256_unpacklo_epi8(pairs, zero), _mm256_unpackhi_epi8(pairs, zero)};
+}
+
+// Whether every texel that eight pixels weigh is wholly transparent, which makes each of them so, whatever the weights
+// and the ink: blended, they leave the target as it is, and need not be weighed. Most pictures have clear corners and
+// margins around what they show, and a moving one is filtered over all of its quad.
+inline bool AllClear(__m256i a, __m256i b, __m256i c, __m256i d) {
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+    return _mm256_testz_si256(any, any) != 0;
 }
 
 // The four texels around each pixel weighed across each row, then down, as the narrower loops do.
@@ -165,10 +177,13 @@ int Scattered(const Run& run, const std::uint32_t* base) {
         const Eight downs = level ? Eight{down, down} : Spread(WeightsOf(ts));
         alignas(32) std::int32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
-        const Eight pixels{
-            Bilinear(Loaded(base, at, 0, 1, 4, 5), Loaded(base + width, at, 0, 1, 4, 5), across.low, downs.low),
-            Bilinear(Loaded(base, at, 2, 3, 6, 7), Loaded(base + width, at, 2, 3, 6, 7), across.high, downs.high)};
-        Put<blend>(target, Inked<ink>(pixels, factors));
+        const __m256i topLow = Pairs(base, at, 0, 1, 4, 5), bottomLow = Pairs(base + width, at, 0, 1, 4, 5);
+        const __m256i topHigh = Pairs(base, at, 2, 3, 6, 7), bottomHigh = Pairs(base + width, at, 2, 3, 6, 7);
+        if (!blend || !AllClear(topLow, bottomLow, topHigh, bottomHigh)) {
+            const Eight pixels{Bilinear(Unpacked(topLow), Unpacked(bottomLow), across.low, downs.low),
+                               Bilinear(Unpacked(topHigh), Unpacked(bottomHigh), across.high, downs.high)};
+            Put<blend>(target, Inked<ink>(pixels, factors));
+        }
         ss = _mm256_add_epi32(ss, sStride);
         ts = _mm256_add_epi32(ts, tStride);
     }
@@ -199,20 +214,47 @@ int Filtered(const Run& run) {
     const int width = run.width;
     const __m256i factors = FactorsOf<ink>(run.constant);
     const __m256i across = WeightOf(run.s), down = WeightOf(run.t), zero = _mm256_setzero_si256();
-    const auto sides = [&](const std::uint32_t* left, bool low) {
-        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(left));
-        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(left + 1));
+    const auto load = [](const std::uint32_t* at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)); };
+    const auto sides = [&](__m256i here, __m256i next, bool low) {
         return low ? Sides{_mm256_unpacklo_epi8(here, zero), _mm256_unpacklo_epi8(next, zero)}
                    : Sides{_mm256_unpackhi_epi8(here, zero), _mm256_unpackhi_epi8(next, zero)};
     };
     const std::uint32_t* at = top + column;
     std::uint32_t* target = run.target;
     for (int n = 0; n < eights; ++n, at += 8, target += 8) {
-        const Eight pixels{Bilinear(sides(at, true), sides(at + width, true), across, down),
-                           Bilinear(sides(at, false), sides(at + width, false), across, down)};
+        const __m256i here = load(at), next = load(at + 1), below = load(at + width), belowNext = load(at + width + 1);
+        if (blend && AllClear(here, next, below, belowNext))
+            continue;
+        const Eight pixels{Bilinear(sides(here, next, true), sides(below, belowNext, true), across, down),
+                           Bilinear(sides(here, next, false), sides(below, belowNext, false), across, down)};
         Put<blend>(target, Inked<ink>(pixels, factors));
     }
     return 8 * eights;
+}
+
+template <Ink ink, bool blend>
+int Copied(std::uint32_t* target, const std::uint32_t* texels, int count, std::uint32_t constant) {
+    static_assert(ink != Ink::Varying);
+    const __m256i factors = FactorsOf<ink>(constant), zero = _mm256_setzero_si256();
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+    int done = 0;
+    for (; done + 8 <= count; done += 8) {
+        const __m256i sources = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + done));
+        auto* into = reinterpret_cast<__m256i*>(target + done);
+        // As they are, where nothing below shows through: wholly clear, they leave the target as it is.
+        if constexpr (ink == Ink::None) {
+            if (blend && _mm256_testz_si256(sources, sources))
+                continue;
+            if (!blend || _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sources, alphas), alphas)) == -1) {
+                _mm256_storeu_si256(into, sources);
+                continue;
+            }
+        }
+        Put<blend>(
+            target + done,
+            Inked<ink>(Eight{_mm256_unpacklo_epi8(sources, zero), _mm256_unpackhi_epi8(sources, zero)}, factors));
+    }
+    return done;
 }
 
 template <bool blend>
@@ -224,6 +266,13 @@ int Plain(std::uint32_t* target, int count, std::uint32_t colour) {
         Put<blend>(target + done, pixels);
     return done;
 }
+
+template int Copied<Ink::None, false>(std::uint32_t*, const std::uint32_t*, int, std::uint32_t);
+template int Copied<Ink::None, true>(std::uint32_t*, const std::uint32_t*, int, std::uint32_t);
+template int Copied<Ink::Uniform, false>(std::uint32_t*, const std::uint32_t*, int, std::uint32_t);
+template int Copied<Ink::Uniform, true>(std::uint32_t*, const std::uint32_t*, int, std::uint32_t);
+template int Copied<Ink::Constant, false>(std::uint32_t*, const std::uint32_t*, int, std::uint32_t);
+template int Copied<Ink::Constant, true>(std::uint32_t*, const std::uint32_t*, int, std::uint32_t);
 
 template int Plain<false>(std::uint32_t*, int, std::uint32_t);
 template int Plain<true>(std::uint32_t*, int, std::uint32_t);

@@ -41,6 +41,12 @@ struct Run {
 template <Ink ink, bool blend>
 int Filtered(const Run& run);
 
+// Eight pixels at a time of a picture that lies texel for pixel, its texels one after another from `texels` on, inked
+// and blended as PixelDrawer's own loops would: a panel's paper, a backdrop that a change shows again. Returns how many
+// it put, a multiple of eight, leaving the rest to those loops. For every ink but Varying.
+template <Ink ink, bool blend>
+int Copied(std::uint32_t* target, const std::uint32_t* texels, int count, std::uint32_t constant);
+
 // Eight pixels at a time of one colour, 0xAARRGGBB premultiplied, from `target` on, blended as PixelDrawer's own loops
 // blend: the dim under a panel and the shade over a map are drawn so across every region that changed. Returns how
 // many it put, a multiple of eight, leaving the rest to those loops.

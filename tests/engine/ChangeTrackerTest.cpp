@@ -37,11 +37,6 @@ DrawPass PassOf(const std::vector<Quad>& quads) {
     return pass;
 }
 
-bool Holds(const PixelRect& outer, const PixelRect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
-           outer.y + outer.height >= inner.y + inner.height;
-}
-
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -97,10 +92,11 @@ void ExpectRegions(const ChangeTracker::Changes& changes, const PixelRect& chang
         return;
     }
     ASSERT_FALSE(changes.regions.empty());
-    bool held = false;
+    // Held by the regions together: they share no pixel, so the parts of it within each add up to all of it.
+    long held = 0;
     for (const PixelRect& region : changes.regions)
-        held = held || Holds(region, changed);
-    EXPECT_TRUE(held);
+        held += region.Intersection(changed).Area();
+    EXPECT_EQ(held, changed.Area());
     EXPECT_LE(AreaOf(changes.regions), mostArea);
     // Regions are drawn one after another, each over what was cleared: one drawn over another would blend twice.
     for (std::size_t a = 0; a < changes.regions.size(); ++a)
@@ -172,6 +168,12 @@ TEST(ChangeTracker, FindsWhatCameWentOrChangedItsPlaceAndNoMore) {
          },
          {},
          0},
+        {"two boxes that came overlapping at a corner",
+         // Their bounds would take in the two corners between them; drawn in bands of rows, far less of those.
+         [](auto&, auto& now) {
+             now.insert(now.end(), {Quad{{100, 100, 40, 40}, 128}, Quad{{130, 130, 100, 20}, 128}});
+         },
+         Around({100, 100, 40, 40}), 4200},
         {"a box and a thin line that came beside it",
          // Drawn as one, they would take in all that lies along the line.
          [](auto&, auto& now) {

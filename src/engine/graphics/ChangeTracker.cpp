@@ -114,6 +114,56 @@ void Merge(const std::vector<PixelRect>& boxes, std::vector<PixelRect>& regions)
     }
 }
 
+// Each region made of several boxes, taken band by band of the rows where its boxes begin and end, as wide in each as
+// they reach there, and neighbouring bands joined where that costs little. Boxes that overlap make one region, their
+// bounds: a character beside a button, or the parts of a glow that show around a panel, then take in all the corners
+// between them, which cost as much a pixel to draw again as what changed. Bands lie one below another, so they share
+// no pixel, and they hold every box; they are kept only while the regions stay few.
+void Tighten(const std::vector<PixelRect>& boxes, std::vector<PixelRect>& regions) {
+    std::vector<const PixelRect*> within, reaching;
+    std::vector<int> edges;
+    std::vector<PixelRect> bands;
+    for (std::size_t index = 0, count = regions.size(); index < count; ++index) {
+        const PixelRect region = regions[index];
+        within.clear();
+        edges.clear();
+        for (const PixelRect& box : boxes)
+            if (region.Contains(box)) {
+                within.push_back(&box);
+                edges.insert(edges.end(), {box.y, box.Bottom()});
+            }
+        if (within.size() < 2)
+            continue;
+        std::ranges::sort(edges);
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        // Swept from the top: the boxes that reach each band are those begun above it and not yet ended.
+        std::ranges::sort(within, {}, [](const PixelRect* box) { return box->y; });
+        std::size_t next = 0;
+        reaching.clear();
+        bands.clear();
+        for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+            const int top = edges[edge], bottom = edges[edge + 1];
+            for (; next < within.size() && within[next]->y <= top; ++next)
+                reaching.push_back(within[next]);
+            std::erase_if(reaching, [&](const PixelRect* box) { return box->Bottom() <= top; });
+            int left = region.Right(), right = region.x;
+            for (const PixelRect* box : reaching)
+                std::tie(left, right) = std::pair(std::min(left, box->x), std::max(right, box->Right()));
+            if (left >= right)
+                continue;
+            const PixelRect band = PixelRect::FromSides(left, top, right, bottom);
+            if (!bands.empty() && bands.back().Bottom() == top && CheapToJoin(bands.back(), band))
+                bands.back() = bands.back().Bounding(band);
+            else
+                bands.push_back(band);
+        }
+        if (bands.size() < 2 || regions.size() + bands.size() - 1 > kMostRegions)
+            continue;
+        regions[index] = bands.front();
+        regions.insert(regions.end(), bands.begin() + 1, bands.end());
+    }
+}
+
 // The part of an upright quad that its picture fills without transparency, in whole pixels. Along each side the
 // texture coordinates run straight from one corner to the next, so the solid part maps onto the quad in proportion.
 PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture::Solid& solid) {
@@ -538,6 +588,7 @@ void ChangeTracker::ShowChangedInPlace(const DrawPass& pass, Changes& changes) {
 
 void ChangeTracker::Settle(Changes& changes, int width, int height) {
     Merge(boxes, changes.regions);
+    Tighten(boxes, changes.regions);
     long area = 0;
     for (const PixelRect& region : changes.regions)
         area += region.Area();

@@ -188,11 +188,6 @@ PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture::Solid& 
     return SurelyFilled(left, top, right, bottom);
 }
 
-// Of a batch's texture: a plain colour is solid throughout.
-DeviceTexture::Solid SolidOf(const DeviceTexture* texture) {
-    return texture ? texture->SolidPart() : DeviceTexture::Solid{0, 0, 1, 1};
-}
-
 bool SameSolid(const DeviceTexture::Solid& a, const DeviceTexture::Solid& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -365,13 +360,18 @@ void ChangeTracker::MeasureBatch(const DrawPass& pass, std::size_t index, const 
         const int y0 = pixel(top, static_cast<float>(pass.height), floor) - kMargin;
         const int x1 = pixel(right, static_cast<float>(pass.width), ceil) + kMargin;
         const int y1 = pixel(bottom, static_cast<float>(pass.height), ceil) + kMargin;
-        if (first + 6 <= batch.first + batch.count && IsOpaqueQuad(corner))
-            if (const PixelRect rect = SolidPixels(corner, solid).Intersection(clip); rect.width > 0)
+        if (first + 6 <= batch.first + batch.count)
+            if (const PixelRect rect = CoverOf(corner, solid, clip); rect.width > 0)
                 covers.push_back({triangle, rect});
         const std::uint64_t hash = TriangleHash(corner);
         *into = {Mix(batchKey, hash), Mix(batchShape, hash), PixelRect::FromSides(x0, y0, x1, y1).Intersection(clip),
                  static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)};
     }
+}
+
+PixelRect ChangeTracker::CoverOf(const DrawPass::Corner* quad, const DeviceTexture::Solid& solid,
+                                 const PixelRect& clip) {
+    return IsOpaqueQuad(quad) ? SolidPixels(quad, solid).Intersection(clip) : PixelRect{};
 }
 
 bool ChangeTracker::Same(const Triangle& now, const Triangle& before) const {

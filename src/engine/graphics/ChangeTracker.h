@@ -46,6 +46,13 @@ public:
 
     // Stands for everything that `pass` would draw, the stamps of its textures included.
     static std::uint64_t Fingerprint(const DrawPass& pass);
+    // What six corners hide of all that was drawn before them within `clip`, drawn with a texture whose solid part is
+    // `solid`: none unless they are a cover, an upright quad drawn as Painter draws one.
+    static PixelRect CoverOf(const DrawPass::Corner* quad, const DeviceTexture::Solid& solid, const PixelRect& clip);
+    // Of a batch's texture: a plain colour is solid throughout.
+    static DeviceTexture::Solid SolidOf(const DeviceTexture* texture) {
+        return texture ? texture->SolidPart() : DeviceTexture::Solid{0, 0, 1, 1};
+    }
 
 private:
     void Measure(const DrawPass& pass);

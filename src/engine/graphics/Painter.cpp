@@ -1,11 +1,14 @@
 #include "engine/graphics/Painter.h"
 
+#include "engine/graphics/ChangeTracker.h"
 #include "engine/graphics/PictureStore.h"
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Tumbo {
 namespace {
@@ -274,7 +277,18 @@ void Painter::DrawMesh(const Texture& texture, std::span<const Vertex> vertices,
         return;
 
     brush->blend = true;
-    ExtendBatch(*brush, indices.size());
+    const PixelRect clip = PixelClip();
+    if (hiding && !hiding->came) {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const int index : indices) {
+            const Vec2 at = state.toPixels.Apply(vertices[index].position);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        if (Hidden(low.x, low.y, high.x, high.y))
+            return;
+    }
+    ExtendBatch(*brush, indices.size(), clip);
     const Color* inkedFor = nullptr;
     DrawPass::Corner ink{};
     for (const int index : indices) {
@@ -323,15 +337,44 @@ void Painter::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
                       uv.y + uv.height * up);
     };
     const DrawPass::Corner a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
-    ExtendBatch(brush, 6);
+    const PixelRect clip = PixelClip();
+    if (hiding && !hiding->came) {
+        const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+        const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
+        if (Hidden(left, top, right, bottom))
+            return;
+        // Found as the change tracker finds it, it hides for the tracker all that was left out. One that holds more,
+        // as the scene's backdrop does, comes before what lies over that and below the cover awaited.
+        const PixelRect& awaited = hiding->rect;
+        if (left <= static_cast<float>(awaited.x) + 1 && top <= static_cast<float>(awaited.y) + 1 &&
+            right >= static_cast<float>(awaited.Right()) - 1 && bottom >= static_cast<float>(awaited.Bottom()) - 1) {
+            const std::array quad{a, b, c, a, c, d};
+            const DeviceTexture* texture = brush.raster ? brush.raster->texture.get() : nullptr;
+            const PixelRect within = clip.Intersection({0, 0, pass.width, pass.height});
+            hiding->came = ChangeTracker::CoverOf(quad.data(), ChangeTracker::SolidOf(texture), within) == awaited;
+        }
+    }
+    ExtendBatch(brush, 6, clip);
     pass.corners.insert(pass.corners.end(), {a, b, c, a, c, d});
 }
 
-void Painter::ExtendBatch(const Brush& brush, std::size_t cornerCount) {
+// Within it by a pixel and more, as the tracker takes the pixels that a triangle can touch, or its edges graze.
+bool Painter::Hidden(float left, float top, float right, float bottom) {
+    const PixelRect& rect = hiding->rect;
+    const bool hidden = left >= static_cast<float>(rect.x) + 1 && top >= static_cast<float>(rect.y) + 1 &&
+                        right <= static_cast<float>(rect.Right()) - 1 &&
+                        bottom <= static_cast<float>(rect.Bottom()) - 1;
+    hiding->leftOut = hiding->leftOut || hidden;
+    return hidden;
+}
+
+PixelRect Painter::PixelClip() const {
     const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = pixel(state.clip.x), top = pixel(state.clip.y);
-    const PixelRect clip{left, top, pixel(state.clip.x + state.clip.width) - left,
-                         pixel(state.clip.y + state.clip.height) - top};
+    return {left, top, pixel(state.clip.x + state.clip.width) - left, pixel(state.clip.y + state.clip.height) - top};
+}
+
+void Painter::ExtendBatch(const Brush& brush, std::size_t cornerCount, const PixelRect& clip) {
     DeviceTexture* texture = brush.raster ? brush.raster->texture.get() : nullptr;
     const DrawPass::Batch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
     if (!last || last->texture != texture || last->blend != brush.blend || last->clip != clip)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/graphics/PixelRect.h"
 #include "engine/graphics/Texture.h"
 
 #include <functional>
@@ -78,6 +79,14 @@ private:
         bool settled = false;
     };
     struct Brush;
+    // Where a cover that the pass is expected to draw later will hide all that lies below it, as a panel's paper hides
+    // the scene: what would lie wholly within it is left out until that cover comes. The drawer sets it, and paints
+    // the pass again with nothing left out should the cover not come.
+    struct Hiding {
+        PixelRect rect;
+        bool leftOut = false; // something
+        bool came = false;
+    };
 
     void SetObject(const Affine& localToWorld, Color tint);
     // `settled`: the size in pixels at which a settled picture shows whole, or none.
@@ -85,7 +94,10 @@ private:
                                  Vec2 settled = {0, 0});
     void AddPiece(const Brush& brush, const Rect& rect, const Rect& uv);
     void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv);
-    void ExtendBatch(const Brush& brush, std::size_t cornerCount);
+    void ExtendBatch(const Brush& brush, std::size_t cornerCount, const PixelRect& clip);
+    PixelRect PixelClip() const;
+    // Whether corners within these bounds, in pixels, lie below what `hiding` hides.
+    bool Hidden(float left, float top, float right, float bottom);
     bool IsUpright() const;
     Rect SnappedToPixels(const Rect& rect, int width, int height) const;
     // The whole picture's rectangle on whole pixels, when settled; what it is otherwise.
@@ -100,6 +112,7 @@ private:
     Affine worldToPixels;
     State state;
     std::function<bool(Picture& film, const Rect& clip)> inPlace;
+    Hiding* hiding = nullptr;
 };
 
 class Painter::Scope {

@@ -79,7 +79,7 @@ float SceneDrawer::Draw(Redraw redraw) {
     const std::vector<Texture> targets = DrawTargets(redraw);
     const PixelRect viewport = device.Viewport();
     DeviceTexture* picture = WindowPicture(redraw, viewport);
-    PaintWindow(picture, viewport.width, viewport.height);
+    PaintWindow(picture, viewport.width, viewport.height, redraw);
     // A target taken to be shown in place that the window samples after all, as when what shows it begins to fade, is
     // drawn now, and the window's pass painted again over it.
     bool missed = false;
@@ -94,7 +94,7 @@ float SceneDrawer::Draw(Redraw redraw) {
         }
     }
     if (missed)
-        PaintWindow(picture, viewport.width, viewport.height);
+        PaintWindow(picture, viewport.width, viewport.height, redraw);
     if (redraw == Redraw::Changes)
         inPlaceLast = inPlace;
     return Present(picture, redraw);
@@ -453,6 +453,8 @@ void SceneDrawer::PaintCameras(const Picture* target, const Rect* clip) {
         if (view.IsEmpty())
             continue;
         Painter painter(pass, pictures, ToPixels(view));
+        if (!target || clip)
+            painter.hiding = hiding;
         if (clip)
             painter.state.clip = *clip;
         if (!target || clip)
@@ -464,11 +466,50 @@ void SceneDrawer::PaintCameras(const Picture* target, const Rect* clip) {
     }
 }
 
-void SceneDrawer::PaintWindow(DeviceTexture* picture, int width, int height) {
+// Under a panel most of the scene goes on moving, hidden by the panel's paper: painted, and then compared triangle by
+// triangle with the last frame, for nothing. What the last frame's topmost large cover hid is left out, as long as that
+// cover comes again in the same place, which the painters see as they paint it; where it does not, the pass is painted
+// again whole. The pass so painted draws the same picture, and hides from the tracker only what it found hidden.
+void SceneDrawer::PaintWindow(DeviceTexture* picture, int width, int height, Redraw redraw) {
+    const PixelRect expected = redraw == Redraw::Changes ? ExpectedCover(width, height) : PixelRect{};
+    Painter::Hiding hidden{expected};
+    hiding = expected.IsEmpty() ? nullptr : &hidden;
+    PaintWindowPass(picture, width, height);
+    hiding = nullptr;
+    if (hidden.leftOut && !hidden.came)
+        PaintWindowPass(picture, width, height);
+    if (redraw == Redraw::Changes)
+        hidingLast = hidden.leftOut && hidden.came ? expected : PixelRect{};
+}
+
+// Of the last frame's covers that hold a good share of the window, the one that hid the most, if it stood in the same
+// place the frame before as well: a panel's paper, once the panel has opened. One that the last frame left things out
+// below is awaited again: what it hid is then not in the last pass to be counted.
+PixelRect SceneDrawer::ExpectedCover(int width, int height) {
+    if (!hidingLast.IsEmpty())
+        return lastExpected = hidingLast;
+    constexpr long kLeastShare = 8; // one in
+    const std::vector<ChangeTracker::Triangle>& triangles = tracker.Triangles();
+    PixelRect best;
+    std::size_t mostHidden = 0;
+    for (const ChangeTracker::Cover& cover : tracker.Covers()) {
+        if (cover.rect.Area() * kLeastShare < static_cast<long>(width) * height)
+            continue;
+        const auto below = triangles.begin() + std::min<std::ptrdiff_t>(cover.before, std::ssize(triangles));
+        const auto hidden = static_cast<std::size_t>(std::count_if(
+            triangles.begin(), below, [&](const ChangeTracker::Triangle& t) { return cover.rect.Contains(t.box); }));
+        if (hidden > mostHidden)
+            std::tie(best, mostHidden) = std::pair(cover.rect, hidden);
+    }
+    return best == std::exchange(lastExpected, best) ? best : PixelRect{};
+}
+
+void SceneDrawer::PaintWindowPass(DeviceTexture* picture, int width, int height) {
     BeginPass(picture, width, height);
     inPlace.clear();
     PaintCameras(nullptr);
     Painter painter(pass, pictures, ToPixels({0, 0, Screen::kWidth, Screen::kHeight}));
+    painter.hiding = hiding;
     LetShowInPlace(painter);
     for (const Item& item : items)
         if (item.group && item.group->overlay)

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/ChangeTracker.h"
 #include "engine/graphics/GraphicsDevices.h"
+#include "engine/graphics/Painter.h"
 
 #include <unordered_map>
 
@@ -75,8 +76,11 @@ private:
     // Paints what the cameras that film into `target` see, or those that draw into the window for none; within `clip`
     // where given, drawing it in place in the window's pass.
     void PaintCameras(const Picture* target, const Rect* clip = nullptr);
-    // The window's pass, for the cameras that draw into the window and then the overlay.
-    void PaintWindow(DeviceTexture* picture, int width, int height);
+    // The window's pass, for the cameras that draw into the window and then the overlay; drawn in parts, without what
+    // the cover expected hides.
+    void PaintWindow(DeviceTexture* picture, int width, int height, Redraw redraw);
+    void PaintWindowPass(DeviceTexture* picture, int width, int height);
+    PixelRect ExpectedCover(int width, int height);
     // Draws what the cameras that film into `film` see, in place of that picture, within `clip`; false where the
     // picture is not the pass's size, which the window's pass then samples as it is.
     bool PaintInPlace(Picture& film, const Rect& clip);
@@ -114,6 +118,9 @@ private:
     // drawn, unless the window samples them too.
     std::vector<const Picture*> inPlaceLast, inPlace;
     const Picture* filming = nullptr; // being drawn in place
+    // While the window's pass is painted, what the painters leave out; and the cover expected at the last frame.
+    Painter::Hiding* hiding = nullptr;
+    PixelRect lastExpected, hidingLast;
 };
 
 } // namespace Tumbo

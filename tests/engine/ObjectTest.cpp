@@ -108,6 +108,27 @@ TEST_F(ObjectTest, EachClassGoesOnGettingTheUpdatesThatItHas) {
     }
 }
 
+// A scene holds thousands of components, most of them with no update, which the world passes over in rows: those that
+// have one get it wherever they lie in the row, in the order of creation, also one enabled by an earlier one's update.
+TEST_F(ObjectTest, UpdatesReachTheFewThatHaveOneAmongManyThatHaveNone) {
+    struct Quiet : Component {};
+    std::map<int, Probe*> probes;
+    for (int i = 0; i < 40; ++i)
+        if (i == 0 || i == 7 || i == 8 || i == 17 || i == 31 || i == 39)
+            probes[i] = &NewProbe(std::to_string(i).c_str());
+        else
+            Object::Create("quiet").Add<Quiet>();
+    Step();
+    Take();
+    probes[31]->SetEnabled(false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("31.disable", "0.update", "7.update", "8.update", "17.update", "39.update"));
+    probes[0]->on["update"] = [&] { probes[31]->SetEnabled(true); };
+    Step();
+    EXPECT_THAT(Take(),
+                ElementsAre("0.update", "31.enable", "7.update", "8.update", "17.update", "31.update", "39.update"));
+}
+
 TEST_F(ObjectTest, ATemplateIsWiredBeforeAnyHookAndAnInactiveCopyWaits) {
     Templates::Register("Things/Box", [&](Object& box) {
         box.Add<Probe>(calls);

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Names.h"
@@ -10,6 +11,21 @@ namespace Tumbo {
 namespace {
 
 constexpr std::size_t kCacheLine = 64;
+
+// The first place from `from` on, below `count`, whose flags hold `flag`, or `count` when none does. Most flags are
+// clear, thousands of them in a row in a scene at rest, so they are passed over eight at a time.
+std::size_t NextWith(const std::vector<std::uint8_t>& flags, std::size_t from, std::size_t count, std::uint8_t flag) {
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+    const std::uint64_t wanted = kEveryByte * flag;
+    for (std::uint64_t eight = 0; from + sizeof eight <= count; from += sizeof eight) {
+        std::memcpy(&eight, flags.data() + from, sizeof eight);
+        if ((eight & wanted) != 0)
+            break;
+    }
+    while (from < count && (flags[from] & flag) == 0)
+        ++from;
+    return from;
+}
 
 } // namespace
 
@@ -109,8 +125,7 @@ void World::RunOnLive(void (Component::*hook)(), std::uint8_t flag) {
     const std::size_t count = created.size();
     std::size_t ahead = 0;
     const auto fetchNext = [&] {
-        while (ahead < count && (mayRun[ahead] & flag) == 0)
-            ++ahead;
+        ahead = NextWith(mayRun, ahead, count, flag);
         if (ahead < count) {
             const char* component = reinterpret_cast<const char*>(created[ahead++]);
             for (std::size_t offset = 0; offset < kFetchedBytes; offset += kCacheLine)
@@ -121,9 +136,7 @@ void World::RunOnLive(void (Component::*hook)(), std::uint8_t flag) {
         fetchNext();
 
     // By index: hooks create further components, whose turn comes after their start hook.
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((mayRun[i] & flag) == 0)
-            continue;
+    for (std::size_t i = NextWith(mayRun, 0, count, flag); i < count; i = NextWith(mayRun, i + 1, count, flag)) {
         fetchNext();
         if (Component* component = created[i]; component->live && component->startHookRan) {
             component->RunHook(hook);

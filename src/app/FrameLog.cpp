@@ -14,15 +14,27 @@ FrameLog::FrameLog(const std::filesystem::path& file) : file(std::fopen(file.c_s
         throw std::runtime_error(fmt::format("The frame times cannot be written to {}.", file.string()));
 }
 
+FrameLog::~FrameLog() {
+    Write();
+}
+
 void FrameLog::operator()(const Platform::FrameSpan& frame) const {
-    const std::chrono::duration<double, std::milli> took = frame.shown - frame.begun;
-    fmt::print(file.get(), "{} {:.3f} {} {:d} {:.4f}\n",
-               std::chrono::duration_cast<std::chrono::nanoseconds>(frame.begun.time_since_epoch()).count(),
-               took.count(), Scenes::ActiveName(), LoadingController::IsChangingScene(), frame.drawn);
-    if (frame.shown - flushed >= std::chrono::milliseconds(100)) {
-        std::fflush(file.get());
-        flushed = frame.shown;
+    waiting.push_back({frame, Scenes::ActiveName(), LoadingController::IsChangingScene()});
+    if (frame.shown - written >= std::chrono::milliseconds(100)) {
+        Write();
+        written = frame.shown;
     }
+}
+
+void FrameLog::Write() const {
+    for (const auto& [frame, scene, changingScene] : waiting) {
+        const std::chrono::duration<double, std::milli> took = frame.shown - frame.begun;
+        fmt::print(file.get(), "{} {:.3f} {} {:d} {:.4f}\n",
+                   std::chrono::duration_cast<std::chrono::nanoseconds>(frame.begun.time_since_epoch()).count(),
+                   took.count(), scene, changingScene, frame.drawn);
+    }
+    waiting.clear();
+    std::fflush(file.get());
 }
 
 } // namespace Tumbo

@@ -177,6 +177,7 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
         bool turned, whole;
         float firstU, lastU, firstV;
         bool plain = false, onGrid = false;
+        float mostTurn = 3.2F;
     } cases[] = {
         {"plain colours", 0.4F, 3.5F, false, false, 0, 1, 0, true},
         {"texel for pixel", 1, 1, false, true, 0, 1, 0, false, true},
@@ -188,10 +189,15 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
         {"reaching beyond the picture", 0.5F, 3, false, false, -0.4F, 1.3F, -0.3F},
         {"turned, beyond the picture", 0.5F, 3, true, false, 1.5F, -0.6F, 1.4F},
         {"a few pixels across", 0.05F, 0.45F, true, false, 0, 1, 0},
+        // As a moving picture most often is: eight pixels' texels lie in one or two rows side by side, and within
+        // eight or sixteen columns, which the widest loops read as rows.
+        {"turned a little", 0.45F, 2.5F, true, false, 0, 1, 0, false, false, 0.12F},
+        {"turned a little and mirrored", 0.45F, 2.5F, true, false, 1, 0, 0, false, false, 0.12F},
+        {"turned a little, beyond the picture", 0.5F, 3, true, false, -0.2F, 1.2F, -0.2F, false, false, 0.12F},
     };
     std::mt19937 random(7);
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
-    for (const auto& [kind, smallest, largest, turned, whole, firstU, lastU, firstV, plain, onGrid] : cases) {
+    for (const auto& [kind, smallest, largest, turned, whole, firstU, lastU, firstV, plain, onGrid, mostTurn] : cases) {
         SCOPED_TRACE(kind);
         DrawPass pass{nullptr, true, kWidth, kHeight};
         for (int stripe = 0; stripe < kWidth / 5; ++stripe) {
@@ -215,7 +221,8 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
                 pass.batches.back().clip = {left, top, from(rect.x + rect.width) - left,
                                             from(rect.y + rect.height) - top};
             }
-            TurnLastQuad(pass, {rect.x + rect.width / 2, rect.y + rect.height / 2}, turned ? between(-3.2F, 3.2F) : 0);
+            TurnLastQuad(pass, {rect.x + rect.width / 2, rect.y + rect.height / 2},
+                         turned ? between(-mostTurn, mostTurn) : 0);
             for (auto corner = pass.corners.end() - 6; corner != pass.corners.end(); ++corner)
                 corner->v = firstV + (1 - firstV) * corner->v;
             // Shaded from corner to corner where the ink is.

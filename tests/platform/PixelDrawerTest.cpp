@@ -234,6 +234,88 @@ TEST(PixelDrawer, DrawsTheSamePixelsWithEveryKernel) {
     Platform::PixelDrawer::UseKernels(Kernels::Avx2);
 }
 
+// Blended, a picture leaves what lies below as it is wherever all the texels that a pixel weighs are clear, so the
+// drawer takes each span only where they may not be: it must draw what it draws taking every pixel. Pictures clear at
+// their margins, clear but for a corner, or wholly clear, laid out every way (texel for pixel, scaled, turned, mirrored
+// and reaching beyond the picture), blended with every ink and not, each drawn so and again once the picture's
+// pixels have changed in place, as they do when drawn into, which takes every pixel.
+TEST(PixelDrawer, LeavesOutOnlyPixelsThatAPicturesClearTexelsLeaveAsTheyAre) {
+    const auto picture = [](int firstX, int firstY, int endX, int endY) {
+        Bitmap drawn(23, 17);
+        for (int x = firstX; x < endX; ++x)
+            for (int y = firstY; y < endY; ++y) {
+                const auto alpha = static_cast<std::uint32_t>((x * 37 + y * 11) % 256 | 0x10);
+                drawn.At(x, y) = alpha << 24 | (alpha * x / 23) << 16 | (alpha * y / 17) << 8 | alpha / 2;
+            }
+        return drawn;
+    };
+    const struct {
+        const char* kind;
+        Bitmap bitmap;
+        PixelRect visible;
+    } pictures[] = {{"clear margins", picture(4, 3, 19, 12), {4, 3, 15, 9}},
+                    {"clear but for the top left corner", picture(0, 0, 6, 5), {0, 0, 6, 5}},
+                    {"clear but for the bottom right corner", picture(17, 12, 23, 17), {17, 12, 6, 5}},
+                    {"wholly clear", Bitmap(23, 17), {}}};
+    const DrawPass::Corner faded{0, 0, 0x80, 0x80, 0x80, 0x80, 0, 0}, tinted{0, 0, 0xC0, 0x40, 0x10, 0xE0, 0, 0};
+    const DrawPass::Corner added{0, 0, 0x60, 0x30, 0x90, 0, 0, 0}, shaded{0, 0, 0x50, 0xD0, 0x80, 0xD0, 0, 0};
+    const std::array inks{kWhiteInk, faded, tinted, added, shaded};
+    constexpr int kWidth = 300, kHeight = 220;
+    for (const auto& [kind, bitmap, visible] : pictures) {
+        SCOPED_TRACE(kind);
+        Platform::PixelTexture texture(bitmap.width, bitmap.height);
+        texture.Upload(bitmap);
+        EXPECT_EQ(texture.Visible(), visible);
+        DrawPass pass{nullptr, true, kWidth, kHeight};
+        for (int stripe = 0; stripe < kWidth / 5; ++stripe) {
+            const auto level = static_cast<std::uint8_t>(stripe * 53 % 256);
+            const DrawPass::Corner ground{0, 0, level, static_cast<std::uint8_t>(255 - level), 0x40, 0xFF, 0, 0};
+            AddQuad(pass, nullptr, {stripe * 5.F, 0, 5, kHeight}, 0, 1, false, ground);
+        }
+        std::mt19937 random(11);
+        const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+        for (int quad = 0; quad < 120; ++quad) {
+            const int layout = quad % 6;
+            const float scale = layout == 0 ? 1 : between(0.3F, 3);
+            const float x = layout == 0 ? std::round(between(-10, kWidth)) : between(-10, kWidth);
+            const float y = layout == 0 ? std::round(between(-10, kHeight)) : between(-10, kHeight);
+            const bool mirrored = layout == 3, beyond = layout == 4;
+            AddQuad(pass, &texture, {x, y, bitmap.width * scale, bitmap.height * scale},
+                    beyond     ? -0.3F
+                    : mirrored ? 1
+                               : 0,
+                    beyond     ? 1.4F
+                    : mirrored ? 0
+                               : 1,
+                    quad % 7 != 0, inks[quad % inks.size()]);
+            if (beyond)
+                for (auto corner = pass.corners.end() - 6; corner != pass.corners.end(); ++corner)
+                    corner->v = -0.2F + 1.5F * corner->v;
+            if (layout >= 2)
+                TurnLastQuad(pass, {x, y}, layout == 2 ? between(-0.15F, 0.15F) : between(-3.2F, 3.2F));
+            if (quad % inks.size() == inks.size() - 1)
+                pass.corners.end()[-5].g = pass.corners.end()[-4].g = pass.corners.end()[-2].g = 0x20;
+        }
+        const auto draw = [&](long& written) {
+            const Platform::PixelDrawer drawer(0);
+            Bitmap drawn(kWidth, kHeight);
+            drawer.Draw(pass, {drawn.pixels.data(), kWidth, kWidth, kHeight}, 0, 0, 0xFF000000);
+            written = drawer.PixelsWritten();
+            return drawn.pixels;
+        };
+        long cut = 0, whole = 0;
+        const std::vector<std::uint32_t> taken = draw(cut);
+        texture.Touch();
+        EXPECT_EQ(texture.Visible(), (PixelRect{0, 0, bitmap.width, bitmap.height}));
+        const std::vector<std::uint32_t> every = draw(whole);
+        int differing = 0;
+        for (std::size_t i = 0; i < every.size(); ++i)
+            differing += taken[i] != every[i];
+        EXPECT_EQ(differing, 0);
+        EXPECT_LT(cut, whole);
+    }
+}
+
 // Shared between threads, a pass is drawn in bands of rows, each with every triangle that reaches it: the picture must
 // be the one that a thread alone draws, where a band's edge cuts triangles, spans and regions, whole or in regions; and
 // so must the count of the pixels written, which the work signature holds against the counts kept.

@@ -185,6 +185,10 @@ private:
     std::uint32_t constant = 0;
     Plane colours[4]{};
     FillFunction fill = nullptr;
+    // Blended, what lies outside the picture's visible texels leaves the target as it is: each span is cut to the
+    // pixels whose texels may lie within.
+    PixelRect visible;
+    bool toVisible = false;
 };
 
 TriangleFill::Next TriangleFill::Outline(const PixelRect& clip, const PixelRect* rectangle) {
@@ -243,6 +247,7 @@ TriangleFill::Next TriangleFill::LayOutPicture(const PixelTexture* texture) {
     if (pixels.pixels.empty())
         return Next::Nothing;
     sampler = {pixels.pixels.data(), pixels.width, pixels.height, pixels.width - 1, pixels.height - 1};
+    visible = texture->Visible();
     s = setup.Of(Texels(a->u, pixels.width), Texels(b->u, pixels.width), Texels(c->u, pixels.width));
     t = setup.Of(Texels(a->v, pixels.height), Texels(b->v, pixels.height), Texels(c->v, pixels.height));
     // Where the first triangle's layout puts the fourth corner's texel, to within what filtering weighs (a 256th of a
@@ -288,6 +293,47 @@ void TriangleFill::LayOutInk(bool blend) {
         }
     }
     fill = Choose(filter, ink, blend);
+    toVisible = blend && filter != Filter::Plain && visible != PixelRect{0, 0, sampler.width, sampler.height};
+}
+
+// Of a span's positions along one axis of the picture, `start` + i * `step` for i from `first` to `end`, those whose
+// texels may lie within `within` of the picture's `size` texels: filtered, a pixel weighs the texel that its position
+// falls in and the next, and otherwise only the first. Beyond the picture's edge, sampling repeats the edge. In
+// integers as the loops step positions, and only where none of them wraps; estimated in doubles, then made exact.
+void CutToVisible(std::int32_t start, std::int32_t step, int low, int high, int size, bool filtered, int& first,
+                  int& end) {
+    const auto at = [&](int i) { return static_cast<std::int64_t>(start) + static_cast<std::int64_t>(step) * i; };
+    if (high <= low) {
+        end = first;
+        return;
+    }
+    if (end <= first || at(first) != static_cast<std::int32_t>(at(first)) ||
+        at(end - 1) != static_cast<std::int32_t>(at(end - 1)))
+        return;
+    constexpr std::int64_t kFar = std::int64_t{1} << 40;
+    const std::int64_t lowest = low > 0 ? static_cast<std::int64_t>(low - (filtered ? 1 : 0)) << kTexelBits : -kFar;
+    const std::int64_t highest = high < size ? static_cast<std::int64_t>(high) << kTexelBits : kFar;
+    if (step == 0) {
+        if (at(first) < lowest || at(first) >= highest)
+            end = first;
+        return;
+    }
+    // The first i from `first` on that `reached` holds for, which then holds for every later one.
+    const auto firstReached = [&](std::int64_t bound, auto reached) {
+        const double estimate = std::ceil(static_cast<double>(bound - start) / step);
+        int i = static_cast<int>(std::clamp(estimate, static_cast<double>(first), static_cast<double>(end)));
+        while (i > first && reached(at(i - 1)))
+            --i;
+        while (i < end && !reached(at(i)))
+            ++i;
+        return i;
+    };
+    const int from = step > 0 ? firstReached(lowest, [&](std::int64_t p) { return p >= lowest; })
+                              : firstReached(highest, [&](std::int64_t p) { return p < highest; });
+    const int to = step > 0 ? firstReached(highest, [&](std::int64_t p) { return p >= highest; })
+                            : firstReached(lowest, [&](std::int64_t p) { return p < lowest; });
+    first = from;
+    end = std::max(from, to);
 }
 
 // All that the rows read is taken into locals first: the loop that fills a span is called by address, and could
@@ -303,6 +349,9 @@ void TriangleFill::Rows(const PixelSurface& into, bool rectangle) const {
     const Ink ink = this->ink;
     const std::uint32_t constant = this->constant;
     const FillFunction fill = this->fill;
+    const bool toVisible = this->toVisible;
+    const PixelRect visible = this->visible;
+    const bool filtered = filter == Filter::Linear;
     Span span{};
     span.ds = Fixed(s.perX);
     span.dt = Fixed(t.perX);
@@ -334,6 +383,21 @@ void TriangleFill::Rows(const PixelSurface& into, bool rectangle) const {
         if (ink == Ink::Varying) {
             for (int channel = 0; channel < 4; ++channel)
                 span.colour[channel] = Fixed(colours[channel].At(x, y, setup.x0, setup.y0));
+        }
+        if (toVisible) {
+            int first = 0, end = span.count;
+            CutToVisible(span.s, span.ds, visible.x, visible.Right(), sampler.width, filtered, first, end);
+            CutToVisible(span.t, span.dt, visible.y, visible.Bottom(), sampler.height, filtered, first, end);
+            if (end <= first)
+                continue;
+            // Stepped on as the loops step, so that every pixel left is drawn as it would have been.
+            span.target += first;
+            span.count = end - first;
+            span.s = Spans::Ahead(span.s, span.ds, first);
+            span.t = Spans::Ahead(span.t, span.dt, first);
+            if (ink == Ink::Varying)
+                for (int channel = 0; channel < 4; ++channel)
+                    span.colour[channel] = Spans::Ahead(span.colour[channel], span.step[channel], first);
         }
         fill(span, sampler, constant);
         pixelsWritten += span.count;
@@ -582,6 +646,34 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
 }
 
 } // namespace
+
+PixelRect PixelTexture::VisibleTexels(const Bitmap& bitmap) {
+    const auto row = [&](int y) { return bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * bitmap.width; };
+    const auto clear = [&](int y) {
+        return std::all_of(row(y), row(y) + bitmap.width, [](std::uint32_t texel) { return texel == 0; });
+    };
+    int top = 0, bottom = bitmap.height;
+    while (top < bottom && clear(top))
+        ++top;
+    while (bottom > top && clear(bottom - 1))
+        --bottom;
+    // Each row from the top one to the bottom is looked at only as far as the box's sides have not yet reached.
+    int left = bitmap.width, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* texels = row(y);
+        for (int x = 0; x < left; ++x)
+            if (texels[x] != 0) {
+                left = x;
+                break;
+            }
+        for (int x = bitmap.width - 1; x >= right; --x)
+            if (texels[x] != 0) {
+                right = x + 1;
+                break;
+            }
+    }
+    return left < right ? PixelRect::FromSides(left, top, right, bottom) : PixelRect{};
+}
 
 PixelDrawer::PixelDrawer(unsigned helpers, double sharedNanoseconds)
     : helpers(helpers), sharedNanoseconds(sharedNanoseconds), workers(std::make_unique<WorkerPool>(helpers)) {}

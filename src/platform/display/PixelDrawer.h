@@ -24,9 +24,24 @@ public:
     void Upload(const Bitmap& bitmap) override {
         pixels.pixels = bitmap.pixels;
         Touch();
+        visible = VisibleTexels(pixels);
+        visibleStamp = Stamp();
     }
 
+    // The texels that are not wholly clear lie within this box: beyond it, a picture blended over what lies below
+    // leaves that as it is, and need not be sampled. Most pictures have clear margins, which a moving one is filtered
+    // over at every frame. Found when the pixels are uploaded, and the whole picture once they change otherwise, as
+    // when they are drawn into.
+    PixelRect Visible() const {
+        return visibleStamp == Stamp() ? visible : PixelRect{0, 0, pixels.width, pixels.height};
+    }
+    static PixelRect VisibleTexels(const Bitmap& bitmap);
+
     Bitmap pixels;
+
+private:
+    PixelRect visible;
+    std::uint64_t visibleStamp = 0;
 };
 
 // Rows of pixels as 0xAARRGGBB, premultiplied, that a pass may be drawn into.

@@ -17,7 +17,7 @@ namespace Tumbo {
 /// 0, and the share of the picture drawn again, 0 when it was not drawn at all. The lines are written every tenth of a
 /// second, so that the file can be read while the game runs, and the game at rest is measured by what its frames cost:
 /// written at every frame, a line would cost the frame a call into the system, and formatted one a frame, with the
-/// formatter's code gone from the caches since the frame before, the lines cost several times what they cost together.
+/// formatter's code gone from the caches since the frame before, the lines cost about twice what they cost together.
 /// Throws when the file cannot be opened.
 class FrameLog {
 public:

@@ -27,6 +27,8 @@ using Spans::Sampler;
 using Spans::Span;
 
 constexpr double kTexelUnit = 1 << kTexelBits;
+// The narrowest clear margin, in pixels, that a filtered picture's spans are cut to its visible texels for.
+constexpr double kFewestPixelsCut = 3;
 
 // The pixels that this thread has drawn, and those that it has cleared, for the count of a pass's work.
 thread_local long pixelsWritten = 0;
@@ -293,48 +295,70 @@ void TriangleFill::LayOutInk(bool blend) {
         }
     }
     fill = Choose(filter, ink, blend);
-    toVisible = blend && filter != Filter::Plain && visible != PixelRect{0, 0, sampler.width, sampler.height};
+    // Worth it where a pixel is filtered, which costs several times a copied one's, and where the clear margins are
+    // at least a few pixels wide, as cutting each span costs a few pixels' time.
+    const double texelsAPixel =
+        std::max({std::abs(s.perX), std::abs(s.perY), std::abs(t.perX), std::abs(t.perY)}) / kTexelUnit;
+    const int narrowest =
+        std::min({visible.x > 0 ? visible.x : sampler.width,
+                  visible.Right() < sampler.width ? sampler.width - visible.Right() : sampler.width,
+                  visible.y > 0 ? visible.y : sampler.height,
+                  visible.Bottom() < sampler.height ? sampler.height - visible.Bottom() : sampler.height});
+    toVisible = blend && filter == Filter::Linear &&
+                (visible.IsEmpty() || (visible != PixelRect{0, 0, sampler.width, sampler.height} &&
+                                       narrowest >= kFewestPixelsCut * texelsAPixel));
 }
 
-// Of a span's positions along one axis of the picture, `start` + i * `step` for i from `first` to `end`, those whose
-// texels may lie within `within` of the picture's `size` texels: filtered, a pixel weighs the texel that its position
-// falls in and the next, and otherwise only the first. Beyond the picture's edge, sampling repeats the edge. In
-// integers as the loops step positions, and only where none of them wraps; estimated in doubles, then made exact.
-void CutToVisible(std::int32_t start, std::int32_t step, int low, int high, int size, bool filtered, int& first,
-                  int& end) {
-    const auto at = [&](int i) { return static_cast<std::int64_t>(start) + static_cast<std::int64_t>(step) * i; };
-    if (high <= low) {
-        end = first;
-        return;
-    }
-    if (end <= first || at(first) != static_cast<std::int32_t>(at(first)) ||
-        at(end - 1) != static_cast<std::int32_t>(at(end - 1)))
-        return;
-    constexpr std::int64_t kFar = std::int64_t{1} << 40;
-    const std::int64_t lowest = low > 0 ? static_cast<std::int64_t>(low - (filtered ? 1 : 0)) << kTexelBits : -kFar;
-    const std::int64_t highest = high < size ? static_cast<std::int64_t>(high) << kTexelBits : kFar;
-    if (step == 0) {
-        if (at(first) < lowest || at(first) >= highest)
+// Along one axis of the picture, the positions whose texels may lie within `within` of the picture's `size` texels:
+// filtered, a pixel weighs the texel that its position falls in and the next, and otherwise only the first. Beyond the
+// picture's edge, sampling repeats the edge, so a box that reaches an edge bounds nothing there.
+class VisibleAlong {
+public:
+    VisibleAlong(int low, int high, int size, bool filtered, std::int32_t step)
+        : lowest(low > 0 ? static_cast<std::int64_t>(low - (filtered ? 1 : 0)) << kTexelBits : -kFar),
+          highest(high < size ? static_cast<std::int64_t>(high) << kTexelBits : kFar), none(high <= low), step(step) {}
+
+    // Of a span's positions `start` + i * `step` for i from `first` to `end`, those within: in integers as the loops
+    // step positions, and only where none of them wraps.
+    [[gnu::always_inline]] void Cut(std::int32_t start, int& first, int& end) const {
+        if (none) {
             end = first;
-        return;
+            return;
+        }
+        const auto at = [&](int i) { return static_cast<std::int64_t>(start) + static_cast<std::int64_t>(step) * i; };
+        const std::int64_t from = at(first), to = at(end - 1);
+        const auto inside = [&](std::int64_t position) { return position >= lowest && position < highest; };
+        if (end <= first || (inside(from) && inside(to)) || from != static_cast<std::int32_t>(from) ||
+            to != static_cast<std::int32_t>(to))
+            return;
+        if (step == 0) {
+            end = first;
+            return;
+        }
+        // The first i at which a position has come past a bound, exactly, held to the span.
+        const auto held = [&](std::int64_t i) { return static_cast<int>(std::clamp<std::int64_t>(i, first, end)); };
+        int enters = first, leaves = end;
+        if (step > 0) {
+            if (from < lowest)
+                enters = held(CeilDivide(lowest - start, step));
+            if (to >= highest)
+                leaves = held(CeilDivide(highest - start, step));
+        } else {
+            if (from >= highest)
+                enters = held(FloorDivide(start - highest, -static_cast<std::int64_t>(step)) + 1);
+            if (to < lowest)
+                leaves = held(FloorDivide(start - lowest, -static_cast<std::int64_t>(step)) + 1);
+        }
+        first = enters;
+        end = std::max(enters, leaves);
     }
-    // The first i from `first` on that `reached` holds for, which then holds for every later one.
-    const auto firstReached = [&](std::int64_t bound, auto reached) {
-        const double estimate = std::ceil(static_cast<double>(bound - start) / step);
-        int i = static_cast<int>(std::clamp(estimate, static_cast<double>(first), static_cast<double>(end)));
-        while (i > first && reached(at(i - 1)))
-            --i;
-        while (i < end && !reached(at(i)))
-            ++i;
-        return i;
-    };
-    const int from = step > 0 ? firstReached(lowest, [&](std::int64_t p) { return p >= lowest; })
-                              : firstReached(highest, [&](std::int64_t p) { return p < highest; });
-    const int to = step > 0 ? firstReached(highest, [&](std::int64_t p) { return p >= highest; })
-                            : firstReached(lowest, [&](std::int64_t p) { return p < lowest; });
-    first = from;
-    end = std::max(from, to);
-}
+
+private:
+    static constexpr std::int64_t kFar = std::int64_t{1} << 40;
+    std::int64_t lowest, highest;
+    bool none;
+    std::int32_t step;
+};
 
 // All that the rows read is taken into locals first: the loop that fills a span is called by address, and could
 // otherwise change, for all the compiler knows, what the rows are drawn by.
@@ -350,11 +374,12 @@ void TriangleFill::Rows(const PixelSurface& into, bool rectangle) const {
     const std::uint32_t constant = this->constant;
     const FillFunction fill = this->fill;
     const bool toVisible = this->toVisible;
-    const PixelRect visible = this->visible;
-    const bool filtered = filter == Filter::Linear;
     Span span{};
     span.ds = Fixed(s.perX);
     span.dt = Fixed(t.perX);
+    const bool filtered = filter == Filter::Linear;
+    const VisibleAlong across(visible.x, visible.Right(), sampler.width, filtered, span.ds);
+    const VisibleAlong down(visible.y, visible.Bottom(), sampler.height, filtered, span.dt);
     for (int channel = 0; channel < 4; ++channel)
         span.step[channel] = Fixed(colours[channel].perX);
     std::array<Edge::Walk, sides> walks{};
@@ -386,8 +411,8 @@ void TriangleFill::Rows(const PixelSurface& into, bool rectangle) const {
         }
         if (toVisible) {
             int first = 0, end = span.count;
-            CutToVisible(span.s, span.ds, visible.x, visible.Right(), sampler.width, filtered, first, end);
-            CutToVisible(span.t, span.dt, visible.y, visible.Bottom(), sampler.height, filtered, first, end);
+            across.Cut(span.s, first, end);
+            down.Cut(span.t, first, end);
             if (end <= first)
                 continue;
             // Stepped on as the loops step, so that every pixel left is drawn as it would have been.

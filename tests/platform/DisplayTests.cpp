@@ -458,6 +458,11 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     } cases[] = {
         {"a move", [&] { blue.GetObject().position.x += 0.25F; }, 0.02F},
         {"a fade", [&] { blue.color.a = 0.5F; }, 0.02F},
+        // Each painted as before is copied from the last frame: what differs in how it is painted shows all the same.
+        {"a tint above it", [&] { blue.GetObject().Add<Tint>().color = Color::Hex(kGreen); }, 0.02F},
+        {"greyed", [&] { blue.greyscale = true; }, 0.02F},
+        {"added", [&] { green.additive = true; }, 0.02F},
+        {"a size", [&] { green.size = Vec2(100, 120); }, 0.02F},
         {"a new picture",
          [&] {
              red.sprite = Texture::Solid(Color::Hex(kBlue), {100, 100});

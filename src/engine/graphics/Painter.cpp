@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Tumbo {
@@ -47,6 +50,205 @@ std::array<float, 4> Bands(float start, float length, float first, float last) {
 }
 
 } // namespace
+
+void PaintedCalls::Frame::Clear() {
+    // Shared by every drawer, so that a renderer drawn by two never takes one's calls for the other's.
+    static std::atomic<std::uint64_t> lastId{0};
+    id = ++lastId;
+    calls.clear();
+    keys.clear();
+    runs.clear();
+    used.clear();
+}
+
+PaintedCalls::PaintedCalls() {
+    last.Clear();
+    now.Clear();
+}
+
+void PaintedCalls::Restart() {
+    now.Clear();
+    next = 0;
+}
+
+void PaintedCalls::Keep(std::vector<DrawPass::Corner>& corners) {
+    std::swap(last, now);
+    std::swap(lastCorners, corners);
+    Restart();
+    corners.clear();
+}
+
+void PaintedCalls::Follow(Mark& mark) {
+    if (mark.frame == last.id)
+        next = mark.call;
+    mark = {now.id, static_cast<std::uint32_t>(now.calls.size())};
+}
+
+class Painter::Key {
+public:
+    static constexpr std::size_t kMostWords = 48;
+
+    void Add(std::uint32_t word) { words[count++] = word; }
+    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+    void Add(Vec2 value) {
+        Add(value.x);
+        Add(value.y);
+    }
+    void Add(const Rect& rect) {
+        Add(rect.x);
+        Add(rect.y);
+        Add(rect.width);
+        Add(rect.height);
+    }
+    void Add(Color color) {
+        Add(color.r);
+        Add(color.g);
+        Add(color.b);
+        Add(color.a);
+    }
+    void Add(const void* address) {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address));
+        Add(static_cast<std::uint32_t>(bits));
+        Add(static_cast<std::uint32_t>(bits >> 32));
+    }
+
+    std::array<std::uint32_t, kMostWords> words;
+    std::size_t count = 0;
+};
+
+// The calls are compared in the order made, each renderer's from where its calls were at the last frame, and a call
+// that is not the one expected is looked for a few calls on, so that one that came or went costs only itself.
+template <class PaintIt>
+void Painter::Reusing(CallKind kind, const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint,
+                      float borderScale, PaintIt paintIt) {
+    const Picture* picture = texture.Data();
+    // A camera's picture may be drawn in its place, and a stream's changes whenever it is asked for.
+    if (!reuse || keeping ||
+        (picture && (picture->kind == Picture::Kind::Target || picture->kind == Picture::Kind::Stream)))
+        return paintIt();
+    const std::optional<std::uint64_t> answers = pictures.Answers();
+    if (!answers)
+        return paintIt();
+    Key key;
+    key.Add(static_cast<std::uint32_t>(kind) | (state.greyscale ? 4U : 0) | (state.settled ? 8U : 0) |
+            (paint.additive ? 16U : 0) | (paint.greyscale ? 32U : 0) | (hiding ? 64U : 0) |
+            (hiding && hiding->came ? 128U : 0) | (picture ? static_cast<std::uint32_t>(picture->kind) << 8 : 0));
+    key.Add(state.toPixels.xAxis);
+    key.Add(state.toPixels.yAxis);
+    key.Add(state.toPixels.origin);
+    key.Add(state.clip);
+    key.Add(state.tint);
+    key.Add(state.objectTint);
+    key.Add(rect);
+    key.Add(uv);
+    key.Add(paint.color);
+    key.Add(picture);
+    if (picture) {
+        key.Add(picture->size);
+        if (kind == CallKind::Sliced) {
+            key.Add(borderScale);
+            key.Add(picture->slice.left);
+            key.Add(picture->slice.top);
+            key.Add(picture->slice.right);
+            key.Add(picture->slice.bottom);
+        }
+    }
+    if (hiding) {
+        key.Add(static_cast<std::uint32_t>(hiding->rect.x));
+        key.Add(static_cast<std::uint32_t>(hiding->rect.y));
+        key.Add(static_cast<std::uint32_t>(hiding->rect.width));
+        key.Add(static_cast<std::uint32_t>(hiding->rect.height));
+    }
+    key.Add(static_cast<std::uint32_t>(pass.width));
+    key.Add(static_cast<std::uint32_t>(pass.height));
+    key.Add(pass.target);
+    PaintedCalls::Frame& now = reuse->now;
+    const auto keyAt = static_cast<std::uint32_t>(now.keys.size());
+    now.keys.insert(now.keys.end(), key.words.begin(), key.words.begin() + static_cast<std::ptrdiff_t>(key.count));
+    if (Replayed(key, keyAt, *answers))
+        return;
+
+    const auto keyWords = static_cast<std::uint32_t>(key.count);
+    const auto corners = static_cast<std::uint32_t>(pass.corners.size());
+    const auto runs = static_cast<std::uint32_t>(now.runs.size()), used = static_cast<std::uint32_t>(now.used.size());
+    const bool leftOut = hiding && hiding->leftOut;
+    if (hiding)
+        hiding->leftOut = false;
+    keeping = keepable = true;
+    firstRun = runs;
+    paintIt();
+    keeping = false;
+    const bool kept = keepable && pictures.Answers() == answers && pass.corners.size() >= corners;
+    const bool leftOutNow = hiding && hiding->leftOut;
+    if (hiding)
+        hiding->leftOut = leftOut || leftOutNow;
+    // What the pass lost, it lost with the calls that drew it.
+    if (!kept) {
+        now.keys.resize(std::min<std::size_t>(keyAt, now.keys.size()));
+        now.runs.resize(std::min<std::size_t>(runs, now.runs.size()));
+        now.used.resize(std::min<std::size_t>(used, now.used.size()));
+        return;
+    }
+    now.calls.push_back({*answers, static_cast<std::uint32_t>(keyAt), keyWords, corners,
+                         static_cast<std::uint32_t>(pass.corners.size()) - corners, runs,
+                         static_cast<std::uint32_t>(now.runs.size()) - runs, used,
+                         static_cast<std::uint32_t>(now.used.size()) - used, leftOutNow, hiding && hiding->came});
+}
+
+// Copies what the call drew at the last frame, made as it is now made, and keeps it as drawn in this one, its key at
+// `keyAt`.
+bool Painter::Replayed(const Key& key, std::uint32_t keyAt, std::uint64_t answers) {
+    constexpr std::size_t kLookAhead = 4;
+    PaintedCalls& calls = *reuse;
+    PaintedCalls::Frame &now = calls.now, &last = calls.last;
+    const std::size_t end = std::min(last.calls.size(), calls.next + kLookAhead);
+    std::size_t found = calls.next;
+    for (; found < end; ++found) {
+        const PaintedCalls::Call& call = last.calls[found];
+        if (call.answers == answers && call.keyWords == key.count &&
+            std::memcmp(last.keys.data() + call.key, key.words.data(), key.count * sizeof(std::uint32_t)) == 0)
+            break;
+    }
+    if (found >= end) {
+        // Taken to have changed in its place, so that the calls after it are found in theirs.
+        calls.next = std::min(calls.next + 1, last.calls.size());
+        return false;
+    }
+    calls.next = found + 1;
+    const PaintedCalls::Call& call = last.calls[found];
+    PaintedCalls::Call& copy = now.calls.emplace_back(call);
+    copy.key = keyAt;
+    copy.corners = static_cast<std::uint32_t>(pass.corners.size());
+    copy.runs = static_cast<std::uint32_t>(now.runs.size());
+    copy.used = static_cast<std::uint32_t>(now.used.size());
+    auto from = calls.lastCorners.begin() + call.corners;
+    for (std::uint32_t index = call.runs; index < call.runs + call.runCount; ++index) {
+        const PaintedCalls::Run& run = last.runs[index];
+        ExtendBatch(run.texture, run.blend, run.count, run.clip);
+        pass.corners.insert(pass.corners.end(), from, from + run.count);
+        from += run.count;
+        now.runs.push_back(run);
+    }
+    for (std::uint32_t index = call.used; index < call.used + call.usedCount; ++index) {
+        pictures.Reuse(*last.used[index]);
+        now.used.push_back(last.used[index]);
+    }
+    if (hiding) {
+        hiding->leftOut = hiding->leftOut || call.leftOut;
+        hiding->came = call.came;
+    }
+    return true;
+}
+
+// Of the store's answer just given, whether it holds, and what it used.
+void Painter::NoteAnswer() {
+    if (!keeping)
+        return;
+    const PictureStore::Answer answer = pictures.LastAnswer();
+    keepable = keepable && answer.holds;
+    if (answer.used && keepable)
+        reuse->now.used.push_back(answer.used);
+}
 
 struct Painter::Brush {
     const Raster* raster; // none for plain colour
@@ -110,6 +312,8 @@ std::optional<Painter::Brush> Painter::Prepare(const Texture& texture, float uni
         color.r = color.g = color.b = 0.3F * color.r + 0.59F * color.g + 0.11F * color.b;
 
     const Raster* raster = texture ? pictures.Get(*texture.Data(), scale, greyscale, settled) : nullptr;
+    if (texture)
+        NoteAnswer();
     // A camera may well see the image that shows its own picture.
     if (texture && (!raster || raster->texture.get() == pass.target))
         return std::nullopt;
@@ -126,12 +330,16 @@ void Painter::Draw(const Texture& texture, const Rect& rect, const Paint& paint)
 }
 
 void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint) {
+    Reusing(CallKind::Part, texture, rect, uv, paint, 0, [&] { PaintPart(texture, rect, uv, paint); });
+}
+
+void Painter::PaintPart(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint) {
     if (uv.width < 0)
-        return DrawPart(texture, {rect.x + rect.width, rect.y, -rect.width, rect.height},
-                        {uv.x + uv.width, uv.y, -uv.width, uv.height}, paint);
+        return PaintPart(texture, {rect.x + rect.width, rect.y, -rect.width, rect.height},
+                         {uv.x + uv.width, uv.y, -uv.width, uv.height}, paint);
     if (uv.height < 0)
-        return DrawPart(texture, {rect.x, rect.y + rect.height, rect.width, -rect.height},
-                        {uv.x, uv.y + uv.height, uv.width, -uv.height}, paint);
+        return PaintPart(texture, {rect.x, rect.y + rect.height, rect.width, -rect.height},
+                         {uv.x, uv.y + uv.height, uv.width, -uv.height}, paint);
     if (uv.IsEmpty() || !((uv.width + 1) * (uv.height + 1) < kMostRepeats) || !IsVisible(rect))
         return;
     if (ShownInPlace(texture, rect, uv, paint))
@@ -146,7 +354,7 @@ void Painter::DrawPart(const Texture& texture, const Rect& rect, const Rect& uv,
     const auto brush = Prepare(
         texture, std::max(std::abs(rect.width) / uv.width / shown.x, std::abs(rect.height) / uv.height / shown.y),
         paint, settled && uv == kWholePicture ? state.toPixels.Bounds(rect).Size() : Vec2(0, 0));
-    if (!brush)
+    if (!brush || (uv == kWholePicture && HiddenWhole(rect)))
         return;
 
     if (uv == kWholePicture) {
@@ -218,9 +426,14 @@ Rect Painter::SnappedToPixels(const Rect& rect, int width, int height) const {
 }
 
 void Painter::DrawSliced(const Texture& texture, const Rect& rect, const Paint& paint, float borderScale) {
+    Reusing(CallKind::Sliced, texture, rect, kWholePicture, paint, borderScale,
+            [&] { PaintSliced(texture, rect, paint, borderScale); });
+}
+
+void Painter::PaintSliced(const Texture& texture, const Rect& rect, const Paint& paint, float borderScale) {
     const Borders edge = texture.Slice();
     if (!edge)
-        return Draw(texture, rect, paint);
+        return PaintPart(texture, rect, kWholePicture, paint);
     if (rect.IsEmpty() || !IsVisible(rect))
         return;
     // Both axes shrink alike, so that round corners stay round.
@@ -232,15 +445,20 @@ void Painter::DrawSliced(const Texture& texture, const Rect& rect, const Paint& 
     // Settled upright, as a panel's frame is once it has opened, it is drawn whole from a resolution laid out at just
     // its size, texel for pixel, and copied, where each slice would otherwise be filtered at every pixel again wherever
     // anything over or under it moves.
+    const Raster* whole = nullptr;
     if (state.settled && brush->raster && IsUpright()) {
         const bool greyscale = paint.greyscale || state.greyscale;
-        if (const Raster* whole = pictures.SlicedWhole(*texture.Data(), *brush->raster, greyscale,
-                                                       state.toPixels.Bounds(rect).Size(), scale * PixelsPerUnit())) {
-            Brush laidOut = *brush;
-            laidOut.raster = whole;
-            laidOut.blend = paint.additive || brush->color.a < 1 || !whole->opaque;
-            return AddPiece(laidOut, SettledRect(rect, laidOut), kWholePicture);
-        }
+        whole = pictures.SlicedWhole(*texture.Data(), *brush->raster, greyscale, state.toPixels.Bounds(rect).Size(),
+                                     scale * PixelsPerUnit());
+        NoteAnswer();
+    }
+    if (HiddenWhole(rect))
+        return;
+    if (whole) {
+        Brush laidOut = *brush;
+        laidOut.raster = whole;
+        laidOut.blend = paint.additive || brush->color.a < 1 || !whole->opaque;
+        return AddPiece(laidOut, SettledRect(rect, laidOut), kWholePicture);
     }
 
     const Vec2 size = texture.Size();
@@ -330,6 +548,9 @@ void Painter::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
             covered.height > static_cast<float>(pass.height) - 0.4F) {
             pass.corners.clear();
             pass.batches.clear();
+            if (reuse)
+                reuse->Restart();
+            keepable = false;
         }
     }
     const auto corner = [&](float across, float up) {
@@ -337,12 +558,13 @@ void Painter::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv) {
                       uv.y + uv.height * up);
     };
     const DrawPass::Corner a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
+    const bool awaiting = hiding && !hiding->came;
+    const auto [left, right] = awaiting ? std::minmax({a.x, b.x, c.x, d.x}) : std::pair(0.F, 0.F);
+    const auto [top, bottom] = awaiting ? std::minmax({a.y, b.y, c.y, d.y}) : std::pair(0.F, 0.F);
+    if (awaiting && Hidden(left, top, right, bottom))
+        return;
     const PixelRect clip = PixelClip();
-    if (hiding && !hiding->came) {
-        const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-        const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
-        if (Hidden(left, top, right, bottom))
-            return;
+    if (awaiting) {
         // Found as the change tracker finds it, it hides for the tracker all that was left out. One that holds more,
         // as the scene's backdrop does, comes before what lies over that and below the cover awaited.
         const PixelRect& awaited = hiding->rect;
@@ -368,17 +590,54 @@ bool Painter::Hidden(float left, float top, float right, float bottom) {
     return hidden;
 }
 
-PixelRect Painter::PixelClip() const {
+// Asked for every quad, of a clip that seldom changes.
+PixelRect Painter::PixelClip() {
+    if (clipKnown && std::memcmp(&clipRounded, &state.clip, sizeof(Rect)) == 0)
+        return clipPixels;
+    clipKnown = true;
     const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = pixel(state.clip.x), top = pixel(state.clip.y);
-    return {left, top, pixel(state.clip.x + state.clip.width) - left, pixel(state.clip.y + state.clip.height) - top};
+    clipRounded = state.clip;
+    clipPixels = {left, top, pixel(state.clip.x + state.clip.width) - left,
+                  pixel(state.clip.y + state.clip.height) - top};
+    return clipPixels;
+}
+
+// Whether all that a call draws within `rect` lies below what `hiding` hides, as Hidden finds for each of its quads,
+// even where settling or snapping moves the picture by up to a pixel: the call then draws nothing. The call is to draw
+// something there, which it leaves out.
+bool Painter::HiddenWhole(const Rect& rect) {
+    constexpr float kMoved = 1;
+    if (!hiding || hiding->came)
+        return false;
+    const Rect box = state.toPixels.Bounds(rect);
+    const PixelRect& within = hiding->rect;
+    const bool hidden = box.x >= static_cast<float>(within.x) + 1 + kMoved &&
+                        box.y >= static_cast<float>(within.y) + 1 + kMoved &&
+                        box.x + box.width <= static_cast<float>(within.Right()) - 1 - kMoved &&
+                        box.y + box.height <= static_cast<float>(within.Bottom()) - 1 - kMoved;
+    hiding->leftOut = hiding->leftOut || hidden;
+    return hidden;
 }
 
 void Painter::ExtendBatch(const Brush& brush, std::size_t cornerCount, const PixelRect& clip) {
     DeviceTexture* texture = brush.raster ? brush.raster->texture.get() : nullptr;
+    ExtendBatch(texture, brush.blend, cornerCount, clip);
+    if (!keeping)
+        return;
+    std::vector<PaintedCalls::Run>& runs = reuse->now.runs;
+    PaintedCalls::Run* last = runs.empty() ? nullptr : &runs.back();
+    // Runs of the call being kept, from `firstRun` on, are joined as its batches are.
+    if (runs.size() > firstRun && last->texture == texture && last->blend == brush.blend && last->clip == clip)
+        last->count += static_cast<std::uint32_t>(cornerCount);
+    else
+        runs.push_back({texture, clip, brush.blend, static_cast<std::uint32_t>(cornerCount)});
+}
+
+void Painter::ExtendBatch(DeviceTexture* texture, bool blend, std::size_t cornerCount, const PixelRect& clip) {
     const DrawPass::Batch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
-    if (!last || last->texture != texture || last->blend != brush.blend || last->clip != clip)
-        pass.batches.push_back({texture, clip, brush.blend, pass.corners.size(), 0});
+    if (!last || last->texture != texture || last->blend != blend || last->clip != clip)
+        pass.batches.push_back({texture, clip, blend, pass.corners.size(), 0});
     pass.batches.back().count += cornerCount;
 }
 

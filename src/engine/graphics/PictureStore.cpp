@@ -421,6 +421,7 @@ float PictureStore::StepFor(const Picture& picture, float scale) const {
 }
 
 const Raster* PictureStore::Get(Picture& picture, float scale, bool greyscale, Vec2 settled) {
+    lastAnswer = {};
     const Raster* raster = picture.kind == Picture::Kind::Stream   ? GetStream(picture)
                            : picture.kind == Picture::Kind::Target ? Target(picture)
                                                                    : GetScalable(picture, scale, greyscale, settled);
@@ -437,6 +438,15 @@ PictureStore::Version* PictureStore::ExactFor(const Picture& picture, Entry& ent
             return &version;
     }
     return nullptr;
+}
+
+std::optional<std::uint64_t> PictureStore::Answers() const {
+    return Picture::Destroyed() == destroyedSeen ? std::optional(versionChanges) : std::nullopt;
+}
+
+void PictureStore::Reuse(const Raster& used) {
+    // Every answer that holds is one of the versions, which the store keeps as its own to change.
+    const_cast<Version&>(static_cast<const Version&>(used)).lastUsed = frame;
 }
 
 void PictureStore::Drawn(const DeviceTexture& texture) {
@@ -458,10 +468,12 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
     if (const Raster* known = GivenLast(picture, scale, greyscale, settled))
         return known;
     Entry& entry = EntryOf(picture);
-    const auto remember = [&](Version& version) {
+    // What is remembered is what GivenLast answers again, as long as nothing comes or goes.
+    const auto remember = [&](Version& version, bool holds = true) {
         version.lastUsed = frame;
         // EntryOf has just put the picture's entry here.
         RecentOf(picture) = {&picture, &entry, &version, scale, greyscale, picture.size, settled, versionChanges};
+        lastAnswer = {holds, &version};
         return &version;
     };
     // Only where it can be made in the background, so that settling never holds a frame up, and only at a size that
@@ -481,7 +493,7 @@ const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool grey
     if (exact && nearest && (exactly || DrawnFrameAfterFrame(*nearest))) {
         if (!exactly)
             MakeInBackground(picture, entry, VersionOf(picture, entry, scale, greyscale));
-        return remember(*nearest);
+        return remember(*nearest, exactly != nullptr);
     }
     if (nearest) {
         nearest->lastUsed = frame;
@@ -502,6 +514,7 @@ const Raster* PictureStore::GivenLast(const Picture& picture, float scale, bool 
         Picture::Destroyed() != destroyedSeen)
         return nullptr;
     known.given->lastUsed = frame;
+    lastAnswer = {true, known.given};
     return known.given;
 }
 
@@ -543,6 +556,7 @@ const Raster* PictureStore::MakeAtStep(Picture& picture, Entry& entry, float ste
 const Raster* PictureStore::SlicedWhole(Picture& picture, const Raster& sliced, bool greyscale, Vec2 settled,
                                         float borderScale) {
     const glm::ivec2 size(glm::round(settled));
+    lastAnswer = {true, nullptr};
     if (!live || picture.kind != Picture::Kind::Vector || !picture.slice || size.x < 1 || size.y < 1 ||
         static_cast<float>(std::max(size.x, size.y)) > kLargestSidePixels || !(borderScale > 0) ||
         std::max(picture.size.x, picture.size.y) * borderScale > kLargestSidePixels)
@@ -553,14 +567,19 @@ const Raster* PictureStore::SlicedWhole(Picture& picture, const Raster& sliced, 
     });
     if (found != entry.versions.end() && found->made) {
         found->lastUsed = frame;
+        lastAnswer.used = &*found;
         return found->parts.empty() ? nullptr : &*found;
     }
     if (found != entry.versions.end()) {
         found->lastUsed = frame;
-        if (!found->pending.valid())
+        lastAnswer.used = &*found;
+        if (!found->pending.valid()) {
             MakeInBackground(picture, entry, *found);
+            lastAnswer.holds = false;
+        }
     } else if (DrawnFrameAfterFrame(sliced)) {
         MakeInBackground(picture, entry, VersionOf(picture, entry, borderScale, greyscale, size, borderScale));
+        lastAnswer = {};
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <future>
 #include <list>
+#include <optional>
 #include <unordered_map>
 
 namespace Tumbo {
@@ -66,6 +67,20 @@ public:
     void Drawn(const DeviceTexture& texture);
     // Where a camera draws, or none if the device refuses.
     Raster* Target(Picture& picture);
+
+    // Of the last answer of Get or SlicedWhole: whether it is given again to the same question for as long as Answers()
+    // stays the same, nothing having been begun, made or let go of in giving it; and the resolution that it counted as
+    // drawn. A painter that asks again as before may then take the answer as given, and Reuse the resolution.
+    struct Answer {
+        bool holds = false;
+        const Raster* used = nullptr;
+    };
+    Answer LastAnswer() const { return lastAnswer; }
+    // Stands for all that the answers that hold depend on; none while a picture that ended in this frame may have left
+    // its address to another, when no answer holds from one question to the next.
+    std::optional<std::uint64_t> Answers() const;
+    // Counts the resolution of an answer that held as drawn in this frame, as the same question asked again would.
+    void Reuse(const Raster& used);
 
     void Preload(Picture& picture);
     bool IsLoading(const Picture& picture) const;
@@ -165,6 +180,7 @@ private:
     std::array<Recent, 512> recent{};
     // Bumped whenever a resolution comes, is made or goes, or the display's scale changes.
     std::uint64_t versionChanges = 0;
+    Answer lastAnswer;
     // Of each texture drawn lately, since when it has been drawn in every few frames, and when last.
     struct Streak {
         long since = 0, last = 0;

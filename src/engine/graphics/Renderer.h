@@ -44,6 +44,9 @@ private:
     // what has stayed put a while is drawn on whole pixels.
     Affine placedAt{{0, 0}, {0, 0}, {0, 0}};
     std::int64_t placedSince = 0;
+    // Where the calls that painted it into the window's pass at the last frame are kept (PaintedCalls::Mark).
+    std::uint64_t paintedIn = 0;
+    std::uint32_t paintedFrom = 0;
 };
 
 // Draws its object and all below it as one item, parents before children and children in order. Only the group's own

@@ -97,7 +97,13 @@ float SceneDrawer::Draw(Redraw redraw) {
         PaintWindow(picture, viewport.width, viewport.height, redraw);
     if (redraw == Redraw::Changes)
         inPlaceLast = inPlace;
-    return Present(picture, redraw);
+    const float share = Present(picture, redraw);
+    // What the next frame paints as this one did is copied from this one's pass, which is spent.
+    if (redraw == Redraw::Changes) {
+        painted.Keep(pass.corners);
+        pass.batches.clear();
+    }
+    return share;
 }
 
 // Lists the active objects, their renderers and the cameras, in the order that they are drawn.
@@ -453,8 +459,10 @@ void SceneDrawer::PaintCameras(const Picture* target, const Rect* clip) {
         if (view.IsEmpty())
             continue;
         Painter painter(pass, pictures, ToPixels(view));
-        if (!target || clip)
+        if (!target || clip) {
             painter.hiding = hiding;
+            painter.reuse = reusing;
+        }
         if (clip)
             painter.state.clip = *clip;
         if (!target || clip)
@@ -474,10 +482,13 @@ void SceneDrawer::PaintWindow(DeviceTexture* picture, int width, int height, Red
     const PixelRect expected = redraw == Redraw::Changes ? ExpectedCover(width, height) : PixelRect{};
     Painter::Hiding hidden{expected};
     hiding = expected.IsEmpty() ? nullptr : &hidden;
+    // Drawn whole, every call is painted again, and what the painters keep of the last frame stays as it was.
+    reusing = redraw == Redraw::Changes ? &painted : nullptr;
     PaintWindowPass(picture, width, height);
     hiding = nullptr;
     if (hidden.leftOut && !hidden.came)
         PaintWindowPass(picture, width, height);
+    reusing = nullptr;
     if (redraw == Redraw::Changes)
         hidingLast = hidden.leftOut && hidden.came ? expected : PixelRect{};
 }
@@ -506,10 +517,13 @@ PixelRect SceneDrawer::ExpectedCover(int width, int height) {
 
 void SceneDrawer::PaintWindowPass(DeviceTexture* picture, int width, int height) {
     BeginPass(picture, width, height);
+    if (reusing)
+        reusing->Restart();
     inPlace.clear();
     PaintCameras(nullptr);
     Painter painter(pass, pictures, ToPixels({0, 0, Screen::kWidth, Screen::kHeight}));
     painter.hiding = hiding;
+    painter.reuse = reusing;
     LetShowInPlace(painter);
     for (const Item& item : items)
         if (item.group && item.group->overlay)
@@ -577,6 +591,11 @@ void SceneDrawer::PaintRenderer(Painter& painter, Renderer& renderer, const Node
     }
     const bool onWindow = pass.target == kept.get() || pass.target == whole.get();
     painter.state.settled = onWindow && frame - renderer.placedSince >= Painter::kSettleFrames;
+    if (painter.reuse) {
+        PaintedCalls::Mark mark{renderer.paintedIn, renderer.paintedFrom};
+        painter.reuse->Follow(mark);
+        std::tie(renderer.paintedIn, renderer.paintedFrom) = std::pair(mark.frame, mark.call);
+    }
     if (!painter.IsBlind())
         CatchFaults(renderer.GetObject().name, [&] { renderer.Draw(painter); });
 }

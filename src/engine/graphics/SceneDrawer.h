@@ -121,6 +121,9 @@ private:
     // While the window's pass is painted, what the painters leave out; and the cover expected at the last frame.
     Painter::Hiding* hiding = nullptr;
     PixelRect lastExpected, hidingLast;
+    // What each call painted into the window's pass at the last frame; lent to the painters while drawing changes.
+    PaintedCalls painted;
+    PaintedCalls* reusing = nullptr;
 };
 
 } // namespace Tumbo

@@ -23,6 +23,8 @@ constexpr std::uint32_t kNone = ~0U;
 // A box cut into more pieces than this by what hides parts of it is kept whole: a few more pixels drawn cost less than
 // many small draws.
 constexpr std::size_t kMostPieces = 16;
+// Of the tiles along each side of the grid that covers are looked up by.
+constexpr int kLastTile = 7;
 
 std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
     return seed ^ (value + 0x9E3779B97F4A7C15ULL + (seed << 6) + (seed >> 2));
@@ -230,7 +232,7 @@ bool IsOpaqueQuad(const DrawPass::Corner* c) {
 // A run of covers whose bounds do not hold the triangle's box has no cover that hides it, and one whose bounds miss the
 // pieces none that cuts them: either is passed over whole.
 void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& all,
-                             const std::vector<PixelRect>& blocks) {
+                             const CoverSearch& search) {
     if (box.IsEmpty())
         return;
     const auto first =
@@ -238,47 +240,80 @@ void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const
     // What changes together mostly lies under the same cover.
     if (&all == holderOf && holder >= first && holder < all.size() && all[holder].rect.Contains(box))
         return;
+    const std::vector<PixelRect>& blocks = search.blocks;
+    const CoverSearch::Sides* sides = search.sides.data();
+    const std::uint64_t* tiles = search.tiles.data();
+    const std::uint64_t reached = search.TilesOf(box);
+    const int right = box.Right(), bottom = box.Bottom();
     for (std::size_t cover = all.size(); cover > first;) {
         if (cover % kBlock == 0 && cover - kBlock >= first && !blocks[cover / kBlock - 1].Contains(box)) {
             cover -= kBlock;
             continue;
         }
-        if (all[--cover].rect.Contains(box)) {
+        // One that holds the box reaches every tile that it reaches.
+        if ((reached & ~tiles[--cover]) != 0)
+            continue;
+        const CoverSearch::Sides& side = sides[cover];
+        if (side.left <= box.x && side.top <= box.y && side.right >= right && side.bottom >= bottom) {
             std::tie(holderOf, holder) = std::pair(&all, cover);
             return;
         }
     }
     pieces.assign(1, box);
     PixelRect bounds = box; // around the pieces
-    for (std::size_t index = first; index < all.size() && !pieces.empty() && pieces.size() <= kMostPieces; ++index) {
-        if (index % kBlock == 0 && index + kBlock <= all.size() && !bounds.Overlaps(blocks[index / kBlock])) {
+    for (std::size_t index = first, count = all.size(); index < count; ++index) {
+        if (index % kBlock == 0 && index + kBlock <= count && !bounds.Overlaps(blocks[index / kBlock])) {
             index += kBlock - 1;
             continue;
         }
-        const Cover* cover = &all[index];
-        if (!bounds.Overlaps(cover->rect))
+        if ((reached & tiles[index]) == 0)
             continue;
+        const CoverSearch::Sides& side = sides[index];
+        if (!(side.left < bounds.Right() && bounds.x < side.right && side.top < bounds.Bottom() &&
+              bounds.y < side.bottom))
+            continue;
+        const PixelRect& hole = all[index].rect;
         nextPieces.clear();
         for (const PixelRect& piece : pieces)
-            ForEachOutside(piece, cover->rect, [&](const PixelRect& rest) {
+            ForEachOutside(piece, hole, [&](const PixelRect& rest) {
                 nextPieces.push_back(rest);
                 return true;
             });
         std::swap(pieces, nextPieces);
-        if (!pieces.empty())
-            bounds = std::accumulate(pieces.begin() + 1, pieces.end(), pieces.front(),
-                                     [](const PixelRect& a, const PixelRect& b) { return a.Bounding(b); });
+        if (pieces.empty() || pieces.size() > kMostPieces)
+            break;
+        bounds = std::accumulate(pieces.begin() + 1, pieces.end(), pieces.front(),
+                                 [](const PixelRect& a, const PixelRect& b) { return a.Bounding(b); });
     }
     boxes.insert(boxes.end(), pieces.begin(), pieces.end());
 }
 
-void ChangeTracker::BoundBlocks(const std::vector<Cover>& covers, std::vector<PixelRect>& into) {
-    into.clear();
+std::uint64_t ChangeTracker::CoverSearch::TilesOf(const PixelRect& rect) const {
+    const auto tile = [](int at, int shift) { return std::clamp(at >> shift, 0, kLastTile); };
+    const int left = tile(rect.x, tileShift), right = tile(rect.Right() - 1, tileShift);
+    const int top = tile(rect.y, tileShift), bottom = tile(rect.Bottom() - 1, tileShift);
+    const std::uint64_t row = ((std::uint64_t{2} << right) - 1) & ~((std::uint64_t{1} << left) - 1);
+    const std::uint64_t rows = (std::uint64_t{1} << (8 * bottom) << 8) - (std::uint64_t{1} << (8 * top));
+    return row * 0x0101010101010101ULL & (bottom == kLastTile ? ~((std::uint64_t{1} << (8 * top)) - 1) : rows);
+}
+
+void ChangeTracker::PrepareSearch(const std::vector<Cover>& covers, int width, int height, CoverSearch& into) {
+    // Square tiles of a power of two, as many as fit eight along the longer side.
+    into.tileShift = 0;
+    while ((std::max(width, height) - 1) >> into.tileShift >= 8)
+        ++into.tileShift;
+    into.sides.clear();
+    into.tiles.clear();
+    for (const Cover& cover : covers) {
+        into.sides.push_back({cover.rect.x, cover.rect.y, cover.rect.Right(), cover.rect.Bottom()});
+        into.tiles.push_back(into.TilesOf(cover.rect));
+    }
+    into.blocks.clear();
     for (std::size_t first = 0; first + kBlock <= covers.size(); first += kBlock) {
         PixelRect bounds = covers[first].rect;
         for (std::size_t index = first + 1; index < first + kBlock; ++index)
             bounds = bounds.Bounding(covers[index].rect);
-        into.push_back(bounds);
+        into.blocks.push_back(bounds);
     }
 }
 
@@ -502,7 +537,7 @@ bool ChangeTracker::CompareInPlace(const DrawPass& pass, Changes& changes) {
         if (!CompareBatchInPlace(pass, index, old))
             return false;
     coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
-    BoundBlocks(covers, coverBlocks);
+    PrepareSearch(covers, pass.width, pass.height, coverSearch);
     ShowChangedInPlace(pass, changes);
     last.corners.assign(pass.corners.begin(), pass.corners.end());
     last.batches.assign(pass.batches.begin(), pass.batches.end());
@@ -566,23 +601,22 @@ void ChangeTracker::ShowChangedInPlace(const DrawPass& pass, Changes& changes) {
     boxes.clear();
     // The two triangles of a quad have one box, and the later of them has fewer covers ahead: shown for that one, the
     // box shows all that it shows for either.
-    const auto show = [&](const std::vector<Triangle>& of, const std::vector<Cover>& all,
-                          const std::vector<PixelRect>& blocks) {
+    const auto show = [&](const std::vector<Triangle>& of, const std::vector<Cover>& all, const CoverSearch& search) {
         for (std::size_t at = 0; at < changedInPlace.size(); ++at) {
             const std::uint32_t triangle = changedInPlace[at];
             if (at + 1 < changedInPlace.size() && changedInPlace[at + 1] == triangle + 1 &&
                 of[triangle + 1].box == of[triangle].box)
                 continue;
-            AddShown(of[triangle].box, triangle, all, blocks);
+            AddShown(of[triangle].box, triangle, all, search);
         }
     };
-    show(triangles, covers, coverBlocks);
+    show(triangles, covers, coverSearch);
     for (const auto& [triangle, changed] : partlyInPlace)
         for (const DeviceTexture::Solid& part : *changed)
             AddShown(PartShown(&pass.corners[triangles[triangle].first], part, triangles[triangle].box, pass.width,
                                pass.height),
-                     triangle, covers, coverBlocks);
-    show(lastTriangles, lastCovers, lastCoverBlocks);
+                     triangle, covers, coverSearch);
+    show(lastTriangles, lastCovers, lastCoverSearch);
     Settle(changes, pass.width, pass.height);
 }
 
@@ -610,7 +644,7 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     current.corners.assign(pass.corners.begin(), pass.corners.end());
     current.batches.assign(pass.batches.begin(), pass.batches.end());
     Measure(current);
-    BoundBlocks(covers, coverBlocks);
+    PrepareSearch(covers, pass.width, pass.height, coverSearch);
     if (!known || pass.width != last.width || pass.height != last.height) {
         changes.whole = true;
     } else {
@@ -671,7 +705,7 @@ void ChangeTracker::ShowUnmatched(const DrawPass& pass, Changes& changes) {
     taken.assign(lastTriangles.size(), 0);
     for (std::uint32_t now = 0; now < triangles.size(); ++now) {
         if (!kept[now]) {
-            AddShown(triangles[now].box, now, covers, coverBlocks);
+            AddShown(triangles[now].box, now, covers, coverSearch);
             continue;
         }
         taken[matched[now]] = 1;
@@ -679,11 +713,11 @@ void ChangeTracker::ShowUnmatched(const DrawPass& pass, Changes& changes) {
             for (const DeviceTexture::Solid& part : *partly[now])
                 AddShown(PartShown(&current.corners[triangles[now].first], part, triangles[now].box, pass.width,
                                    pass.height),
-                         now, covers, coverBlocks);
+                         now, covers, coverSearch);
     }
     for (std::uint32_t before = 0; before < lastTriangles.size(); ++before)
         if (taken[before] == 0)
-            AddShown(lastTriangles[before].box, before, lastCovers, lastCoverBlocks);
+            AddShown(lastTriangles[before].box, before, lastCovers, lastCoverSearch);
     Settle(changes, pass.width, pass.height);
 }
 
@@ -696,7 +730,7 @@ void ChangeTracker::Keep(Changes& changes) {
     std::swap(lastStamps, currentStamps);
     std::swap(lastTriangles, triangles);
     std::swap(lastCovers, covers);
-    std::swap(lastCoverBlocks, coverBlocks);
+    std::swap(lastCoverSearch, coverSearch);
     std::swap(lastCoverStarts, coverStarts);
     std::swap(lastSolids, solids);
     lastInOrder = InOrder(last);

@@ -79,11 +79,24 @@ private:
     void MatchPartlyChanged();
     void KeepLongestRun();
     void ShowUnmatched(const DrawPass& pass, Changes& changes);
-    // The box around each run of kBlock covers, so that a run that cannot hide a triangle is passed over whole.
+    // Of a list of covers, what the search for those that hide a box reads: each one's sides, one after another, and
+    // the box around each run of kBlock of them, so that a run that cannot hide a box is passed over whole.
     static constexpr std::size_t kBlock = 16;
-    static void BoundBlocks(const std::vector<Cover>& covers, std::vector<PixelRect>& into);
+    // Each cover's tiles, of a grid of at most 8 by 8 over the target, tell most covers from those that could hide or
+    // cut a box by a test of bits.
+    struct CoverSearch {
+        struct Sides {
+            int left, top, right, bottom;
+        };
+        std::vector<Sides> sides;
+        std::vector<std::uint64_t> tiles;
+        std::vector<PixelRect> blocks;
+        int tileShift = 0; // the side of a tile, in pixels, is two to this
+        std::uint64_t TilesOf(const PixelRect& rect) const;
+    };
+    static void PrepareSearch(const std::vector<Cover>& covers, int width, int height, CoverSearch& into);
     void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers,
-                  const std::vector<PixelRect>& blocks);
+                  const CoverSearch& search);
 
     // Triangles of the last pass by a key of theirs, each key's in the order drawn: what a sorted list of (key, index)
     // gives, for a look-up each instead of a sort and a search each.
@@ -104,7 +117,7 @@ private:
     std::vector<std::uint64_t> lastStamps, currentStamps;    // of each batch's texture
     std::vector<Triangle> lastTriangles, triangles;          // the second only while comparing
     std::vector<Cover> lastCovers, covers;                   // likewise
-    std::vector<PixelRect> lastCoverBlocks, coverBlocks;     // of those, by runs of kBlock
+    CoverSearch lastCoverSearch, coverSearch;                // of those
     std::vector<std::uint32_t> lastCoverStarts, coverStarts; // of each batch's covers, and one past the last
     std::vector<DeviceTexture::Solid> lastSolids, solids;    // of each batch's texture, as its covers were found
     bool known = false;

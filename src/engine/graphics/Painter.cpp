@@ -116,19 +116,10 @@ public:
     std::size_t count = 0;
 };
 
-// The calls are compared in the order made, each renderer's from where its calls were at the last frame, and a call
-// that is not the one expected is looked for a few calls on, so that one that came or went costs only itself.
-template <class PaintIt>
-void Painter::Reusing(CallKind kind, const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint,
-                      float borderScale, PaintIt paintIt) {
-    const Picture* picture = texture.Data();
-    // A camera's picture may be drawn in its place, and a stream's changes whenever it is asked for.
-    if (!reuse || keeping ||
-        (picture && (picture->kind == Picture::Kind::Target || picture->kind == Picture::Kind::Stream)))
-        return paintIt();
-    const std::optional<std::uint64_t> answers = pictures.Answers();
-    if (!answers)
-        return paintIt();
+// What the call's triangles follow from: the painter's state, the picture and how it measures, the rectangle and the
+// paint, the cover awaited and the pass.
+Painter::Key Painter::KeyOf(CallKind kind, const Picture* picture, const Rect& rect, const Rect& uv, const Paint& paint,
+                            float borderScale) const {
     Key key;
     key.Add(static_cast<std::uint32_t>(kind) | (state.greyscale ? 4U : 0) | (state.settled ? 8U : 0) |
             (paint.additive ? 16U : 0) | (paint.greyscale ? 32U : 0) | (hiding ? 64U : 0) |
@@ -162,13 +153,35 @@ void Painter::Reusing(CallKind kind, const Texture& texture, const Rect& rect, c
     key.Add(static_cast<std::uint32_t>(pass.width));
     key.Add(static_cast<std::uint32_t>(pass.height));
     key.Add(pass.target);
+    return key;
+}
+
+// The calls are compared in the order made, each renderer's from where its calls were at the last frame, and a call
+// that is not the one expected is looked for a few calls on, so that one that came or went costs only itself.
+template <class PaintIt>
+void Painter::Reusing(CallKind kind, const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint,
+                      float borderScale, PaintIt paintIt) {
+    const Picture* picture = texture.Data();
+    // A camera's picture may be drawn in its place, and a stream's changes whenever it is asked for.
+    if (!reuse || keeping ||
+        (picture && (picture->kind == Picture::Kind::Target || picture->kind == Picture::Kind::Stream)))
+        return paintIt();
+    const std::optional<std::uint64_t> answers = pictures.Answers();
+    if (!answers)
+        return paintIt();
+    const Key key = KeyOf(kind, picture, rect, uv, paint, borderScale);
     PaintedCalls::Frame& now = reuse->now;
     const auto keyAt = static_cast<std::uint32_t>(now.keys.size());
     now.keys.insert(now.keys.end(), key.words.begin(), key.words.begin() + static_cast<std::ptrdiff_t>(key.count));
-    if (Replayed(key, keyAt, *answers))
-        return;
+    if (!Replayed(key, keyAt, *answers))
+        PaintKept(keyAt, static_cast<std::uint32_t>(key.count), *answers, paintIt);
+}
 
-    const auto keyWords = static_cast<std::uint32_t>(key.count);
+// Paints the call, and keeps what it drew to be copied at the next frame, unless the store's answers changed while it
+// painted or the pass lost corners.
+template <class PaintIt>
+void Painter::PaintKept(std::uint32_t keyAt, std::uint32_t keyWords, std::uint64_t answers, PaintIt paintIt) {
+    PaintedCalls::Frame& now = reuse->now;
     const auto corners = static_cast<std::uint32_t>(pass.corners.size());
     const auto runs = static_cast<std::uint32_t>(now.runs.size()), used = static_cast<std::uint32_t>(now.used.size());
     const bool leftOut = hiding && hiding->leftOut;
@@ -189,9 +202,8 @@ void Painter::Reusing(CallKind kind, const Texture& texture, const Rect& rect, c
         now.used.resize(std::min<std::size_t>(used, now.used.size()));
         return;
     }
-    now.calls.push_back({*answers, static_cast<std::uint32_t>(keyAt), keyWords, corners,
-                         static_cast<std::uint32_t>(pass.corners.size()) - corners, runs,
-                         static_cast<std::uint32_t>(now.runs.size()) - runs, used,
+    now.calls.push_back({answers, keyAt, keyWords, corners, static_cast<std::uint32_t>(pass.corners.size()) - corners,
+                         runs, static_cast<std::uint32_t>(now.runs.size()) - runs, used,
                          static_cast<std::uint32_t>(now.used.size()) - used, leftOutNow, hiding && hiding->came});
 }
 

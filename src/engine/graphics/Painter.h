@@ -150,6 +150,10 @@ private:
     template <class PaintIt>
     void Reusing(CallKind kind, const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint,
                  float borderScale, PaintIt paintIt);
+    Key KeyOf(CallKind kind, const Picture* picture, const Rect& rect, const Rect& uv, const Paint& paint,
+              float borderScale) const;
+    template <class PaintIt>
+    void PaintKept(std::uint32_t keyAt, std::uint32_t keyWords, std::uint64_t answers, PaintIt paintIt);
     bool Replayed(const Key& key, std::uint32_t keyAt, std::uint64_t answers);
     void PaintPart(const Texture& texture, const Rect& rect, const Rect& uv, const Paint& paint);
     void PaintSliced(const Texture& texture, const Rect& rect, const Paint& paint, float borderScale);

@@ -360,6 +360,25 @@ private:
     std::int32_t step;
 };
 
+// A span cut to the pixels whose texels may lie within the picture's visible box, across and down. Returns false when
+// none do. The pixels left are stepped on as the loops step, so that each is drawn as it would have been.
+[[gnu::always_inline]] inline bool CutToVisible(Span& span, const VisibleAlong& across, const VisibleAlong& down,
+                                                bool varying) {
+    int first = 0, end = span.count;
+    across.Cut(span.s, first, end);
+    down.Cut(span.t, first, end);
+    if (end <= first)
+        return false;
+    span.target += first;
+    span.count = end - first;
+    span.s = Spans::Ahead(span.s, span.ds, first);
+    span.t = Spans::Ahead(span.t, span.dt, first);
+    if (varying)
+        for (int channel = 0; channel < 4; ++channel)
+            span.colour[channel] = Spans::Ahead(span.colour[channel], span.step[channel], first);
+    return true;
+}
+
 // All that the rows read is taken into locals first: the loop that fills a span is called by address, and could
 // otherwise change, for all the compiler knows, what the rows are drawn by.
 template <std::size_t sides>
@@ -409,21 +428,8 @@ void TriangleFill::Rows(const PixelSurface& into, bool rectangle) const {
             for (int channel = 0; channel < 4; ++channel)
                 span.colour[channel] = Fixed(colours[channel].At(x, y, setup.x0, setup.y0));
         }
-        if (toVisible) {
-            int first = 0, end = span.count;
-            across.Cut(span.s, first, end);
-            down.Cut(span.t, first, end);
-            if (end <= first)
-                continue;
-            // Stepped on as the loops step, so that every pixel left is drawn as it would have been.
-            span.target += first;
-            span.count = end - first;
-            span.s = Spans::Ahead(span.s, span.ds, first);
-            span.t = Spans::Ahead(span.t, span.dt, first);
-            if (ink == Ink::Varying)
-                for (int channel = 0; channel < 4; ++channel)
-                    span.colour[channel] = Spans::Ahead(span.colour[channel], span.step[channel], first);
-        }
+        if (toVisible && !CutToVisible(span, across, down, ink == Ink::Varying))
+            continue;
         fill(span, sampler, constant);
         pixelsWritten += span.count;
     }

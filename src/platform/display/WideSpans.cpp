@@ -222,6 +222,13 @@ int InPairs(const Run& run, const std::uint32_t* base) {
     return done;
 }
 
+// The least column or row, in whole texels, of the eight pixels from `done` on: the first and last pixels' bound the
+// others', as positions step evenly along a span.
+[[gnu::always_inline]] inline int Least(std::int32_t start, std::int32_t step, int done) {
+    const int first = Ahead(start, step, done) >> kTexelBits, last = Ahead(start, step, done + 7) >> kTexelBits;
+    return first < last ? first : last;
+}
+
 // The same, for a span whose eight pixels' texels lie within `reads` columns of the leftmost's and, turned, within two
 // rows side by side: read as rows of texels and picked from there. Stops where the rows would reach past the picture's
 // last texel.
@@ -251,16 +258,7 @@ int FromRows(const Run& run, const std::uint32_t* base) {
             rows = _mm256_srai_epi32(ts, kTexelBits);
             within = _mm256_and_si256(within, Below(rows, lastRow));
         }
-        // The first and last pixels' columns and rows bound the others', as positions step evenly along a span.
-        const int firstColumn = Ahead(run.s, ds, done) >> kTexelBits;
-        const int lastColumnHere = Ahead(run.s, ds, done + 7) >> kTexelBits;
-        const int leftmost = firstColumn < lastColumnHere ? firstColumn : lastColumnHere;
-        int topRow = levelRow;
-        if constexpr (!level) {
-            const int firstRow = Ahead(run.t, dt, done) >> kTexelBits;
-            const int lastRowHere = Ahead(run.t, dt, done + 7) >> kTexelBits;
-            topRow = firstRow < lastRowHere ? firstRow : lastRowHere;
-        }
+        const int leftmost = Least(run.s, ds, done), topRow = level ? levelRow : Least(run.t, dt, done);
         if (_mm256_movemask_epi8(within) != -1 ||
             static_cast<std::ptrdiff_t>(topRow + kRowsBelow) * width + leftmost + kReadsPast[static_cast<int>(reads)] >
                 texelCount)

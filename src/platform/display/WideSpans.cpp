@@ -149,6 +149,23 @@ __m256i FactorsOf(std::uint32_t constant) {
                                      static_cast<std::uint32_t>(by) * static_cast<std::uint32_t>(ahead));
 }
 
+// The positions of a span's pixels, eight at a time, stepped on together, and the picture's last column and row to
+// hold them to, with the sign bit flipped as Below takes them.
+struct Positions {
+    __m256i ss, ts;
+    __m256i sStride, tStride, lastColumn, lastRow;
+
+    [[gnu::always_inline]] explicit Positions(const Run& run)
+        : ss(Along(run.s, run.ds)), ts(Along(run.t, run.dt)), sStride(_mm256_set1_epi32(Ahead(0, run.ds, 8))),
+          tStride(_mm256_set1_epi32(Ahead(0, run.dt, 8))), lastColumn(_mm256_set1_epi32(run.lastColumn ^ INT32_MIN)),
+          lastRow(_mm256_set1_epi32(run.lastRow ^ INT32_MIN)) {}
+
+    [[gnu::always_inline]] void Next() {
+        ss = _mm256_add_epi32(ss, sStride);
+        ts = _mm256_add_epi32(ts, tStride);
+    }
+};
+
 // How eight pixels' texels are read: each pixel's pair of texels in each row on its own, or picked from rows of eight
 // (Window) or of sixteen read at once, where every pixel's columns lie within that many of the leftmost's.
 enum class Reads { Pairs, Eight, Sixteen };
@@ -186,27 +203,23 @@ constexpr int kReadsPast[] = {0, 9, 17};
 template <Ink ink, bool blend, bool level>
 int InPairs(const Run& run, const std::uint32_t* base) {
     const int count = run.count, width = run.width;
-    const std::int32_t ds = run.ds, dt = run.dt;
     const __m256i factors = FactorsOf<ink>(run.constant);
-    __m256i ss = Along(run.s, ds), ts = Along(run.t, dt);
-    const __m256i sStride = _mm256_set1_epi32(Ahead(0, ds, 8)), tStride = _mm256_set1_epi32(Ahead(0, dt, 8));
-    const __m256i lastColumn = _mm256_set1_epi32(run.lastColumn ^ INT32_MIN);
-    const __m256i lastRow = _mm256_set1_epi32(run.lastRow ^ INT32_MIN);
+    Positions positions(run);
     const __m256i widths = _mm256_set1_epi32(width), down = WeightOf(run.t);
     std::uint32_t* target = run.target;
     int done = 0;
     for (; done + 8 <= count; done += 8, target += 8) {
-        const __m256i columns = _mm256_srai_epi32(ss, kTexelBits);
-        __m256i offsets = columns, within = Below(columns, lastColumn);
+        const __m256i columns = _mm256_srai_epi32(positions.ss, kTexelBits);
+        __m256i offsets = columns, within = Below(columns, positions.lastColumn);
         if constexpr (!level) {
-            const __m256i rows = _mm256_srai_epi32(ts, kTexelBits);
-            within = _mm256_and_si256(within, Below(rows, lastRow));
+            const __m256i rows = _mm256_srai_epi32(positions.ts, kTexelBits);
+            within = _mm256_and_si256(within, Below(rows, positions.lastRow));
             offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, widths), columns);
         }
         if (_mm256_movemask_epi8(within) != -1)
             break;
-        const Eight across = Spread(WeightsOf(ss));
-        const Eight downs = level ? Eight{down, down} : Spread(WeightsOf(ts));
+        const Eight across = Spread(WeightsOf(positions.ss));
+        const Eight downs = level ? Eight{down, down} : Spread(WeightsOf(positions.ts));
         alignas(32) std::int32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
         const __m256i topLow = Pairs(base, at, 0, 1, 4, 5), bottomLow = Pairs(base + width, at, 0, 1, 4, 5);
@@ -216,8 +229,7 @@ int InPairs(const Run& run, const std::uint32_t* base) {
                                Bilinear(Unpacked(topHigh), Unpacked(bottomHigh), across.high, downs.high)};
             Put<blend>(target, Inked<ink>(pixels, factors));
         }
-        ss = _mm256_add_epi32(ss, sStride);
-        ts = _mm256_add_epi32(ts, tStride);
+        positions.Next();
     }
     return done;
 }
@@ -240,10 +252,7 @@ int FromRows(const Run& run, const std::uint32_t* base) {
     const int count = run.count, width = run.width;
     const std::int32_t ds = run.ds, dt = run.dt;
     const __m256i factors = FactorsOf<ink>(run.constant);
-    __m256i ss = Along(run.s, ds), ts = Along(run.t, dt);
-    const __m256i sStride = _mm256_set1_epi32(Ahead(0, ds, 8)), tStride = _mm256_set1_epi32(Ahead(0, dt, 8));
-    const __m256i lastColumn = _mm256_set1_epi32(run.lastColumn ^ INT32_MIN);
-    const __m256i lastRow = _mm256_set1_epi32(run.lastRow ^ INT32_MIN);
+    Positions positions(run);
     const __m256i down = WeightOf(run.t), zero = _mm256_setzero_si256();
     const std::ptrdiff_t texelCount = static_cast<std::ptrdiff_t>(width) * (run.lastRow + 1);
     // The rows read below the top one: turned, a pixel's texels may lie a row further down than the others'.
@@ -252,11 +261,11 @@ int FromRows(const Run& run, const std::uint32_t* base) {
     std::uint32_t* target = run.target;
     int done = 0;
     for (; done + 8 <= count; done += 8, target += 8) {
-        const __m256i columns = _mm256_srai_epi32(ss, kTexelBits);
-        __m256i rows = zero, within = Below(columns, lastColumn);
+        const __m256i columns = _mm256_srai_epi32(positions.ss, kTexelBits);
+        __m256i rows = zero, within = Below(columns, positions.lastColumn);
         if constexpr (!level) {
-            rows = _mm256_srai_epi32(ts, kTexelBits);
-            within = _mm256_and_si256(within, Below(rows, lastRow));
+            rows = _mm256_srai_epi32(positions.ts, kTexelBits);
+            within = _mm256_and_si256(within, Below(rows, positions.lastRow));
         }
         const int leftmost = Least(run.s, ds, done), topRow = level ? levelRow : Least(run.t, dt, done);
         if (_mm256_movemask_epi8(within) != -1 ||
@@ -276,8 +285,8 @@ int FromRows(const Run& run, const std::uint32_t* base) {
                       _mm256_blendv_epi8(bottom.right, lowest.right, further)};
         }
         if (!blend || !AllClear(top.left, top.right, bottom.left, bottom.right)) {
-            const Eight across = Spread(WeightsOf(ss));
-            const Eight downs = level ? Eight{down, down} : Spread(WeightsOf(ts));
+            const Eight across = Spread(WeightsOf(positions.ss));
+            const Eight downs = level ? Eight{down, down} : Spread(WeightsOf(positions.ts));
             const auto sides = [&](const Window& window, bool low) {
                 return low ? Sides{_mm256_unpacklo_epi8(window.left, zero), _mm256_unpacklo_epi8(window.right, zero)}
                            : Sides{_mm256_unpackhi_epi8(window.left, zero), _mm256_unpackhi_epi8(window.right, zero)};
@@ -286,8 +295,7 @@ int FromRows(const Run& run, const std::uint32_t* base) {
                                Bilinear(sides(top, false), sides(bottom, false), across.high, downs.high)};
             Put<blend>(target, Inked<ink>(pixels, factors));
         }
-        ss = _mm256_add_epi32(ss, sStride);
-        ts = _mm256_add_epi32(ts, tStride);
+        positions.Next();
     }
     return done;
 }

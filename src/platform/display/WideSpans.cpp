@@ -160,6 +160,15 @@ struct Positions {
           tStride(_mm256_set1_epi32(Ahead(0, run.dt, 8))), lastColumn(_mm256_set1_epi32(run.lastColumn ^ INT32_MIN)),
           lastRow(_mm256_set1_epi32(run.lastRow ^ INT32_MIN)) {}
 
+    [[gnu::always_inline]] __m256i Columns() const { return _mm256_srai_epi32(ss, kTexelBits); }
+    [[gnu::always_inline]] __m256i Rows() const { return _mm256_srai_epi32(ts, kTexelBits); }
+    // Whether each pixel's texels all lie within the picture; with `level`, the rows are known to.
+    template <bool level>
+    [[gnu::always_inline]] __m256i Within() const {
+        const __m256i columns = Below(Columns(), lastColumn);
+        return level ? columns : _mm256_and_si256(columns, Below(Rows(), lastRow));
+    }
+
     [[gnu::always_inline]] void Next() {
         ss = _mm256_add_epi32(ss, sStride);
         ts = _mm256_add_epi32(ts, tStride);
@@ -209,13 +218,9 @@ int InPairs(const Run& run, const std::uint32_t* base) {
     std::uint32_t* target = run.target;
     int done = 0;
     for (; done + 8 <= count; done += 8, target += 8) {
-        const __m256i columns = _mm256_srai_epi32(positions.ss, kTexelBits);
-        __m256i offsets = columns, within = Below(columns, positions.lastColumn);
-        if constexpr (!level) {
-            const __m256i rows = _mm256_srai_epi32(positions.ts, kTexelBits);
-            within = _mm256_and_si256(within, Below(rows, positions.lastRow));
-            offsets = _mm256_add_epi32(_mm256_mullo_epi32(rows, widths), columns);
-        }
+        const __m256i columns = positions.Columns(), within = positions.Within<level>();
+        const __m256i offsets =
+            level ? columns : _mm256_add_epi32(_mm256_mullo_epi32(positions.Rows(), widths), columns);
         if (_mm256_movemask_epi8(within) != -1)
             break;
         const Eight across = Spread(WeightsOf(positions.ss));
@@ -261,12 +266,8 @@ int FromRows(const Run& run, const std::uint32_t* base) {
     std::uint32_t* target = run.target;
     int done = 0;
     for (; done + 8 <= count; done += 8, target += 8) {
-        const __m256i columns = _mm256_srai_epi32(positions.ss, kTexelBits);
-        __m256i rows = zero, within = Below(columns, positions.lastColumn);
-        if constexpr (!level) {
-            rows = _mm256_srai_epi32(positions.ts, kTexelBits);
-            within = _mm256_and_si256(within, Below(rows, positions.lastRow));
-        }
+        const __m256i columns = positions.Columns(), within = positions.Within<level>();
+        const __m256i rows = level ? zero : positions.Rows();
         const int leftmost = Least(run.s, ds, done), topRow = level ? levelRow : Least(run.t, dt, done);
         if (_mm256_movemask_epi8(within) != -1 ||
             static_cast<std::ptrdiff_t>(topRow + kRowsBelow) * width + leftmost + kReadsPast[static_cast<int>(reads)] >

@@ -282,6 +282,41 @@ TEST_F(LivePictureStoreTest, ASettledPictureDrawnFrameAfterFrameGetsItsOwnSizeFr
     EXPECT_EQ(made, 3);
 }
 
+// The answers that hold stay held while textures that none of them waits on come to be drawn frame after frame, as
+// many do and stop doing at rest; the one that a settled picture's answer waits on undoes them.
+TEST_F(LivePictureStoreTest, AnswersHoldUntilATextureThatOneWaitsOnIsDrawnFrameAfterFrame) {
+    go.set_value();
+    std::atomic<int> made = 0;
+    const auto moving = Counted(made), settled = Counted(made);
+    constexpr Vec2 kShown(0.8F * kSide, 0.8F * kSide);
+    const auto frame = [&](bool drawSettled) {
+        store->BeginFrame();
+        const Raster* movingRaster = store->Get(*moving, 1);
+        const Raster* settledRaster = store->Get(*settled, 0.8F, false, kShown);
+        EXPECT_TRUE(store->LastAnswer().holds);
+        store->Drawn(*movingRaster->texture);
+        if (drawSettled)
+            store->Drawn(*settledRaster->texture);
+    };
+    store->BeginFrame();
+    ASSERT_NE(store->Get(*moving, 1), nullptr);
+    ASSERT_NE(store->Get(*settled, 0.8F), nullptr);
+    frame(false);
+    const std::optional<std::uint64_t> answers = store->Answers();
+    ASSERT_TRUE(answers);
+    for (int i = 0; i < 100; ++i)
+        frame(false);
+    EXPECT_EQ(store->Answers(), answers);
+    int frames = 0;
+    while (frames < 100 && store->Answers() == answers) {
+        frame(true);
+        ++frames;
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_LT(frames, 100);
+    Finish();
+}
+
 TEST_F(LivePictureStoreTest, APictureWantedBeforeAnyWorkerBeginsItIsMadeInTheFrameAlone) {
     std::atomic<int> madeBusy = 0, made = 0;
     std::vector<std::shared_ptr<Picture>> busy;

@@ -223,12 +223,12 @@ void PictureStore::BeginFrame() {
     ++frame;
     if (const float scale = static_cast<float>(device.Viewport().height) / Screen::kHeight; scale != displayScale) {
         displayScale = scale;
-        ++versionChanges;
+        Changed();
     }
     // An entry's owner can have expired only if some picture was destroyed since the last look.
     if (const long destroyed = Picture::Destroyed(); destroyed != destroyedSeen) {
         destroyedSeen = destroyed;
-        ++versionChanges;
+        Changed();
         recent.fill({});
         std::erase_if(entries, [this](const auto& item) {
             if (!item.second.owner.expired())
@@ -323,7 +323,7 @@ void PictureStore::LetGoOfIdle(const Picture& picture, Entry& entry) {
             bytesInUse -= goes ? BytesOf(version) : 0;
             return goes;
         }) > 0)
-        ++versionChanges;
+        Changed();
 }
 
 // Over budget, the textures drawn longest ago go until it fits: first the spare resolutions, then a picture's last one.
@@ -354,7 +354,7 @@ void PictureStore::Evict() {
             break;
         bytesInUse -= BytesOf(*candidate.version);
         candidate.versions->erase(candidate.version);
-        ++versionChanges;
+        Changed();
     }
 }
 
@@ -386,7 +386,7 @@ PictureStore::Entry& PictureStore::EntryOf(Picture& picture) {
         for (const Version& version : entry.versions)
             bytesInUse -= BytesOf(version);
         entry = {picture.weak_from_this(), {}};
-        ++versionChanges;
+        Changed();
     }
     return entry;
 }
@@ -398,7 +398,7 @@ PictureStore::Version& PictureStore::VersionOf(const Picture& picture, Entry& en
                version.borderScale == borderScale;
     });
     if (found == entry.versions.end()) {
-        ++versionChanges;
+        Changed();
         found = entry.versions.emplace(entry.versions.end());
         found->scale = scale;
         found->greyscale = greyscale;
@@ -452,16 +452,28 @@ void PictureStore::Reuse(const Raster& used) {
 void PictureStore::Drawn(const DeviceTexture& texture) {
     Streak& streak = drawn.try_emplace(&texture, Streak{frame, frame}).first->second;
     streak.last = frame;
-    // The answers remembered for settled pictures may change now.
+    // Only the answers given because this texture was not yet drawn frame after frame change now. Others are drawn
+    // in streaks that begin and end all the time at rest, and each would otherwise undo every answer held.
     if (!streak.lasting && frame - streak.since >= kDrawnFrames) {
         streak.lasting = true;
-        ++versionChanges;
+        if (awaited.contains(&texture))
+            Changed();
     }
 }
 
-bool PictureStore::DrawnFrameAfterFrame(const Raster& raster) const {
-    const auto found = raster.texture ? drawn.find(raster.texture.get()) : drawn.end();
-    return found != drawn.end() && found->second.lasting;
+bool PictureStore::DrawnFrameAfterFrame(const Raster& raster) {
+    if (!raster.texture)
+        return false;
+    const auto found = drawn.find(raster.texture.get());
+    if (found != drawn.end() && found->second.lasting)
+        return true;
+    awaited.insert(raster.texture.get());
+    return false;
+}
+
+void PictureStore::Changed() {
+    ++versionChanges;
+    awaited.clear();
 }
 
 const Raster* PictureStore::GetScalable(Picture& picture, float scale, bool greyscale, Vec2 settled) {
@@ -683,7 +695,7 @@ void PictureStore::Install(const Picture& picture, Version& version, Prepared pr
         Log::Missing("The picture '{}' is malformed", picture.name);
     bytesInUse -= BytesOf(version);
     version.made = true;
-    ++versionChanges;
+    Changed();
     version.lastUsed = frame;
     version.width = prepared.bitmap.width;
     version.height = prepared.bitmap.height;

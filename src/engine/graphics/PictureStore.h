@@ -8,6 +8,7 @@
 #include <list>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Tumbo {
 
@@ -178,8 +179,10 @@ private:
     };
     Recent& RecentOf(const Picture& picture);
     std::array<Recent, 512> recent{};
-    // Bumped whenever a resolution comes, is made or goes, or the display's scale changes.
+    // Bumped whenever a resolution comes, is made or goes, the display's scale changes, or a texture that an answer
+    // awaits comes to be drawn frame after frame.
     std::uint64_t versionChanges = 0;
+    void Changed();
     Answer lastAnswer;
     // Of each texture drawn lately, since when it has been drawn in every few frames, and when last.
     struct Streak {
@@ -187,7 +190,12 @@ private:
         bool lasting = false;
     };
     std::unordered_map<const DeviceTexture*, Streak> drawn;
-    bool DrawnFrameAfterFrame(const Raster& raster) const;
+    // Whether the raster's texture is drawn frame after frame. An answer given because it is not yet holds only until
+    // it is: the texture is then awaited.
+    bool DrawnFrameAfterFrame(const Raster& raster);
+    // The textures whose streak some answer given since the last change waits on. A change undoes every answer, and
+    // those given again ask again.
+    std::unordered_set<const DeviceTexture*> awaited;
     // The entries that may have a resolution coming or one to let go of, perhaps some twice and some no longer kept.
     // Most pictures have just the one, made, and need no look from one frame to the next.
     std::vector<const Picture*> watched;

@@ -297,16 +297,27 @@ std::uint64_t ChangeTracker::CoverSearch::TilesOf(const PixelRect& rect) const {
     return row * 0x0101010101010101ULL & (bottom == kLastTile ? ~((std::uint64_t{1} << (8 * top)) - 1) : rows);
 }
 
-void ChangeTracker::PrepareSearch(const std::vector<Cover>& covers, int width, int height, CoverSearch& into) {
+void ChangeTracker::PrepareSearch(const DrawPass& pass) {
+    CoverSearch& into = coverSearch;
+    const CoverSearch& before = lastCoverSearch;
     // Square tiles of a power of two, as many as fit eight along the longer side.
     into.tileShift = 0;
-    while ((std::max(width, height) - 1) >> into.tileShift >= 8)
+    while ((std::max(pass.width, pass.height) - 1) >> into.tileShift >= 8)
         ++into.tileShift;
+    // At rest most covers stand where they stood in the last pass, and what the search reads of one is then as it was.
+    const std::size_t known =
+        before.tileShift == into.tileShift ? std::min({covers.size(), lastCovers.size(), before.sides.size()}) : 0;
     into.sides.clear();
     into.tiles.clear();
-    for (const Cover& cover : covers) {
-        into.sides.push_back({cover.rect.x, cover.rect.y, cover.rect.Right(), cover.rect.Bottom()});
-        into.tiles.push_back(into.TilesOf(cover.rect));
+    for (std::size_t index = 0; index < covers.size(); ++index) {
+        const PixelRect& rect = covers[index].rect;
+        if (index < known && rect == lastCovers[index].rect) {
+            into.sides.push_back(before.sides[index]);
+            into.tiles.push_back(before.tiles[index]);
+        } else {
+            into.sides.push_back({rect.x, rect.y, rect.Right(), rect.Bottom()});
+            into.tiles.push_back(into.TilesOf(rect));
+        }
     }
     into.blocks.clear();
     for (std::size_t first = 0; first + kBlock <= covers.size(); first += kBlock) {
@@ -537,7 +548,7 @@ bool ChangeTracker::CompareInPlace(const DrawPass& pass, Changes& changes) {
         if (!CompareBatchInPlace(pass, index, old))
             return false;
     coverStarts.push_back(static_cast<std::uint32_t>(covers.size()));
-    PrepareSearch(covers, pass.width, pass.height, coverSearch);
+    PrepareSearch(pass);
     ShowChangedInPlace(pass, changes);
     last.corners.assign(pass.corners.begin(), pass.corners.end());
     last.batches.assign(pass.batches.begin(), pass.batches.end());
@@ -644,7 +655,7 @@ ChangeTracker::Changes ChangeTracker::Compare(const DrawPass& pass) {
     current.corners.assign(pass.corners.begin(), pass.corners.end());
     current.batches.assign(pass.batches.begin(), pass.batches.end());
     Measure(current);
-    PrepareSearch(covers, pass.width, pass.height, coverSearch);
+    PrepareSearch(pass);
     if (!known || pass.width != last.width || pass.height != last.height) {
         changes.whole = true;
     } else {

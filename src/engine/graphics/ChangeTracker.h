@@ -94,7 +94,8 @@ private:
         int tileShift = 0; // the side of a tile, in pixels, is two to this
         std::uint64_t TilesOf(const PixelRect& rect) const;
     };
-    static void PrepareSearch(const std::vector<Cover>& covers, int width, int height, CoverSearch& into);
+    // Of the covers of `pass`, into coverSearch.
+    void PrepareSearch(const DrawPass& pass);
     void AddShown(const PixelRect& box, std::uint32_t triangle, const std::vector<Cover>& covers,
                   const CoverSearch& search);
 

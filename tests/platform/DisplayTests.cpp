@@ -573,6 +573,80 @@ TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotDrawnAgainAndWhatShowsIs) {
     }
 }
 
+// Drawn with one way of drawing, and the other beside it.
+class ChangesDrawnTest : public DisplayTest, public testing::WithParamInterface<Platform::Drawing> {
+protected:
+    ChangesDrawnTest() {
+        display.DrawTwice(GetParam(), GetParam() == Platform::Drawing::Pixels ? Platform::Drawing::OpenGl
+                                                                              : Platform::Drawing::Pixels);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Drawers, ChangesDrawnTest,
+                         testing::Values(Platform::Drawing::Pixels, Platform::Drawing::OpenGl),
+                         [](const auto& drawing) {
+                             return drawing.param == Platform::Drawing::Pixels ? "Pixels" : "OpenGl";
+                         });
+
+// A picture of 20 by 20 texels shown ten times its size moves by a fraction of a pixel over a ground: only the pixels
+// near its visible texels change, as far as filtering reaches beyond them, however it is turned or shrunk.
+TEST_P(ChangesDrawnTest, AMovingPictureChangesNothingUnderItsClearMargins) {
+    Square(kGreen, {0, 0}).GetObject().scale = {7, 12};
+    // Clear but for four by four texels of several colours from `left`, `top`.
+    const auto picture = [](int left, int top) {
+        Bitmap bitmap(20, 20);
+        for (int y = top; y < top + 4; ++y)
+            for (int x = left; x < left + 4; ++x)
+                bitmap.At(x, y) = 0xFF000000 | static_cast<std::uint32_t>(x * 60 % 256) << 16 |
+                                  static_cast<std::uint32_t>(y * 40 % 256);
+        return bitmap;
+    };
+    const struct {
+        const char* placement;
+        Bitmap pixels;
+        float degrees;
+        Vec2 scale;
+        long mostPixels; // of 40,000 at most that the picture's box holds upright at full size
+    } cases[] = {
+        {"upright", picture(7, 9), 0, {1, 1}, 5000},
+        {"turned", picture(7, 9), 30, {1, 1}, 9000},
+        {"shrunk and mirrored", picture(9, 5), 0, {-0.45F, 0.45F}, 1500},
+        {"visible to its corner", picture(0, 0), 0, {1, 1}, 4000},
+        {"turned with its texels to the corner", picture(16, 16), -70, {0.8F, 0.8F}, 4000},
+    };
+    SpriteRenderer& mover = Square(0, {0, 0});
+    mover.sortingOrder = 1;
+    for (const auto& [placement, pixels, degrees, scale, mostPixels] : cases) {
+        SCOPED_TRACE(placement);
+        bool fresh = true;
+        mover.sprite = Texture::Stream({200, 200}, [&pixels, &fresh]() -> const Bitmap* {
+            return std::exchange(fresh, false) ? &pixels : nullptr;
+        });
+        mover.GetObject().At(10.3F, 20.6F).Rotated(degrees).Scaled(scale);
+        display.DrawFrame();
+        display.ShowAgain();
+        display.GetDevice().Present();
+        mover.GetObject().position += Vec2(3.5F, 2.25F);
+        const float share = display.DrawFrame();
+        EXPECT_GT(share, 0);
+        EXPECT_LE(share * 720 * 1280, static_cast<float>(mostPixels));
+        const Bitmap shown = display.GetDevice().ReadPixels();
+        // A region's spans begin elsewhere than the whole picture's, and step to a filtered pixel's texels by other
+        // sums, which may round a level apart; a pixel left out differs by far more.
+        const Bitmap whole = display.Capture(true);
+        const auto apart = [](std::uint32_t a, std::uint32_t b) {
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 2)
+                    return true;
+            return false;
+        };
+        long differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+            differing += apart(shown.pixels[i], whole.pixels[i]);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 class WindowDrawingTest : public testing::TestWithParam<Platform::Drawing> {
 protected:
     WindowDrawingTest() {

@@ -1,11 +1,13 @@
 #include "engine/graphics/ChangeTracker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <numeric>
 #include <string_view>
+#include <tuple>
 
 namespace Tumbo {
 namespace {
@@ -188,6 +190,113 @@ PixelRect SolidPixels(const DrawPass::Corner* quad, const DeviceTexture::Solid& 
     // The solid part already leaves room for filtering. Counting only the pixels wholly within would leave a seam of a
     // pixel between the parts of a panel drawn in several quads, through which whatever changed below would show.
     return SurelyFilled(left, top, right, bottom);
+}
+
+// How far beyond a picture's visible texels, in texels, a pixel may still take some of their colour: filtering weighs
+// the texels within half a texel of where a pixel's centre falls, and the other half is room for the steps by which a
+// device finds that place.
+constexpr double kFilterReach = 1;
+
+// A convex polygon over the target, with its texture coordinates in texels at each corner, from a triangle, cut by
+// lines of those coordinates as a GL clips a triangle by planes.
+class TexelPolygon {
+public:
+    TexelPolygon(const DrawPass::Corner* triangle, int width, int height) {
+        for (std::size_t i = 0; i < count; ++i)
+            points[i] = {triangle[i].x, triangle[i].y, static_cast<double>(triangle[i].u) * width,
+                         static_cast<double>(triangle[i].v) * height};
+    }
+
+    struct Point {
+        double x, y, u, v;
+    };
+    // Keeps the part where `inside` is not negative. Each cut adds a corner at most.
+    template <class Inside>
+    void Cut(Inside inside) {
+        std::array<Point, kMostCorners> kept{};
+        std::size_t keeps = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Point &p = points[i], &q = points[(i + 1) % count];
+            const double at = inside(p), then = inside(q);
+            if (at >= 0)
+                kept[keeps++] = p;
+            if ((at >= 0) != (then >= 0)) {
+                const double share = at / (at - then);
+                kept[keeps++] = {p.x + (q.x - p.x) * share, p.y + (q.y - p.y) * share, p.u + (q.u - p.u) * share,
+                                 p.v + (q.v - p.v) * share};
+            }
+        }
+        points = kept;
+        count = keeps;
+    }
+    // The pixels that it reaches, and a pixel around them, within `box`.
+    PixelRect Pixels(const PixelRect& box) const {
+        if (count == 0)
+            return {};
+        double left = points[0].x, right = left, top = points[0].y, bottom = top;
+        for (std::size_t i = 1; i < count; ++i) {
+            std::tie(left, right) = std::pair(std::min(left, points[i].x), std::max(right, points[i].x));
+            std::tie(top, bottom) = std::pair(std::min(top, points[i].y), std::max(bottom, points[i].y));
+        }
+        // Held to the box first, which stays within an int.
+        const auto held = [](double value, int low, int high) {
+            return static_cast<int>(std::clamp(value, static_cast<double>(low), static_cast<double>(high)));
+        };
+        return PixelRect::FromSides(held(std::floor(left) - kMargin, box.x, box.Right()),
+                                    held(std::floor(top) - kMargin, box.y, box.Bottom()),
+                                    held(std::ceil(right) + kMargin, box.x, box.Right()),
+                                    held(std::ceil(bottom) + kMargin, box.y, box.Bottom()))
+            .Intersection(box);
+    }
+
+private:
+    static constexpr std::size_t kMostCorners = 8; // a triangle's three and one for each of four cuts, and one to spare
+    std::array<Point, kMostCorners> points{};
+    std::size_t count = 3;
+};
+
+// Of a triangle blended with a picture, the part of `box` that it can change: the pixels where its texture coordinates
+// come within kFilterReach of the picture's visible texels, and a pixel around those for rounding. The coordinates are
+// affine across the triangle, so that part is the triangle cut by a line at each side of the texels. Beyond the
+// picture's edge, sampling repeats the edge, so a side where the visible texels reach the edge bounds nothing.
+PixelRect VisiblePixels(const DrawPass::Corner* triangle, const DeviceTexture::VisibleBox& visible,
+                        const PixelRect& box) {
+    const PixelRect& texels = visible.texels;
+    if (texels.IsEmpty())
+        return {};
+    using Point = TexelPolygon::Point;
+    TexelPolygon polygon(triangle, visible.width, visible.height);
+    if (texels.x > 0)
+        polygon.Cut([&](const Point& p) { return p.u - (texels.x - kFilterReach); });
+    if (texels.Right() < visible.width)
+        polygon.Cut([&](const Point& p) { return texels.Right() + kFilterReach - p.u; });
+    if (texels.y > 0)
+        polygon.Cut([&](const Point& p) { return p.v - (texels.y - kFilterReach); });
+    if (texels.Bottom() < visible.height)
+        polygon.Cut([&](const Point& p) { return texels.Bottom() + kFilterReach - p.v; });
+    return polygon.Pixels(box);
+}
+
+// Whether a picture's visible texels bound what a batch drawn with it can change: only where it is blended, as drawn
+// otherwise its clear texels replace what lies below, and only where they leave some of it clear.
+bool BoundedByVisible(const DrawPass::Batch& batch, const DeviceTexture::VisibleBox& visible) {
+    return batch.blend && batch.texture && visible.IsKnown() &&
+           visible.texels != PixelRect{0, 0, visible.width, visible.height};
+}
+
+// The two triangles of a quad, side by side and sharing its diagonal, have the box of both, as their boxes were before
+// being cut: the drawer draws them as one where both are drawn into a region.
+void JoinQuads(const DrawPass& pass, ChangeTracker::Triangle* from, ChangeTracker::Triangle* to) {
+    for (ChangeTracker::Triangle* triangle = from; triangle + 1 < to; ++triangle) {
+        const DrawPass::Corner* corner = &pass.corners[triangle->first];
+        if (std::memcmp(&corner[3], &corner[0], sizeof *corner) != 0 ||
+            std::memcmp(&corner[4], &corner[2], sizeof *corner) != 0)
+            continue;
+        const PixelRect &first = triangle[0].box, &second = triangle[1].box;
+        const PixelRect both = first.IsEmpty() ? second : second.IsEmpty() ? first : first.Bounding(second);
+        triangle[0].box = triangle[1].box = both;
+        ++triangle;
+    }
 }
 
 bool SameSolid(const DeviceTexture::Solid& a, const DeviceTexture::Solid& b) {
@@ -395,6 +504,9 @@ void ChangeTracker::MeasureBatch(const DrawPass& pass, std::size_t index, const 
     const DrawPass::Batch& batch = pass.batches[index];
     const std::uint64_t batchKey = KeyOf(batch, stamp), batchShape = KeyOf(batch, 0);
     const PixelRect clip = batch.clip.Intersection(whole);
+    const DeviceTexture::VisibleBox visible =
+        batch.texture ? batch.texture->VisiblePart() : DeviceTexture::VisibleBox{};
+    const bool bounded = BoundedByVisible(batch, visible);
     std::uint32_t triangle = base;
     for (std::size_t first = batch.first; first + 3 <= batch.first + batch.count; first += 3, ++triangle, ++into) {
         const DrawPass::Corner* corner = &pass.corners[first];
@@ -410,9 +522,14 @@ void ChangeTracker::MeasureBatch(const DrawPass& pass, std::size_t index, const 
             if (const PixelRect rect = CoverOf(corner, solid, clip); rect.width > 0)
                 covers.push_back({triangle, rect});
         const std::uint64_t hash = TriangleHash(corner);
-        *into = {Mix(batchKey, hash), Mix(batchShape, hash), PixelRect::FromSides(x0, y0, x1, y1).Intersection(clip),
-                 static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(first)};
+        PixelRect box = PixelRect::FromSides(x0, y0, x1, y1).Intersection(clip);
+        if (bounded)
+            box = VisiblePixels(corner, visible, box);
+        *into = {Mix(batchKey, hash), Mix(batchShape, hash), box, static_cast<std::uint32_t>(index),
+                 static_cast<std::uint32_t>(first)};
     }
+    if (bounded)
+        JoinQuads(pass, into - batch.count / 3, into);
 }
 
 PixelRect ChangeTracker::CoverOf(const DrawPass::Corner* quad, const DeviceTexture::Solid& solid,

@@ -25,6 +25,9 @@ struct Bitmap {
     std::vector<std::uint32_t> pixels;
 };
 
+// The box of a bitmap's texels that are not wholly clear; none when all are.
+PixelRect VisibleTexelsOf(const Bitmap& bitmap);
+
 // Turns picture files into pixels and back. Called from several threads at once; bad input gives an empty result.
 class PictureDevice {
 public:
@@ -65,6 +68,19 @@ public:
         solidStamp = stamp;
     }
 
+    // The texels that are not wholly clear lie within this box of a picture of that many texels: beyond it, a picture
+    // blended over what lies below leaves that as it is. Most pictures have clear margins. Found by the device when
+    // the pixels are uploaded, and forgotten when they change otherwise, as when they are drawn into; unknown, of no
+    // size, until then.
+    struct VisibleBox {
+        PixelRect texels;
+        int width = 0, height = 0;
+
+        bool IsKnown() const { return width > 0 && height > 0; }
+    };
+    VisibleBox VisiblePart() const { return visibleStamp == stamp ? visible : VisibleBox{}; }
+    void ForgetVisible() { visibleStamp = 0; }
+
     // Where the pixels changed when the stamp last did, when it changed only there and the stamp before was `before`:
     // a picture drawn again in parts need not be shown again whole. In texture coordinates, y downwards, with room
     // for filtering; said by whoever drew it, and forgotten when the pixels change otherwise.
@@ -77,6 +93,14 @@ public:
         partsStamp = stamp;
     }
 
+protected:
+    // What a device's Upload ends with: the pixels are now the bitmap's.
+    void Uploaded(const Bitmap& bitmap) {
+        Touch();
+        visible = {VisibleTexelsOf(bitmap), bitmap.width, bitmap.height};
+        visibleStamp = stamp;
+    }
+
 private:
     static std::uint64_t NextStamp() {
         static std::uint64_t last = 0;
@@ -86,6 +110,8 @@ private:
     std::uint64_t stamp;
     Solid solid;
     std::uint64_t solidStamp = 0;
+    VisibleBox visible;
+    std::uint64_t visibleStamp = 0;
     std::vector<Solid> parts;
     std::uint64_t partsBefore = 0, partsStamp = 0;
 };

@@ -51,7 +51,7 @@ public:
 
     void Upload(const Bitmap& bitmap) override {
         SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        Touch();
+        Uploaded(bitmap);
     }
 
     // SDL applies a texture's filter at once, not in the order of the drawing that it holds back, so what it holds
@@ -140,7 +140,10 @@ std::unique_ptr<DeviceTexture> GlDevice::CreateTexture(int width, int height, bo
 
 void GlDevice::Draw(const DrawPass& pass) {
     Count(pass);
-    if (!pass.target) {
+    // Drawn into, a texture's visible texels are no longer those that it was uploaded with.
+    if (pass.target) {
+        pass.target->ForgetVisible();
+    } else {
         held = nullptr;
         presentWhole = true;
     }

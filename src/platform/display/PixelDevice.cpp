@@ -163,9 +163,12 @@ void PixelDevice::Draw(const DrawPass& pass) {
         held = nullptr;
     if (pass.target && pass.target == own)
         return DrawWindowPicture(pass);
-    if (pass.target)
+    // Drawn into, a texture's visible texels are no longer those that it was uploaded with.
+    if (pass.target) {
+        pass.target->ForgetVisible();
         return drawer.Draw(pass, SurfaceOf(static_cast<PixelTexture*>(pass.target)->pixels), 0, 0,
                            pass.forWindow ? kBarPixel : 0);
+    }
     if (!SurfaceChanged())
         return;
     SetAside();

@@ -678,34 +678,6 @@ void DrawRows(const DrawPass& pass, const PixelSurface& into, int left, int top,
 
 } // namespace
 
-PixelRect PixelTexture::VisibleTexels(const Bitmap& bitmap) {
-    const auto row = [&](int y) { return bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * bitmap.width; };
-    const auto clear = [&](int y) {
-        return std::all_of(row(y), row(y) + bitmap.width, [](std::uint32_t texel) { return texel == 0; });
-    };
-    int top = 0, bottom = bitmap.height;
-    while (top < bottom && clear(top))
-        ++top;
-    while (bottom > top && clear(bottom - 1))
-        --bottom;
-    // Each row from the top one to the bottom is looked at only as far as the box's sides have not yet reached.
-    int left = bitmap.width, right = 0;
-    for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* texels = row(y);
-        for (int x = 0; x < left; ++x)
-            if (texels[x] != 0) {
-                left = x;
-                break;
-            }
-        for (int x = bitmap.width - 1; x >= right; --x)
-            if (texels[x] != 0) {
-                right = x + 1;
-                break;
-            }
-    }
-    return left < right ? PixelRect::FromSides(left, top, right, bottom) : PixelRect{};
-}
-
 PixelDrawer::PixelDrawer(unsigned helpers, double sharedNanoseconds)
     : helpers(helpers), sharedNanoseconds(sharedNanoseconds), workers(std::make_unique<WorkerPool>(helpers)) {}
 

@@ -23,25 +23,17 @@ public:
 
     void Upload(const Bitmap& bitmap) override {
         pixels.pixels = bitmap.pixels;
-        Touch();
-        visible = VisibleTexels(pixels);
-        visibleStamp = Stamp();
+        Uploaded(pixels);
     }
 
-    // The texels that are not wholly clear lie within this box: beyond it, a picture blended over what lies below
-    // leaves that as it is, and need not be sampled. Most pictures have clear margins, which a moving one is filtered
-    // over at every frame. Found when the pixels are uploaded, and the whole picture once they change otherwise, as
-    // when they are drawn into.
+    // The box outside which a picture blended over what lies below leaves that as it is, and need not be sampled, as
+    // the margins of one that moves are filtered over at every frame: the whole picture where that is not known.
     PixelRect Visible() const {
-        return visibleStamp == Stamp() ? visible : PixelRect{0, 0, pixels.width, pixels.height};
+        const VisibleBox part = VisiblePart();
+        return part.IsKnown() ? part.texels : PixelRect{0, 0, pixels.width, pixels.height};
     }
-    static PixelRect VisibleTexels(const Bitmap& bitmap);
 
     Bitmap pixels;
-
-private:
-    PixelRect visible;
-    std::uint64_t visibleStamp = 0;
 };
 
 // Rows of pixels as 0xAARRGGBB, premultiplied, that a pass may be drawn into.

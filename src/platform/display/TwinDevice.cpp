@@ -11,7 +11,7 @@ public:
     void Upload(const Bitmap& bitmap) override {
         for (const std::unique_ptr<DeviceTexture>& side : sides)
             side->Upload(bitmap);
-        Touch();
+        Uploaded(bitmap);
     }
 
     // The device's own, told what the pair was told of its solid part, which each device reads of the textures that

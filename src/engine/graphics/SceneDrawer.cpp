@@ -258,15 +258,19 @@ void SceneDrawer::RepaintRegion(const ChangeTracker& changes, const PixelRect& r
     // Triangles under the same holes, of one batch, go together into each piece that they reach, the two triangles of
     // a quad side by side, so that they are still drawn as one.
     group.clear();
+    // The covers in the order drawn: those from `ahead` on come after the triangle, and only they can hide it.
+    if (!std::ranges::is_sorted(regionCovers, {}, &ChangeTracker::Cover::before))
+        std::ranges::stable_sort(regionCovers, {}, &ChangeTracker::Cover::before);
+    auto ahead = regionCovers.begin();
     for (std::uint32_t index = from; index < triangles.size(); ++index) {
         const ChangeTracker::Triangle& triangle = triangles[index];
         const PixelRect drawn = triangle.box.Intersection(region);
         if (drawn.width == 0)
             continue;
-        const auto hides = [&](const ChangeTracker::Cover& cover) {
-            return cover.before > index && cover.rect.Contains(drawn);
-        };
-        if (std::ranges::any_of(regionCovers, hides))
+        while (ahead != regionCovers.end() && ahead->before <= index)
+            ++ahead;
+        if (std::any_of(ahead, regionCovers.end(),
+                        [&](const ChangeTracker::Cover& cover) { return cover.rect.Contains(drawn); }))
             continue;
         if (nextHole < holes.size() && holes[nextHole].before <= index) {
             AddGroup(triangles, region);

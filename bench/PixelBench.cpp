@@ -85,8 +85,9 @@ void DrawSpans(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // Textured or plain, in one colour or shaded from corner to corner; texel for pixel, on the pixel grid or off it,
-// enlarged or shrunk, upright, turned or turned a little, as a moving picture most often is; and small and turned, as a
-// character's parts are, whose spans are short enough that setting up each row costs as much as its pixels.
+// enlarged or shrunk, upright, turned or turned a little, as a moving picture most often is, also shrunk by a hair, as
+// a rig's parts often are at rest; and small and turned, as a character's parts are, whose spans are short enough that
+// setting up each row costs as much as its pixels.
 BENCHMARK(DrawSpans)
     ->ArgNames({"textured", "shaded", "scale%", "grid", "turn"})
     ->Args({1, 0, 100, 1, 0})
@@ -97,6 +98,7 @@ BENCHMARK(DrawSpans)
     ->Args({1, 0, 100, 0, 4})
     ->Args({1, 0, 133, 0, 4})
     ->Args({1, 0, 75, 0, 4})
+    ->Args({1, 0, 99, 0, 4})
     ->Args({1, 0, 15, 0, 20})
     ->Args({1, 1, 133, 0, 0})
     ->Args({0, 0, 133, 0, 0})

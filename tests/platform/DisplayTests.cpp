@@ -573,22 +573,6 @@ TEST_F(DisplayTest, WhatAnOpaqueCoverHidesIsNotDrawnAgainAndWhatShowsIs) {
     }
 }
 
-// The pixels of two pictures of one size that are more than a level or two apart in a channel. A region's spans begin
-// elsewhere than the whole picture's, and step to a filtered pixel's texels by other sums, which may round a level
-// apart; a pixel left out differs by far more.
-long Differing(const Bitmap& one, const Bitmap& other) {
-    const auto apart = [](std::uint32_t a, std::uint32_t b) {
-        for (int shift = 0; shift < 32; shift += 8)
-            if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 2)
-                return true;
-        return false;
-    };
-    long differing = 0;
-    for (std::size_t i = 0; i < one.pixels.size(); ++i)
-        differing += apart(one.pixels[i], other.pixels[i]);
-    return differing;
-}
-
 // Drawn with one way of drawing, and the other beside it.
 class ChangesDrawnTest : public DisplayTest, public testing::WithParamInterface<Platform::Drawing> {
 protected:
@@ -647,52 +631,20 @@ TEST_P(ChangesDrawnTest, AMovingPictureChangesNothingUnderItsClearMargins) {
         EXPECT_GT(share, 0);
         EXPECT_LE(share * 720 * 1280, static_cast<float>(mostPixels));
         const Bitmap shown = display.GetDevice().ReadPixels();
-        EXPECT_EQ(Differing(shown, display.Capture(true)), 0);
+        // A region's spans begin elsewhere than the whole picture's, and step to a filtered pixel's texels by other
+        // sums, which may round a level apart; a pixel left out differs by far more.
+        const Bitmap whole = display.Capture(true);
+        const auto apart = [](std::uint32_t a, std::uint32_t b) {
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 2)
+                    return true;
+            return false;
+        };
+        long differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+            differing += apart(shown.pixels[i], whole.pixels[i]);
+        EXPECT_EQ(differing, 0);
     }
-}
-
-// A picture turned by a few degrees, opaque throughout or but for a clear margin, hides what moves below its middle,
-// which is then not drawn again. Around that middle, at its turned edges and where filtering blends in its margin, what
-// changes below shows as when all is drawn whole: none of it may be taken for hidden.
-TEST_P(ChangesDrawnTest, ATurnedOpaquePictureHidesWhatChangesBelowItsMiddleAndNoMore) {
-    SpriteRenderer& ground = Square(kGreen, {0, 0});
-    ground.GetObject().scale = {5, 5};
-    SpriteRenderer& mover = Square(kRed, {0, 0});
-    mover.GetObject().scale = {0.2F, 0.2F};
-    mover.sortingOrder = 1;
-    SpriteRenderer& picture = Square(0, {0, 0});
-    picture.sortingOrder = 2;
-    const Sprite opaque = Svg(200, R"(<path d="M0 0h200v200H0z" fill="#00f"/>)");
-    const Sprite margin = Svg(200, R"(<path d="M20 20h160v160H20z" fill="#00f"/>)");
-    // Turned so little, the box that the tracker takes within the picture comes close to its sides, and one of the
-    // places a fifth of a pixel apart puts its edges close to a pixel's centre: a pixel more claimed shows there.
-    const struct {
-        const char* placement;
-        Sprite sprite;
-        float degrees;
-    } cases[] = {
-        {"opaque, turned a little", opaque, 2},
-        {"with a clear margin, turned the other way", margin, -3},
-        {"opaque, turned far", opaque, 30},
-    };
-    std::uint32_t below = kGreen;
-    for (const auto& [placement, sprite, degrees] : cases)
-        for (const float step : {0.F, 0.2F, 0.4F, 0.6F, 0.8F}) {
-            SCOPED_TRACE(fmt::format("{}, {} of a pixel on", placement, step));
-            picture.sprite = sprite;
-            picture.GetObject().At(3 + step, 7 - step).Rotated(degrees);
-            mover.GetObject().At(0, 0);
-            display.DrawFrame();
-            mover.GetObject().position.x += 10;
-            EXPECT_EQ(display.DrawFrame(), 0);
-            display.ShowAgain();
-            display.GetDevice().Present();
-            below = below == kGreen ? kRed : kGreen;
-            ground.sprite = Texture::Solid(Color::Hex(below), {100, 100});
-            EXPECT_GT(display.DrawFrame(), 0);
-            const Bitmap shown = display.GetDevice().ReadPixels();
-            EXPECT_EQ(Differing(shown, display.Capture(true)), 0);
-        }
 }
 
 class WindowDrawingTest : public testing::TestWithParam<Platform::Drawing> {

@@ -332,85 +332,6 @@ bool IsOpaqueQuad(const DrawPass::Corner* c) {
            c[1].u == c[2].u && c[5].v == c[2].v && c[5].u == c[0].u;
 }
 
-// Whether six corners are two triangles sharing a diagonal, drawn as Painter draws a quad, without transparency, with
-// texture coordinates that run along its sides, however the quad is turned.
-bool IsOpaqueTurnedQuad(const DrawPass::Corner* c) {
-    const auto same = [](const DrawPass::Corner& a, const DrawPass::Corner& b) {
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    };
-    if (!same(c[0], c[3]) || !same(c[2], c[4]) || !InFullColour(c, 6))
-        return false;
-    return c[1].v == c[0].v && c[1].u == c[2].u && c[5].v == c[2].v && c[5].u == c[0].u && c[0].u != c[2].u &&
-           c[0].v != c[2].v;
-}
-
-struct Point {
-    double x, y;
-};
-using Corners = std::array<Point, 4>;
-
-// Whether `p` lies within the convex polygon of `corners`, taken in either turn, by more than `inside` from each side.
-bool WithinBy(const Corners& corners, const Point& p, double inside) {
-    const auto edge = [&](std::size_t i) {
-        const Point &from = corners[i], &to = corners[(i + 1) % corners.size()];
-        return Point{to.x - from.x, to.y - from.y};
-    };
-    const auto cross = [](const Point& a, const Point& b) { return a.x * b.y - a.y * b.x; };
-    const double turn = cross(edge(0), edge(1)) > 0 ? 1 : -1;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Point side = edge(i), next = edge((i + 1) % corners.size());
-        const Point towards{p.x - corners[i].x, p.y - corners[i].y};
-        if (turn * cross(side, next) <= 0 || turn * cross(side, towards) <= inside * std::hypot(side.x, side.y))
-            return false;
-    }
-    return true;
-}
-
-// The part of a turned quad that its picture fills without transparency, in whole pixels: an upright box within the
-// solid part as each of its triangles lays the picture out, for the texture coordinates are affine across each, and
-// within the quad, by kSurelyInside everywhere as for an upright quad. The box lies between the middle two corners of
-// the solid part each way; all four of its pixels' corners must pass, and then every pixel between does, for all that
-// it must lie within is convex.
-PixelRect TurnedSolidPixels(const DrawPass::Corner* quad, const DeviceTexture::Solid& solid) {
-    const DrawPass::Corner &a = quad[0], &b = quad[1], &c = quad[2], &d = quad[5];
-    const double left = std::max<double>(solid.left, std::min(a.u, c.u));
-    const double right = std::min<double>(solid.right, std::max(a.u, c.u));
-    const double top = std::max<double>(solid.top, std::min(a.v, c.v));
-    const double bottom = std::min<double>(solid.bottom, std::max(a.v, c.v));
-    if (left >= right || top >= bottom)
-        return {};
-    // From texture coordinates to where they are drawn, along the sides from `a` of the triangle a, b, c or a, c, d.
-    const auto mapped = [&](const DrawPass::Corner& along, const DrawPass::Corner& to, const DrawPass::Corner& down,
-                            const DrawPass::Corner& from) {
-        Corners corners;
-        const std::array<std::pair<double, double>, 4> uv{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
-        for (std::size_t i = 0; i < uv.size(); ++i) {
-            const double s = (uv[i].first - a.u) / (c.u - a.u), t = (uv[i].second - a.v) / (c.v - a.v);
-            corners[i] = {a.x + s * (to.x - along.x) + t * (down.x - from.x),
-                          a.y + s * (to.y - along.y) + t * (down.y - from.y)};
-        }
-        return corners;
-    };
-    const Corners first = mapped(a, b, c, b), second = mapped(d, c, d, a);
-    const Corners sides{{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}}};
-    std::array<double, 4> xs{}, ys{};
-    for (std::size_t i = 0; i < first.size(); ++i)
-        std::tie(xs[i], ys[i]) = std::pair(first[i].x, first[i].y);
-    std::ranges::sort(xs);
-    std::ranges::sort(ys);
-    // A step of the grid within, so that rounding does not put a corner on a side.
-    constexpr double kStep = 1.0 / kSubpixels;
-    const PixelRect box = SurelyFilled(xs[1] + kStep, ys[1] + kStep, xs[2] - kStep, ys[2] - kStep);
-    if (box.IsEmpty())
-        return {};
-    for (const Point& p : {Point{box.x + 0.5, box.y + 0.5}, Point{box.Right() - 0.5, box.y + 0.5},
-                           Point{box.Right() - 0.5, box.Bottom() - 0.5}, Point{box.x + 0.5, box.Bottom() - 0.5}})
-        if (!WithinBy(sides, p, kSurelyInside) || !WithinBy(first, p, kSurelyInside) ||
-            !WithinBy(second, p, kSurelyInside))
-            return {};
-    return box;
-}
-
 } // namespace
 
 // A panel over the scene hides most of what changes below it whole, which a look from the topmost cover down finds at
@@ -454,7 +375,7 @@ void ChangeTracker::AddShown(const PixelRect& box, std::uint32_t triangle, const
             index += kBlock - 1;
             continue;
         }
-        if ((reached & tiles[index]) == 0 || all[index].turned)
+        if ((reached & tiles[index]) == 0)
             continue;
         const CoverSearch::Sides& side = sides[index];
         if (!(side.left < bounds.Right() && bounds.x < side.right && side.top < bounds.Bottom() &&
@@ -599,7 +520,7 @@ void ChangeTracker::MeasureBatch(const DrawPass& pass, std::size_t index, const 
         const int y1 = pixel(bottom, static_cast<float>(pass.height), ceil) + kMargin;
         if (first + 6 <= batch.first + batch.count)
             if (const PixelRect rect = CoverOf(corner, solid, clip); rect.width > 0)
-                covers.push_back({triangle, rect, !IsOpaqueQuad(corner)});
+                covers.push_back({triangle, rect});
         const std::uint64_t hash = TriangleHash(corner);
         PixelRect box = PixelRect::FromSides(x0, y0, x1, y1).Intersection(clip);
         if (bounded)
@@ -613,10 +534,7 @@ void ChangeTracker::MeasureBatch(const DrawPass& pass, std::size_t index, const 
 
 PixelRect ChangeTracker::CoverOf(const DrawPass::Corner* quad, const DeviceTexture::Solid& solid,
                                  const PixelRect& clip) {
-    if (IsOpaqueQuad(quad))
-        return SolidPixels(quad, solid).Intersection(clip);
-    return !solid.IsEmpty() && IsOpaqueTurnedQuad(quad) ? TurnedSolidPixels(quad, solid).Intersection(clip)
-                                                        : PixelRect{};
+    return IsOpaqueQuad(quad) ? SolidPixels(quad, solid).Intersection(clip) : PixelRect{};
 }
 
 bool ChangeTracker::Same(const Triangle& now, const Triangle& before) const {

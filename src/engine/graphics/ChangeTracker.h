@@ -32,10 +32,6 @@ public:
     struct Cover {
         std::uint32_t before; // the triangles ahead of this one are hidden within the rectangle
         PixelRect rect;
-        // Of a turned quad, as the parts of a character are: a changed box that it holds whole is hidden, but one that
-        // it holds in part is not cut around it, for the pieces of a moving character's boxes cut around its own parts
-        // join into larger regions than the boxes whole.
-        bool turned = false;
     };
 
     // Where the target must be drawn again for `pass` to show over the picture of the pass before. The first pass, or
@@ -51,7 +47,7 @@ public:
     // Stands for everything that `pass` would draw, the stamps of its textures included.
     static std::uint64_t Fingerprint(const DrawPass& pass);
     // What six corners hide of all that was drawn before them within `clip`, drawn with a texture whose solid part is
-    // `solid`: none unless they are a cover, a quad drawn as Painter draws one, upright or turned.
+    // `solid`: none unless they are a cover, an upright quad drawn as Painter draws one.
     static PixelRect CoverOf(const DrawPass::Corner* quad, const DeviceTexture::Solid& solid, const PixelRect& clip);
     // Of a batch's texture: a plain colour is solid throughout.
     static DeviceTexture::Solid SolidOf(const DeviceTexture* texture) {

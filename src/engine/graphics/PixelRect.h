@@ -94,15 +94,11 @@ inline bool TakeAway(std::vector<PixelRect>& pieces, const PixelRect& hole, std:
     return true;
 }
 
-// How far within a side of a triangle, in pixels, a pixel's centre must lie for the triangle to fill it however its
-// corners are snapped to subpixels: more than snapping can move the side.
-constexpr double kSurelyInside = 2.0 / kSubpixels;
-
 // The pixels that an upright quad with these sides fills however its corners are snapped to subpixels: those whose
-// centres lie within it by more than kSurelyInside. What hides what lies below it, as an opaque quad does, hides no
-// more than these. Far outside the target is as good as just outside, and stays within an int.
+// centres lie within it by more than snapping can move a side. What hides what lies below it, as an opaque quad does,
+// hides no more than these. Far outside the target is as good as just outside, and stays within an int.
 inline PixelRect SurelyFilled(double left, double top, double right, double bottom) {
-    static constexpr double kInside = kSurelyInside, kFarOut = 1 << 29;
+    static constexpr double kInside = 2.0 / kSubpixels, kFarOut = 1 << 29;
     const auto from = [](double side) {
         return static_cast<int>(std::ceil(std::clamp(side + kInside - 0.5, -kFarOut, kFarOut)));
     };

@@ -11,6 +11,7 @@
 #include "platform/DrawPasses.h"
 #include "platform/display/Display.h"
 #include "platform/display/DrawingDevice.h"
+#include "platform/display/PixelDevice.h"
 #include "platform/display/PixelDrawer.h"
 #include "platform/video/LibavVideo.h"
 #include "support/EngineFixture.h"
@@ -18,7 +19,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -858,6 +862,110 @@ TEST_F(DesktopWindowTest, ShowsAfterAResizeWhatDrawingEverythingGives) {
         ASSERT_EQ(shown.height, window.Viewport().height);
         EXPECT_TRUE(shown.pixels == display->Capture(true).pixels);
     }
+}
+
+// Keeps the X server reading no client's requests but its own, as a busy server may be slow to read a put, until it
+// lets go from a thread of its own a while after it is told to.
+class HeldServer {
+public:
+    HeldServer() {
+        void* library = SDL_LoadObject("libX11.so.6");
+        const auto call = [&](const char* name) { return library ? SDL_LoadFunction(library, name) : nullptr; };
+        open = reinterpret_cast<void* (*)(const char*)>(call("XOpenDisplay"));
+        grab = reinterpret_cast<int (*)(void*)>(call("XGrabServer"));
+        ungrab = reinterpret_cast<int (*)(void*)>(call("XUngrabServer"));
+        sync = reinterpret_cast<int (*)(void*, int)>(call("XSync"));
+        close = reinterpret_cast<int (*)(void*)>(call("XCloseDisplay"));
+        display = open && grab && ungrab && sync && close ? open(nullptr) : nullptr;
+        if (display) {
+            grab(display);
+            sync(display, 0);
+        }
+    }
+    ~HeldServer() {
+        if (!display)
+            return;
+        if (letting.joinable())
+            letting.join();
+        else
+            ungrab(display);
+        close(display);
+    }
+    HeldServer(const HeldServer&) = delete;
+    HeldServer& operator=(const HeldServer&) = delete;
+
+    bool Holds() const { return display != nullptr; }
+    void LetGoAfter(std::chrono::milliseconds wait) {
+        letting = std::thread([this, wait] {
+            std::this_thread::sleep_for(wait);
+            ungrab(display);
+            sync(display, 0);
+        });
+    }
+
+private:
+    void* (*open)(const char*) = nullptr;
+    int (*grab)(void*) = nullptr;
+    int (*ungrab)(void*) = nullptr;
+    int (*sync)(void*, int) = nullptr;
+    int (*close)(void*) = nullptr;
+    void* display = nullptr;
+    std::thread letting;
+};
+
+// Where the X server shares memory with the game, the pixel device puts the changed regions itself and does not wait
+// for the server at each frame. The next frame is drawn at once, as the game's is, while the server has not read the
+// last yet: the window must show exactly the last frame until the next is presented, whether one region changed,
+// several far apart, or one only in colour.
+TEST_F(DesktopWindowTest, ShowsEachFrameThatItPutsThroughSharedMemory) {
+    if (RanInOwnXServer(kOwnServer, {std::string(kOwnServer) + "=1", "SDL_VIDEODRIVER=x11"}))
+        return;
+    Platform::Window& window = display->GetWindow();
+    auto* device = dynamic_cast<Platform::PixelDevice*>(&display->GetDevice());
+    ASSERT_TRUE(device && device->Shares());
+    auto& square = Object::Create("Square").Add<SpriteRenderer>();
+    square.sprite = Texture::Solid(Color::Hex(kRed), {100, 100});
+    auto& corner = Object::Create("Corner").At(-300, 500).Add<SpriteRenderer>();
+    corner.sprite = Texture::Solid(Color::Hex(kBlue), {100, 100});
+    Frame();
+    Bitmap presented = device->ReadPixels();
+    // Each draws over what the one before changed.
+    const std::function<void()> kChanges[] = {
+        [&] { square.GetObject().position.x += 7; },
+        [&] {
+            square.GetObject().position.y -= 40;
+            corner.GetObject().position.x += 150;
+        },
+        [&] { corner.color = Color::Hex(kGreen); },
+        [] {},
+    };
+    std::optional<HeldServer> held;
+    for (std::size_t step = 0; step < std::size(kChanges); ++step) {
+        SCOPED_TRACE(fmt::format("change {}", step));
+        kChanges[step]();
+        if (held)
+            held->LetGoAfter(std::chrono::milliseconds(200));
+        const float drawn = display->DrawFrame();
+        held.reset();
+        EXPECT_EQ(drawn > 0, step + 1 < std::size(kChanges));
+        device->Finish();
+        const Bitmap shown = window.ReadShown();
+        ASSERT_EQ(shown.width, window.Viewport().width);
+        EXPECT_TRUE(shown.pixels == presented.pixels);
+        presented = device->ReadPixels();
+        if (device->TakeLost())
+            display->ShowAgain();
+        held.emplace();
+        ASSERT_TRUE(held->Holds());
+        device->Present();
+    }
+    held.reset();
+    // All of it drawn again is shown whole at the next present, and is the same.
+    const Bitmap everything = display->Capture(true);
+    EXPECT_TRUE(everything.pixels == presented.pixels);
+    Frame();
+    device->Finish();
+    EXPECT_TRUE(window.ReadShown().pixels == everything.pixels);
 }
 
 // The window goes back where the player left it, kept on the screen (1280 x 1424 here), and full screen and back.

@@ -1,6 +1,7 @@
 #include "platform/display/PixelDevice.h"
 
 #include "engine/core/Log.h"
+#include "platform/display/XCalls.h"
 
 #include <SDL.h>
 
@@ -57,23 +58,28 @@ public:
 
 PixelDevice::PixelDevice(std::unique_ptr<Window> window) : DrawingDevice(std::move(window)) {}
 
-PixelDevice::~PixelDevice() = default;
+PixelDevice::~PixelDevice() {
+    SDL_FreeSurface(overShared);
+}
 
 std::unique_ptr<PixelDevice> PixelDevice::Open(const std::string& title, int width, int height) {
     std::unique_ptr<PixelDevice> device(
         new PixelDevice(std::make_unique<Window>(title, width, height, Window::Kind::Surface)));
+    if (const XCalls* x = device->window->X())
+        device->shared = SharedImage::Open(*x);
     if (!device->SurfaceChanged()) {
         Log::Warning("The window's surface is not one to draw into ({}), so it is drawn with OpenGL", SDL_GetError());
         return nullptr;
     }
-    Log::Info("Drawing with the processor, into the window's own surface");
+    Log::Info(device->shared ? "Drawing with the processor, into memory that the X server shares"
+                             : "Drawing with the processor, into the window's own surface");
     return device;
 }
 
 // SDL makes the surface again when the window's size has changed, and then it holds nothing yet. False when there is
 // none that the drawer can use.
 bool PixelDevice::SurfaceChanged() {
-    SDL_Surface* current = SDL_GetWindowSurface(window->Handle());
+    SDL_Surface* current = shared ? SharedSurface() : SDL_GetWindowSurface(window->Handle());
     const SDL_PixelFormat* format = current ? current->format : nullptr;
     if (!format || format->BytesPerPixel != 4 || format->Rmask != 0xFF0000 || format->Gmask != 0xFF00 ||
         format->Bmask != 0xFF || current->pitch % 4 != 0 || SDL_MUSTLOCK(current)) {
@@ -93,7 +99,31 @@ bool PixelDevice::SurfaceChanged() {
     return true;
 }
 
+// The shared image at the window's size, made again when that changed. Where the server will not share one, SDL's
+// surface is drawn into from then on.
+SDL_Surface* PixelDevice::SharedSurface() {
+    const Window::Size size = window->DrawableSize();
+    if (overShared && size == Window::Size{shared->Width(), shared->Height()})
+        return overShared;
+    SDL_FreeSurface(std::exchange(overShared, nullptr));
+    // A window of no size, as when minimised, has nothing to draw into.
+    if (size.width <= 0 || size.height <= 0)
+        return nullptr;
+    if (shared->Make(size.width, size.height))
+        overShared = SDL_CreateRGBSurfaceWithFormatFrom(shared->Writable(), size.width, size.height, 32,
+                                                        shared->Stride() * 4, SDL_PIXELFORMAT_RGB888);
+    if (overShared)
+        return overShared;
+    // As a server on another machine does: nothing is wrong.
+    Log::Info("The X server will not share a picture of {} x {}, so SDL presents the window", size.width, size.height);
+    shared.reset();
+    return SDL_GetWindowSurface(window->Handle());
+}
+
+// Every write into the surface goes through here, so that the server has read the last frame's pixels first.
 PixelSurface PixelDevice::Into() const {
+    if (shared)
+        shared->Writable();
     return {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
 }
 
@@ -249,17 +279,32 @@ void PixelDevice::ShowOther(DeviceTexture& picture, const std::vector<PixelRect>
 }
 
 void PixelDevice::Present() {
-    // A surface that SDL has let go, as the window's size changed, shows nothing: it is all to be drawn again.
+    // A surface that SDL has let go, as the window's size changed, shows nothing: it is all to be drawn again. So does
+    // a shared image of another size than the window now has.
     SDL_Window* handle = window->Handle();
-    const bool shown = std::exchange(presentWhole, false)
-                           ? SDL_UpdateWindowSurface(handle) == 0
-                           : toPresent.empty() || SDL_UpdateWindowSurfaceRects(handle, toPresent.data(),
-                                                                               static_cast<int>(toPresent.size())) == 0;
+    const bool whole = std::exchange(presentWhole, false);
+    bool shown = false;
+    if (shared) {
+        const bool any = whole || !toPresent.empty();
+        shown = !any || (surface && surface == overShared &&
+                         window->DrawableSize() == Window::Size{shared->Width(), shared->Height()});
+        if (shown && any)
+            shared->Put(whole ? std::vector<SDL_Rect>{} : toPresent);
+    } else {
+        shown = whole ? SDL_UpdateWindowSurface(handle) == 0
+                      : toPresent.empty() || SDL_UpdateWindowSurfaceRects(handle, toPresent.data(),
+                                                                          static_cast<int>(toPresent.size())) == 0;
+    }
     toPresent.clear();
     if (!shown) {
         held = nullptr;
         lost = true;
     }
+}
+
+void PixelDevice::Finish() {
+    if (shared)
+        shared->Writable();
 }
 
 Bitmap PixelDevice::ReadPixels() {

@@ -2,6 +2,7 @@
 
 #include "platform/display/DrawingDevice.h"
 #include "platform/display/PixelDrawer.h"
+#include "platform/display/SharedImage.h"
 
 #include <SDL_rect.h>
 
@@ -14,8 +15,9 @@ namespace Tumbo::Platform {
 // Draws with the processor, through PixelDrawer, into the window's own surface, and hands the window system only the
 // changed regions.
 //
-// The surface is the back buffer: it keeps its pixels from frame to frame. SDL makes it again when the window's size
-// changes, and then it holds nothing yet.
+// The surface is the back buffer: it keeps its pixels from frame to frame. It is made again when the window's size
+// changes, and then it holds nothing yet. On an X server that shares memory with the game it is a SharedImage, which
+// the device puts to the window itself; elsewhere it is SDL's, and SDL presents it.
 class PixelDevice : public DrawingDevice {
 public:
     // None, and no window, where SDL's surface is not one that the drawer can draw into.
@@ -30,7 +32,11 @@ public:
     void Show(DeviceTexture& picture, const std::vector<PixelRect>& changed) override;
     void Present() override;
     Bitmap ReadPixels() override;
+    // Until the X server has read what was presented, where the device puts the picture itself.
+    void Finish() override;
     DrawCounts Counts() const override;
+    // Whether the window's picture goes to the X server through memory that both share, rather than through SDL.
+    bool Shares() const { return shared != nullptr; }
 
 private:
     // The window's picture, drawn where the window's surface shows it.
@@ -38,6 +44,7 @@ private:
 
     explicit PixelDevice(std::unique_ptr<Window> window);
     bool SurfaceChanged();
+    SDL_Surface* SharedSurface();
     PixelSurface Into() const;
     void DrawWindowPicture(const DrawPass& pass);
     void ShowWindowPicture(const std::vector<PixelRect>& changed);
@@ -47,7 +54,9 @@ private:
     void PutBack(SurfacePicture& picture);
     void PresentWhole();
 
-    SDL_Surface* surface = nullptr; // SDL's, made again when the window's size changes
+    SDL_Surface* surface = nullptr; // SDL's or over the shared image, made again when the window's size changes
+    std::unique_ptr<SharedImage> shared;
+    SDL_Surface* overShared = nullptr;
     Window::Size surfaceSize;
     // Counts the surfaces that SDL has made, so that a picture can tell whether it is still in the one it was drawn
     // into: a new one may come at the address of the last.
